@@ -1,0 +1,86 @@
+#include "uConfig.h"
+
+#include "TCommandRunner.h"
+#include "i18n/uResourceStrings.h"
+#include "storage/uStorageLocations.h"
+#include "uVersionNumbers.h"
+
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+// Two copies of the option character; built where needed rather than stored.
+QString SwitchPrefix() { return QStringLiteral("--"); }
+
+QString Switch(const char* name) { return SwitchPrefix() + QLatin1String(name); }
+
+QString HelpLine(const TResourceString& text, const char* command) {
+    return FormatResourceText(text, {Switch(command)});
+}
+
+} // namespace
+
+QString GetSettingsFileName() {
+    static const QString fileName = GetStorageFolder() + QStringLiteral("Settings.ini");
+    return fileName;
+}
+
+QString GetCommandLineHelp() {
+    return ResourceText(rsCommandLineParameters) + kLineBreak + kLineBreak +
+           HelpLine(rsCommandLineHelpGenerateToFile, "file") + kLineBreak +
+           HelpLine(rsCommandLineHelpGenerateToClipboard, "clipboard");
+}
+
+QString GetCommandLineUsage() {
+    return GetCommandLineHelp() + kLineBreak + HelpLine(rsCommandLineHelpGenerateToStdout, "stdout") +
+           kLineBreak + HelpLine(rsCommandLineHelpHelp, "help") + kLineBreak +
+           HelpLine(rsCommandLineHelpVersion, "version");
+}
+
+TCommand ParseCommandLine(const QStringList& parameters) {
+    const QString first = parameters.value(0);
+    if (first == Switch("file")) {
+        return {TCommandKind::File,
+                parameters.size() > 1 ? std::optional(parameters.at(1)) : std::nullopt};
+    }
+    if (first == Switch("clipboard")) {
+        return {TCommandKind::Clipboard, std::nullopt};
+    }
+    if (first == Switch("stdout")) {
+        return {TCommandKind::Stdout, std::nullopt};
+    }
+    if (first == Switch("help")) {
+        return {TCommandKind::Help, std::nullopt};
+    }
+    if (first == Switch("version")) {
+        return {TCommandKind::Version, std::nullopt};
+    }
+    return {};
+}
+
+std::optional<int> ProcessCommandLine(const QStringList& parameters, TCommandRunner& runner) {
+    const TCommand command = ParseCommandLine(parameters);
+    if (command.Kind == TCommandKind::Interactive) {
+        return std::nullopt;
+    }
+    return runner.Run(command);
+}
+
+TAppVersion GetAppVersion() {
+    return {kVersionMajor, kVersionMinor, kVersionRelease, kVersionBuild};
+}
+
+QString GetAppVersionText() { return VersionText(GetAppVersion()); }
+
+QString VersionText(const TAppVersion& version) {
+    QString text = QStringLiteral("%1.%2").arg(version.Major).arg(version.Minor);
+    if (version.Release != 0 || version.Build != 0) {
+        text += QStringLiteral(".%1").arg(version.Release);
+    }
+    if (version.Build != 0) {
+        text += QStringLiteral(".%1 Beta").arg(version.Build);
+    }
+    return text;
+}
+
+QDate GetAppBuildDate() { return QDate(kReleaseYear, kReleaseMonth, kReleaseDay); }

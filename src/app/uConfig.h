@@ -1,0 +1,59 @@
+#pragma once
+// The program shell's facts: the settings file's name, the command line and its
+// help text, and the version.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class TCommandRunner;
+
+// The settings folder followed by "Settings.ini", worked out once and kept for the
+// run so that the load at start-up and the save at the end use the same file.
+QString GetSettingsFileName();
+
+// The help text of the command line: a title, an empty line and one line per
+// command, separated by CR LF, with no line break after the last.
+QString GetCommandLineHelp();
+
+// GetCommandLineHelp followed by the commands this build adds to the documented two.
+QString GetCommandLineUsage();
+
+enum class TCommandKind {
+    Interactive, // no command: an ordinary run with the window
+    File,
+    Clipboard,
+    Stdout,
+    Help,
+    Version,
+};
+
+struct TCommand {
+    TCommandKind Kind = TCommandKind::Interactive;
+    std::optional<QString> FileName; // the parameter after --file, when there is one
+
+    friend bool operator==(const TCommand&, const TCommand&) = default;
+};
+
+// Reads the command from the first parameter alone (the program's name not
+// included); the match is exact and case-sensitive, and later parameters are ignored.
+TCommand ParseCommandLine(const QStringList& parameters);
+
+// Performs at most one command. Returns its exit status, or nothing when the run
+// is an ordinary interactive one.
+std::optional<int> ProcessCommandLine(const QStringList& parameters, TCommandRunner& runner);
+
+struct TAppVersion {
+    int Major = 0;
+    int Minor = 0;
+    int Release = 0;
+    int Build = 0;
+};
+
+TAppVersion GetAppVersion();
+QString GetAppVersionText();
+// "2.2" for 2.2.0.0, "2.2.1" for 2.2.1.0, "2.2.0.3 Beta" for 2.2.0.3.
+QString VersionText(const TAppVersion& version);
+QDate GetAppBuildDate();

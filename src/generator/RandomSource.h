@@ -1,0 +1,45 @@
+#pragma once
+// The source of every random choice: a stream of 32-bit words, and the three
+// operations built on it that the generators use (each takes exactly one accepted word).
+
+#include <cstdint>
+#include <span>
+
+class RandomSource {
+public:
+    RandomSource() = default;
+    RandomSource(const RandomSource&) = delete;
+    RandomSource& operator=(const RandomSource&) = delete;
+    virtual ~RandomSource() = default;
+
+    // The next 32-bit word of the stream. Words come in blocks so that one draw
+    // costs an indexed read rather than a virtual call or a system call.
+    std::uint32_t NextWord() {
+        if (m_next == m_end) {
+            Refill();
+        }
+        return *m_next++;
+    }
+
+protected:
+    // Produces the next block of words, in stream order. The span stays valid
+    // until the next call; it must not be empty.
+    virtual std::span<const std::uint32_t> NextBlock() = 0;
+
+private:
+    void Refill();
+
+    const std::uint32_t* m_next = nullptr;
+    const std::uint32_t* m_end = nullptr;
+};
+
+// An integer in 0 .. n-1 for n >= 1: the upper 32 bits of x * n for the next
+// accepted word x. A word whose lower half falls below 2^32 mod n would bias the
+// result and is rejected (Lemire's method), so every value is exactly equally likely.
+std::uint32_t Random(RandomSource& source, std::uint32_t n);
+
+// True exactly when Random(2) is 0, that is when the top bit of the accepted word is clear.
+bool RandomBoolean(RandomSource& source);
+
+// A value from the closed range between a and b, given in either order.
+std::int32_t RandomInRange(RandomSource& source, std::int32_t a, std::int32_t b);

@@ -1,0 +1,11 @@
+#include "TPwdGen.h"
+
+#include "uPasswordFormat.h"
+
+QString TPwdGen::Generate() {
+    QString password = DoGenerate();
+    if (m_usePasswordFormat) {
+        password = FormatPassword(m_passwordFormat, password);
+    }
+    return password;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The common base of the password generators: the custom format option and the
+// one operation asked of a generator per password.
+
+#include <QString>
+
+class RandomSource;
+
+class TPwdGen {
+public:
+    explicit TPwdGen(RandomSource& source) : m_source(source) {}
+    TPwdGen(const TPwdGen&) = delete;
+    TPwdGen& operator=(const TPwdGen&) = delete;
+    virtual ~TPwdGen() = default;
+
+    bool UsePasswordFormat() const { return m_usePasswordFormat; }
+    void SetUsePasswordFormat(bool value) { m_usePasswordFormat = value; }
+
+    const QString& PasswordFormat() const { return m_passwordFormat; }
+    void SetPasswordFormat(const QString& value) { m_passwordFormat = value; }
+
+    // Called once per batch, after the properties are set and before the first Generate.
+    void Prepare() { DoPrepare(); }
+
+    // One password, laid out in the custom format when that is switched on (an
+    // empty format then yields an empty password).
+    QString Generate();
+
+protected:
+    virtual void DoPrepare() {}
+    virtual QString DoGenerate() = 0;
+
+    RandomSource& Source() { return m_source; }
+
+private:
+    RandomSource& m_source;
+    bool m_usePasswordFormat = false;
+    QString m_passwordFormat;
+};

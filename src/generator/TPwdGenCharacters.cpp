@@ -1,0 +1,75 @@
+#include "TPwdGenCharacters.h"
+
+#include "RandomSource.h"
+#include "uCodePoints.h"
+
+namespace {
+
+const QString kLowerLetters = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+const QString kUpperLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+const QString kDigits = QStringLiteral("1234567890");
+const QString kSimilarChars = QStringLiteral("1iIl0oO");
+
+} // namespace
+
+std::u32string RandomString(int length, std::u32string_view chars, RandomSource& source) {
+    if (length <= 0 || chars.empty()) {
+        return {};
+    }
+    const auto size = static_cast<std::int32_t>(chars.size());
+    std::u32string result(static_cast<std::size_t>(length), U'\0');
+    for (char32_t& character : result) {
+        character = chars[static_cast<std::size_t>(RandomInRange(source, 1, size) - 1)];
+    }
+    return result;
+}
+
+QString RandomStringUTF8(int length, const QString& chars, RandomSource& source) {
+    return FromCodePoints(RandomString(length, ToCodePoints(chars), source));
+}
+
+const QString& TPwdGenCharacters::GetCharacters() {
+    if (!m_charactersValid) {
+        BuildCharacters();
+    }
+    return m_characters;
+}
+
+void TPwdGenCharacters::BuildCharacters() {
+    QString characters;
+    if (m_useLowerLetters) {
+        characters += kLowerLetters;
+    }
+    if (m_useUpperLetters) {
+        characters += kUpperLetters;
+    }
+    if (m_useDigits) {
+        characters += kDigits;
+        if (m_doubleProbabilityOfDigits) {
+            characters += kDigits;
+        }
+    }
+    if (m_noSimilarChars) {
+        characters.removeIf([](QChar c) { return kSimilarChars.contains(c); });
+    }
+    // Custom characters are taken as typed: the look-alike filter does not touch them.
+    if (m_useCustomChars) {
+        characters += m_customChars;
+    }
+    m_characters = characters;
+    m_members = ToCodePoints(m_characters);
+    m_charactersValid = true;
+}
+
+void TPwdGenCharacters::InvalidateCharacters() {
+    if (m_charactersValid) {
+        m_characters.clear();
+        m_members.clear();
+        m_charactersValid = false;
+    }
+}
+
+QString TPwdGenCharacters::DoGenerate() {
+    GetCharacters();
+    return FromCodePoints(RandomString(m_passwordLength, m_members, Source()));
+}
