@@ -81,7 +81,9 @@ std::optional<QString> TCommandRunner::GenerateBatch() {
     }
 }
 
-void TCommandRunner::Print(const QString& text) { m_out << text.toStdString(); }
+void TCommandRunner::Print(const QString& text) {
+    m_out << text.toStdString();
+}
 
 void TCommandRunner::PrintError(const QString& message) {
     m_err << "brindle: " << message.toStdString() << '\n';

@@ -3,9 +3,8 @@
 // saved parameters into a file or onto standard output, the help and the version.
 // It never waits for a person: errors go to the error stream with a non-zero status.
 
-#include "uConfig.h"
-
 #include "generator/TPasswordParameters.h"
+#include "uConfig.h"
 
 #include <functional>
 #include <iosfwd>

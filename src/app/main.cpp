@@ -1,12 +1,11 @@
 // Brindle's entry: brings the subsystems up in order, performs a command-line
 // command when one is given, and otherwise runs the interactive program.
 
-#include "generator/SecureRandom.h"
 #include "app/TCommandRunner.h"
 #include "app/uConfig.h"
+#include "generator/SecureRandom.h"
 
 #include <QCoreApplication>
-
 #include <iostream>
 
 int main(int argc, char* argv[]) {

@@ -10,9 +10,13 @@ namespace {
 const QString kLineBreak = QStringLiteral("\r\n");
 
 // Two copies of the option character; built where needed rather than stored.
-QString SwitchPrefix() { return QStringLiteral("--"); }
+QString SwitchPrefix() {
+    return QStringLiteral("--");
+}
 
-QString Switch(const char* name) { return SwitchPrefix() + QLatin1String(name); }
+QString Switch(const char* name) {
+    return SwitchPrefix() + QLatin1String(name);
+}
 
 QString HelpLine(const TResourceString& text, const char* command) {
     return FormatResourceText(text, {Switch(command)});
@@ -32,8 +36,9 @@ QString GetCommandLineHelp() {
 }
 
 QString GetCommandLineUsage() {
-    return GetCommandLineHelp() + kLineBreak + HelpLine(rsCommandLineHelpGenerateToStdout, "stdout") +
-           kLineBreak + HelpLine(rsCommandLineHelpHelp, "help") + kLineBreak +
+    return GetCommandLineHelp() + kLineBreak +
+           HelpLine(rsCommandLineHelpGenerateToStdout, "stdout") + kLineBreak +
+           HelpLine(rsCommandLineHelpHelp, "help") + kLineBreak +
            HelpLine(rsCommandLineHelpVersion, "version");
 }
 
@@ -70,7 +75,9 @@ TAppVersion GetAppVersion() {
     return {kVersionMajor, kVersionMinor, kVersionRelease, kVersionBuild};
 }
 
-QString GetAppVersionText() { return VersionText(GetAppVersion()); }
+QString GetAppVersionText() {
+    return VersionText(GetAppVersion());
+}
 
 QString VersionText(const TAppVersion& version) {
     QString text = QStringLiteral("%1.%2").arg(version.Major).arg(version.Minor);
@@ -83,4 +90,6 @@ QString VersionText(const TAppVersion& version) {
     return text;
 }
 
-QDate GetAppBuildDate() { return QDate(kReleaseYear, kReleaseMonth, kReleaseDay); }
+QDate GetAppBuildDate() {
+    return QDate(kReleaseYear, kReleaseMonth, kReleaseDay);
+}

@@ -13,21 +13,12 @@ void RandomSource::Refill() {
 }
 
 std::uint32_t Random(RandomSource& source, std::uint32_t n) {
-    std::uint64_t product = std::uint64_t{source.NextWord()} * n;
-    auto low = static_cast<std::uint32_t>(product);
-    if (low < n) {
-        // 2^32 mod n, computed in 32 bits: the number of low halves that would
-        // give some results one extra chance.
-        const std::uint32_t threshold = (0u - n) % n;
-        while (low < threshold) {
-            product = std::uint64_t{source.NextWord()} * n;
-            low = static_cast<std::uint32_t>(product);
-        }
-    }
-    return static_cast<std::uint32_t>(product >> 32);
+    return UnbiasedBelow<std::uint32_t, std::uint64_t>([&source] { return source.NextWord(); }, n);
 }
 
-bool RandomBoolean(RandomSource& source) { return Random(source, 2) == 0; }
+bool RandomBoolean(RandomSource& source) {
+    return Random(source, 2) == 0;
+}
 
 std::int32_t RandomInRange(RandomSource& source, std::int32_t a, std::int32_t b) {
     const std::int64_t lo = std::min(a, b);

@@ -33,9 +33,28 @@ private:
     const std::uint32_t* m_end = nullptr;
 };
 
-// An integer in 0 .. n-1 for n >= 1: the upper 32 bits of x * n for the next
-// accepted word x. A word whose lower half falls below 2^32 mod n would bias the
-// result and is rejected (Lemire's method), so every value is exactly equally likely.
+// An integer in 0 .. n-1 for n >= 1, from words of any unsigned width W: the upper
+// half of x * n for the next accepted word x. A word whose product's lower half
+// falls below 2^W mod n would give some results one extra chance and is rejected
+// (Lemire's method), so every result is exactly equally likely. Written for any
+// width so that the 32-bit draw can be checked exhaustively at a smaller one.
+template <typename Word, typename Wide, typename NextWord>
+Word UnbiasedBelow(NextWord&& nextWord, Word n) {
+    static_assert(sizeof(Wide) == 2 * sizeof(Word));
+    constexpr int kBits = 8 * sizeof(Word);
+    Wide product = static_cast<Wide>(static_cast<Wide>(nextWord()) * n);
+    auto low = static_cast<Word>(product);
+    if (low < n) {
+        const auto threshold = static_cast<Word>(static_cast<Word>(Word{0} - n) % n);
+        while (low < threshold) {
+            product = static_cast<Wide>(static_cast<Wide>(nextWord()) * n);
+            low = static_cast<Word>(product);
+        }
+    }
+    return static_cast<Word>(product >> kBits);
+}
+
+// An integer in 0 .. n-1 for n >= 1: UnbiasedBelow over the source's 32-bit words.
 std::uint32_t Random(RandomSource& source, std::uint32_t n);
 
 // True exactly when Random(2) is 0, that is when the top bit of the accepted word is clear.

@@ -1,8 +1,7 @@
 #include "SecureRandom.h"
 
-#include <sodium.h>
-
 #include <mutex>
+#include <sodium.h>
 
 namespace {
 
@@ -10,9 +9,8 @@ void InitialiseSodium() {
     static std::once_flag implementationChosen;
     // The ChaCha20 implementation reads the OS generator only to key itself,
     // instead of once per request; it must be chosen before sodium_init.
-    std::call_once(implementationChosen, [] {
-        randombytes_set_implementation(&randombytes_internal_implementation);
-    });
+    std::call_once(implementationChosen,
+                   [] { randombytes_set_implementation(&randombytes_internal_implementation); });
     if (sodium_init() < 0) {
         throw RandomSourceError("The secure random number generator could not be initialised.");
     }
@@ -20,9 +18,13 @@ void InitialiseSodium() {
 
 } // namespace
 
-SecureRandom::SecureRandom() { InitialiseSodium(); }
+SecureRandom::SecureRandom() {
+    InitialiseSodium();
+}
 
-SecureRandom::~SecureRandom() { sodium_memzero(m_block.data(), sizeof m_block); }
+SecureRandom::~SecureRandom() {
+    sodium_memzero(m_block.data(), sizeof m_block);
+}
 
 std::span<const std::uint32_t> SecureRandom::NextBlock() {
     randombytes_buf(m_block.data(), sizeof m_block);

@@ -3,7 +3,6 @@
 // command line reads from the saved settings, and the limits the window puts on them.
 
 #include <QString>
-
 #include <algorithm>
 
 struct TIntRange {

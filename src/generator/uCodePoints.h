@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QString>
-
 #include <string>
 #include <string_view>
 

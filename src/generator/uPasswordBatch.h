@@ -14,8 +14,7 @@ class RandomSource;
 // message is the user's text, in the interface language.
 class GenerationError : public std::runtime_error {
 public:
-    explicit GenerationError(const QString& message)
-        : std::runtime_error(message.toStdString()) {}
+    explicit GenerationError(const QString& message) : std::runtime_error(message.toStdString()) {}
     QString Message() const { return QString::fromUtf8(what()); }
 };
 

@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::int64_t kMaxCount = std::numeric_limits<std::int32_t>::max();
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool IsDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
 
 // The value of a run of digits, or nothing when it does not fit a 32-bit signed integer.
 std::optional<std::int32_t> RunValue(std::u32string_view digits) {
@@ -106,14 +108,14 @@ QString ApplyPasswordFormat(const TPwdFormat& format, const QString& password) {
     std::size_t literalsCopied = 0;
     std::size_t passwordRead = 0;
     for (const TPwdFmtHolder& holder : format.Holders) {
-        const auto position = std::clamp<std::size_t>(
-            static_cast<std::size_t>(std::max(holder.Position, 1) - 1), literalsCopied,
-            literals.size());
+        const auto position =
+            std::clamp<std::size_t>(static_cast<std::size_t>(std::max(holder.Position, 1) - 1),
+                                    literalsCopied, literals.size());
         result.append(literals, literalsCopied, position - literalsCopied);
         literalsCopied = position;
 
-        const std::size_t take = std::min<std::size_t>(static_cast<std::size_t>(std::max(holder.Count, 0)),
-                                                       characters.size() - passwordRead);
+        const std::size_t take = std::min<std::size_t>(
+            static_cast<std::size_t>(std::max(holder.Count, 0)), characters.size() - passwordRead);
         result.append(characters, passwordRead, take);
         passwordRead += take;
     }

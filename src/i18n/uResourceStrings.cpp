@@ -1,7 +1,6 @@
 #include "uResourceStrings.h"
 
 #include <QHash>
-
 #include <array>
 
 namespace {
@@ -38,7 +37,9 @@ QHash<QString, QString>& Translations() {
 
 } // namespace
 
-std::span<const TResourceString* const> AllResourceStrings() { return kAllResourceStrings; }
+std::span<const TResourceString* const> AllResourceStrings() {
+    return kAllResourceStrings;
+}
 
 QString ResourceText(const TResourceString& resource) {
     const auto& translations = Translations();
@@ -50,7 +51,9 @@ void SetResourceTranslation(const QString& identifier, const QString& text) {
     Translations().insert(identifier.toLower(), text);
 }
 
-void ClearResourceTranslations() { Translations().clear(); }
+void ClearResourceTranslations() {
+    Translations().clear();
+}
 
 QString FormatResourceText(const TResourceString& resource,
                            std::initializer_list<QString> arguments) {

@@ -5,7 +5,6 @@
 // applied at start-up is in the chosen language.
 
 #include <QString>
-
 #include <initializer_list>
 #include <span>
 
@@ -49,4 +48,5 @@ void SetResourceTranslation(const QString& identifier, const QString& text);
 void ClearResourceTranslations();
 
 // The text with each "%s" replaced by the next argument, in order.
-QString FormatResourceText(const TResourceString& resource, std::initializer_list<QString> arguments);
+QString FormatResourceText(const TResourceString& resource,
+                           std::initializer_list<QString> arguments);

@@ -2,7 +2,6 @@
 // Files of passwords: written whole or not at all, and readable by their owner only.
 
 #include <QString>
-
 #include <stdexcept>
 
 class FileWriteError : public std::runtime_error {

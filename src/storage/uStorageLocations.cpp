@@ -16,4 +16,6 @@ QString GetApplicationFolder() {
     return WithTrailingSeparator(QCoreApplication::applicationDirPath());
 }
 
-QString GetStorageFolder() { return GetApplicationFolder(); }
+QString GetStorageFolder() {
+    return GetApplicationFolder();
+}

@@ -1,0 +1,125 @@
+// The built program run as a process, from a copy in a temporary folder of its own.
+
+#include "FileMode.h"
+#include "TempFolder.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+class CommandLineTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_program = m_folder.FilePath(QStringLiteral("brindle"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(BRINDLE_EXECUTABLE), m_program));
+    }
+
+    // Runs the program in its folder; as an ordinary user when asked, so that file
+    // permissions hold even when the tests run as root.
+    RunResult Run(const QStringList& arguments, bool asOrdinaryUser = false) const {
+        QProcess process;
+        process.setWorkingDirectory(m_folder.Path());
+        if (asOrdinaryUser && geteuid() == 0) {
+            process.setProgram(QStringLiteral("setpriv"));
+            process.setArguments(QStringList{QStringLiteral("--reuid=65534"),
+                                             QStringLiteral("--regid=65534"),
+                                             QStringLiteral("--clear-groups"), m_program} +
+                                 arguments);
+        } else {
+            process.setProgram(m_program);
+            process.setArguments(arguments);
+        }
+        process.start();
+        process.closeWriteChannel();
+        if (!process.waitForFinished(30000)) {
+            ADD_FAILURE() << "the program did not finish";
+            process.kill();
+            process.waitForFinished();
+        }
+        return {process.exitCode(), process.readAllStandardOutput(),
+                process.readAllStandardError()};
+    }
+
+    TempFolder m_folder;
+    QString m_program;
+};
+
+TEST_F(CommandLineTest, FileHoldsFivePasswordsOfTheDefaultSet) {
+    const RunResult result = Run({QStringLiteral("--file"), QStringLiteral("out.txt")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, QByteArray());
+    const QByteArray bytes = m_folder.Read(QStringLiteral("out.txt"));
+    const QRegularExpression fivePasswords(
+        QStringLiteral("^([a-hjkmnp-zA-HJ-NP-Z2-9]{10}\\r\\n){4}[a-hjkmnp-zA-HJ-NP-Z2-9]{10}$"));
+    EXPECT_TRUE(fivePasswords.match(QString::fromLatin1(bytes)).hasMatch()) << bytes.toStdString();
+    EXPECT_EQ(PosixMode(m_folder.FilePath(QStringLiteral("out.txt"))), 0600u);
+}
+
+TEST_F(CommandLineTest, NonAsciiFileNameIsUsedUnchanged) {
+    const QString name = QString::fromUtf8("p\xC3\xA4sse \xF0\x9F\x94\x91.txt");
+    EXPECT_EQ(Run({QStringLiteral("--file"), name}).exitCode, 0);
+    EXPECT_EQ(m_folder.Read(name).size(), 5 * 10 + 4 * 2);
+}
+
+TEST_F(CommandLineTest, FileWithoutNameFails) {
+    const RunResult result = Run({QStringLiteral("--file")});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, QByteArray("brindle: --file needs the name of the file to write.\n"));
+}
+
+TEST_F(CommandLineTest, MissingFolderIsNamed) {
+    const RunResult result = Run({QStringLiteral("--file"), QStringLiteral("missing/out.txt")});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.startsWith("brindle: Cannot write \"missing/out.txt\": "))
+        << result.err.toStdString();
+}
+
+TEST_F(CommandLineTest, ReadOnlyTargetIsRefusedAndKept) {
+    m_folder.Write(QStringLiteral("out.txt"), "old passwords");
+    const QString target = m_folder.FilePath(QStringLiteral("out.txt"));
+    ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                  QFileDevice::ReadOther));
+    // The folder is the ordinary user's too, so only the file's own mode stops the write.
+    QFile::setPermissions(m_folder.Path(), QFileDevice::Permissions(0x7777));
+    const RunResult result = Run({QStringLiteral("--file"), QStringLiteral("out.txt")}, true);
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_TRUE(result.err.startsWith("brindle: Cannot write \"out.txt\": "))
+        << result.err.toStdString();
+    EXPECT_EQ(m_folder.Read(QStringLiteral("out.txt")), QByteArray("old passwords"));
+}
+
+TEST_F(CommandLineTest, StdoutWritesOnePasswordPerLine) {
+    const RunResult result = Run({QStringLiteral("--stdout")});
+    EXPECT_EQ(result.exitCode, 0);
+    const QRegularExpression fiveLines(QStringLiteral("^([a-hjkmnp-zA-HJ-NP-Z2-9]{10}\\n){5}$"));
+    EXPECT_TRUE(fiveLines.match(QString::fromLatin1(result.out)).hasMatch())
+        << result.out.toStdString();
+}
+
+TEST_F(CommandLineTest, HelpAndVersion) {
+    const RunResult help = Run({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith("Command line parameters:\n\n--file <filename> - "));
+    const RunResult version = Run({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QByteArray("Brindle 2.2\n"));
+}
+
+TEST_F(CommandLineTest, UpperCaseSwitchIsNoCommand) {
+    const RunResult result = Run({QStringLiteral("--FILE"), QStringLiteral("x")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.err.contains("window")) << result.err.toStdString();
+    EXPECT_FALSE(QFile::exists(m_folder.FilePath(QStringLiteral("x"))));
+}
+
+} // namespace

@@ -1,0 +1,208 @@
+#include "generator/TPwdGenCharacters.h"
+
+#include "ChiSquare.h"
+#include "ScriptedRandom.h"
+#include "generator/Mt19937.h"
+#include "generator/SecureRandom.h"
+
+#include <QHash>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+struct Options {
+    bool lower = false;
+    bool upper = false;
+    bool digits = false;
+    bool doubleDigits = false;
+    bool noSimilar = false;
+    bool custom = false;
+    const char* customChars = "";
+};
+
+void Configure(TPwdGenCharacters& generator, const Options& options) {
+    generator.SetUseLowerLetters(options.lower);
+    generator.SetUseUpperLetters(options.upper);
+    generator.SetUseDigits(options.digits);
+    generator.SetDoubleProbabilityOfDigits(options.doubleDigits);
+    generator.SetNoSimilarChars(options.noSimilar);
+    generator.SetUseCustomChars(options.custom);
+    generator.SetCustomChars(QString::fromUtf8(options.customChars));
+}
+
+struct SetCase {
+    const char* name;
+    Options options;
+    const char* expected;
+};
+
+class CharacterSetTest : public testing::TestWithParam<SetCase> {};
+
+TEST_P(CharacterSetTest, IsAssembledInOrder) {
+    ScriptedRandom source({});
+    TPwdGenCharacters generator(source);
+    Configure(generator, GetParam().options);
+    EXPECT_EQ(generator.GetCharacters(), QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CharacterSetTest,
+    testing::Values(
+        SetCase{"Defaults63",
+                {true, true, true, true, true},
+                "abcdefghjkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ2345678923456789"},
+        SetCase{"SingleDigits55",
+                {true, true, true, false, true},
+                "abcdefghjkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789"},
+        SetCase{"EverythingPlain62",
+                {true, true, true, false, false},
+                "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890"},
+        SetCase{"DigitsWithoutLookAlikes", {false, false, true, false, true}, "23456789"},
+        SetCase{
+            "DoubleDigitsWithoutLookAlikes", {false, false, true, true, true}, "2345678923456789"},
+        SetCase{"DoubleDigitsAloneAddNothing", {false, false, false, true, false}, ""},
+        SetCase{"CustomCharsEscapeTheLookAlikeFilter",
+                {false, false, false, false, true, true, "1lI"},
+                "1lI"},
+        SetCase{"CustomCharsAreAppendedUnchanged",
+                {true, false, false, false, false, true, "xyzx"},
+                "abcdefghijklmnopqrstuvwxyzxyzx"},
+        SetCase{"CustomCharsUnusedWhenSwitchedOff",
+                {false, false, false, false, false, false, "xyz"},
+                ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TPwdGenCharactersTest, DrawsOneIndexPerCharacterFirstCharacterFirst) {
+    ScriptedRandom source({ScriptedRandom::WordFor(2, 3), ScriptedRandom::WordFor(0, 3),
+                           ScriptedRandom::WordFor(1, 3), ScriptedRandom::WordFor(2, 3)});
+    TPwdGenCharacters generator(source);
+    Configure(generator, {.custom = true, .customChars = "abc"});
+    generator.SetPasswordLength(4);
+    EXPECT_EQ(generator.Generate(), QStringLiteral("cabc"));
+    EXPECT_EQ(source.WordsDrawn(), 4u);
+}
+
+TEST(TPwdGenCharactersTest, CustomCharactersAlreadyInTheSetWeighDouble) {
+    // Drawing every index of "a".."z" + "xyz" once gives each member once: x, y and z twice.
+    std::vector<std::uint32_t> words;
+    for (std::uint32_t index = 0; index < 29; ++index) {
+        words.push_back(ScriptedRandom::WordFor(index, 29));
+    }
+    ScriptedRandom source(words);
+    TPwdGenCharacters generator(source);
+    Configure(generator, {.lower = true, .custom = true, .customChars = "xyz"});
+    generator.SetPasswordLength(29);
+    const QString password = generator.Generate();
+    for (const QChar letter : QStringLiteral("abcdefghijklmnopqrstuvw")) {
+        EXPECT_EQ(password.count(letter), 1) << letter.toLatin1();
+    }
+    for (const QChar letter : QStringLiteral("xyz")) {
+        EXPECT_EQ(password.count(letter), 2) << letter.toLatin1();
+    }
+}
+
+TEST(TPwdGenCharactersTest, NonPositiveLengthGivesAnEmptyPasswordWithoutDraws) {
+    for (const int length : {0, -5}) {
+        ScriptedRandom source({});
+        TPwdGenCharacters generator(source);
+        Configure(generator, {.lower = true});
+        generator.SetPasswordLength(length);
+        EXPECT_EQ(generator.Generate(), QString());
+        EXPECT_EQ(source.WordsDrawn(), 0u);
+    }
+}
+
+TEST(TPwdGenCharactersTest, EmptyFormatEmptiesEveryPasswordButStillDraws) {
+    ScriptedRandom source({1u, 2u, 3u});
+    TPwdGenCharacters generator(source);
+    Configure(generator, {.lower = true});
+    generator.SetPasswordLength(3);
+    generator.SetUsePasswordFormat(true);
+    EXPECT_EQ(generator.Generate(), QString());
+    EXPECT_EQ(source.WordsDrawn(), 3u);
+}
+
+TEST(TPwdGenCharactersTest, FormatLaysOutTheDrawnCharacters) {
+    ScriptedRandom source({ScriptedRandom::WordFor(0, 3), ScriptedRandom::WordFor(1, 3),
+                           ScriptedRandom::WordFor(2, 3), ScriptedRandom::WordFor(0, 3)});
+    TPwdGenCharacters generator(source);
+    Configure(generator, {.custom = true, .customChars = "abc"});
+    generator.SetPasswordLength(4);
+    generator.SetUsePasswordFormat(true);
+    generator.SetPasswordFormat(QStringLiteral("{2-*}"));
+    EXPECT_EQ(generator.Generate(), QStringLiteral("{ab-ca}"));
+}
+
+TEST(TPwdGenCharactersTest, CharacterBeyondTheBasicPlaneIsOneWholeMember) {
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80"); // U+1F600, two UTF-16 units
+    ScriptedRandom source({ScriptedRandom::WordFor(1, 2), ScriptedRandom::WordFor(0, 2),
+                           ScriptedRandom::WordFor(1, 2)});
+    TPwdGenCharacters generator(source);
+    Configure(generator, {.custom = true});
+    generator.SetCustomChars(QStringLiteral("a") + face);
+    generator.SetPasswordLength(3);
+    EXPECT_EQ(generator.Generate(), face + QStringLiteral("a") + face);
+    EXPECT_EQ(source.WordsDrawn(), 3u);
+}
+
+TEST(RandomStringTest, CountsMembersAndLengthInCodePoints) {
+    const QString set = QString::fromUtf8("\xF0\x9F\x94\x91\xC3\xA9"); // U+1F511 and é
+    ScriptedRandom source({ScriptedRandom::WordFor(0, 2), ScriptedRandom::WordFor(1, 2)});
+    EXPECT_EQ(RandomStringUTF8(2, set, source), set);
+    ScriptedRandom none({});
+    EXPECT_EQ(RandomStringUTF8(3, QString(), none), QString());
+    EXPECT_EQ(none.WordsDrawn(), 0u);
+}
+
+TEST(TPwdGenCharactersTest, OnlyARealChangeRebuildsTheSet) {
+    ScriptedRandom source({});
+    TPwdGenCharacters generator(source);
+    Configure(generator, {.lower = true, .noSimilar = true, .customChars = "xy"});
+    // Holding a copy keeps the cached text's storage alive, so a rebuilt set cannot
+    // come back at the same address by chance.
+    const QString before = generator.GetCharacters();
+    generator.SetNoSimilarChars(true);
+    generator.SetCustomChars(QStringLiteral("xy"));
+    generator.SetPasswordLength(99);
+    EXPECT_EQ(generator.GetCharacters().constData(), before.constData());
+
+    generator.SetNoSimilarChars(false);
+    EXPECT_EQ(generator.GetCharacters(), QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+    generator.SetNoSimilarChars(true);
+    EXPECT_EQ(generator.GetCharacters(), before);
+    EXPECT_NE(generator.GetCharacters().constData(), before.constData());
+}
+
+// The secure source feeding the default set: chi-square over 100,000 characters
+// against the set's weights (digits count twice), 54 degrees of freedom, at a
+// false-alarm rate of one in a million.
+TEST(TPwdGenCharactersTest, SecureSourceFillsTheDefaultSetEvenly) {
+    constexpr int kCharacters = 100000;
+    constexpr double kCriticalValue = 118.452; // chi-square quantile for 54 df at 1 - 1e-6
+    SecureRandom source;
+    TPwdGenCharacters generator(source);
+    Configure(generator, {true, true, true, true, true});
+    generator.SetPasswordLength(kCharacters);
+    const QString set = generator.GetCharacters();
+    ASSERT_EQ(set.size(), 63);
+
+    std::map<QChar, double> weight;
+    for (const QChar c : set) {
+        weight[c] += 1.0;
+    }
+    std::map<QChar, double> seen;
+    for (const QChar c : generator.Generate()) {
+        seen[c] += 1.0;
+    }
+    std::vector<double> observed;
+    std::vector<double> expected;
+    for (const auto& [character, members] : weight) {
+        observed.push_back(seen[character]);
+        expected.push_back(kCharacters * members / set.size());
+    }
+    ASSERT_EQ(seen.size(), weight.size()) << "a character outside the set was drawn";
+    EXPECT_LT(ChiSquare(observed, expected), kCriticalValue);
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+#include "generator/uPasswordBatch.h"
+
+#include "ScriptedRandom.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TPasswordParameters CustomOnly(const QString& characters) {
+    TPasswordParameters parameters;
+    parameters.UseLowerLetters = false;
+    parameters.UseUpperLetters = false;
+    parameters.UseDigits = false;
+    parameters.UseCustomChars = true;
+    parameters.CustomChars = characters;
+    return parameters;
+}
+
+std::vector<std::uint32_t> Indexes(std::initializer_list<std::uint32_t> indexes, std::uint32_t n) {
+    std::vector<std::uint32_t> words;
+    for (const std::uint32_t index : indexes) {
+        words.push_back(ScriptedRandom::WordFor(index, n));
+    }
+    return words;
+}
+
+TEST(GeneratePasswordListTest, SeparatesPasswordsByCrLfWithNothingAfterTheLast) {
+    TPasswordParameters parameters = CustomOnly(QStringLiteral("ab"));
+    parameters.PasswordLength = 2;
+    ScriptedRandom source(Indexes({0, 1, 1, 1, 0, 0}, 2));
+    const auto generator = BuildPasswordGenerator(parameters, source);
+    ASSERT_NE(generator, nullptr);
+    EXPECT_EQ(GeneratePasswordList(*generator, 3), QStringLiteral("ab\r\nbb\r\naa"));
+}
+
+TEST(GeneratePasswordListTest, TrailingBlanksOfTheLastPasswordAreTrimmed) {
+    TPasswordParameters parameters = CustomOnly(QStringLiteral("a "));
+    parameters.PasswordLength = 2;
+    ScriptedRandom source(Indexes({0, 1, 0, 1}, 2));
+    const auto generator = BuildPasswordGenerator(parameters, source);
+    EXPECT_EQ(GeneratePasswordList(*generator, 2), QStringLiteral("a \r\na"));
+}
+
+TEST(GeneratePasswordListTest, AppliesTheCustomFormatWhenSwitchedOn) {
+    TPasswordParameters parameters = CustomOnly(QStringLiteral("abcd"));
+    parameters.PasswordLength = 4;
+    parameters.UseCustomFormat = true;
+    parameters.CustomFormat = QStringLiteral("2-*");
+    ScriptedRandom source(Indexes({0, 1, 2, 3}, 4));
+    const auto generator = BuildPasswordGenerator(parameters, source);
+    EXPECT_EQ(GeneratePasswordList(*generator, 1), QStringLiteral("ab-cd"));
+}
+
+TEST(BuildPasswordGeneratorTest, RefusesAnEmptyCharacterSetWithOrWithoutFormat) {
+    for (const bool useFormat : {false, true}) {
+        TPasswordParameters parameters = CustomOnly(QString());
+        parameters.UseCustomChars = false;
+        parameters.UseCustomFormat = useFormat;
+        parameters.CustomFormat = QStringLiteral("4-*-4");
+        ScriptedRandom source({});
+        try {
+            BuildPasswordGenerator(parameters, source);
+            FAIL() << "an empty set was accepted";
+        } catch (const GenerationError& error) {
+            EXPECT_EQ(error.Message(), QStringLiteral("Selected parameters do not allow any "
+                                                      "characters to be used for generation of "
+                                                      "passwords."));
+        }
+        EXPECT_EQ(source.WordsDrawn(), 0u);
+    }
+}
+
+TEST(BuildPasswordGeneratorTest, UnknownGeneratorTypeBuildsNothing) {
+    TPasswordParameters parameters;
+    parameters.GeneratorType = 0;
+    ScriptedRandom source({});
+    EXPECT_EQ(BuildPasswordGenerator(parameters, source), nullptr);
+}
+
+struct LimitCase {
+    const char* name;
+    int generatorType, passwordLength, numberOfPasswords;
+    int expectedType, expectedLength, expectedCount;
+};
+
+class WithinWindowLimitsTest : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(WithinWindowLimitsTest, BoundsWhatTheControlsWouldBound) {
+    TPasswordParameters parameters;
+    parameters.GeneratorType = GetParam().generatorType;
+    parameters.PasswordLength = GetParam().passwordLength;
+    parameters.NumberOfPasswords = GetParam().numberOfPasswords;
+    const TPasswordParameters bounded = WithinWindowLimits(parameters);
+    EXPECT_EQ(bounded.GeneratorType, GetParam().expectedType);
+    EXPECT_EQ(bounded.PasswordLength, GetParam().expectedLength);
+    EXPECT_EQ(bounded.NumberOfPasswords, GetParam().expectedCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WithinWindowLimitsTest,
+                         testing::Values(LimitCase{"InRange", 1, 10, 5, 1, 10, 5},
+                                         LimitCase{"WordsKept", 2, 1000, 1000, 2, 1000, 1000},
+                                         LimitCase{"BelowRange", 1, 0, -3, 1, 1, 1},
+                                         LimitCase{"AboveRange", 1, 5000, 1001, 1, 1000, 1000},
+                                         LimitCase{"UnknownTypeMeansCharacters", 7, 10, 5, 1, 10,
+                                                   5},
+                                         LimitCase{"ZeroTypeMeansCharacters", 0, 10, 5, 1, 10, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
