@@ -2,6 +2,7 @@
 // The source of every random choice: a stream of 32-bit words, and the three
 // operations built on it that the generators use (each takes exactly one accepted word).
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -55,10 +56,22 @@ Word UnbiasedBelow(NextWord&& nextWord, Word n) {
 }
 
 // An integer in 0 .. n-1 for n >= 1: UnbiasedBelow over the source's 32-bit words.
-std::uint32_t Random(RandomSource& source, std::uint32_t n);
+// Inline, because a password character costs little more than this one draw.
+inline std::uint32_t Random(RandomSource& source, std::uint32_t n) {
+    return UnbiasedBelow<std::uint32_t, std::uint64_t>([&source] { return source.NextWord(); }, n);
+}
 
 // True exactly when Random(2) is 0, that is when the top bit of the accepted word is clear.
-bool RandomBoolean(RandomSource& source);
+inline bool RandomBoolean(RandomSource& source) { return Random(source, 2) == 0; }
 
-// A value from the closed range between a and b, given in either order.
-std::int32_t RandomInRange(RandomSource& source, std::int32_t a, std::int32_t b);
+// A value from the closed range between a and b, given in either order: the
+// smaller plus Random(larger - smaller + 1).
+inline std::int32_t RandomInRange(RandomSource& source, std::int32_t a, std::int32_t b) {
+    const std::int64_t lo = std::min(a, b);
+    const std::int64_t hi = std::max(a, b);
+    const auto size = static_cast<std::uint64_t>(hi - lo) + 1;
+    // Only the whole 32-bit range has 2^32 members; every word then maps to itself.
+    const std::uint32_t offset =
+        size > UINT32_MAX ? source.NextWord() : Random(source, static_cast<std::uint32_t>(size));
+    return static_cast<std::int32_t>(lo + offset);
+}

@@ -3,6 +3,8 @@
 #include "RandomSource.h"
 #include "uCodePoints.h"
 
+#include <span>
+
 namespace {
 
 const QString kLowerLetters = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
@@ -12,15 +14,25 @@ const QString kSimilarChars = QStringLiteral("1iIl0oO");
 
 } // namespace
 
+namespace {
+
+// Fills every place of out with a member of chars, first place first, one draw each.
+template <typename Char>
+void FillRandomly(std::span<Char> out, std::basic_string_view<Char> chars, RandomSource& source) {
+    const auto size = static_cast<std::int32_t>(chars.size());
+    for (Char& character : out) {
+        character = chars[static_cast<std::size_t>(RandomInRange(source, 1, size) - 1)];
+    }
+}
+
+} // namespace
+
 std::u32string RandomString(int length, std::u32string_view chars, RandomSource& source) {
     if (length <= 0 || chars.empty()) {
         return {};
     }
-    const auto size = static_cast<std::int32_t>(chars.size());
     std::u32string result(static_cast<std::size_t>(length), U'\0');
-    for (char32_t& character : result) {
-        character = chars[static_cast<std::size_t>(RandomInRange(source, 1, size) - 1)];
-    }
+    FillRandomly(std::span(result), chars, source);
     return result;
 }
 
@@ -71,5 +83,17 @@ void TPwdGenCharacters::InvalidateCharacters() {
 
 QString TPwdGenCharacters::DoGenerate() {
     GetCharacters();
-    return FromCodePoints(RandomString(m_passwordLength, m_members, Source()));
+    const bool allInBasicPlane = m_members.size() == static_cast<std::size_t>(m_characters.size());
+    if (!allInBasicPlane || m_passwordLength <= 0 || m_members.empty()) {
+        return FromCodePoints(RandomString(m_passwordLength, m_members, Source()));
+    }
+    // The usual set is all in the Basic Multilingual Plane: there each member is
+    // one UTF-16 unit, so the password is drawn straight into its text.
+    QString password(m_passwordLength, Qt::Uninitialized);
+    const std::u16string_view units(reinterpret_cast<const char16_t*>(m_characters.utf16()),
+                                    static_cast<std::size_t>(m_characters.size()));
+    FillRandomly(std::span(reinterpret_cast<char16_t*>(password.data()),
+                           static_cast<std::size_t>(password.size())),
+                 units, Source());
+    return password;
 }
