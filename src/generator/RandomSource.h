@@ -62,7 +62,9 @@ inline std::uint32_t Random(RandomSource& source, std::uint32_t n) {
 }
 
 // True exactly when Random(2) is 0, that is when the top bit of the accepted word is clear.
-inline bool RandomBoolean(RandomSource& source) { return Random(source, 2) == 0; }
+inline bool RandomBoolean(RandomSource& source) {
+    return Random(source, 2) == 0;
+}
 
 // A value from the closed range between a and b, given in either order: the
 // smaller plus Random(larger - smaller + 1).
