@@ -1,6 +1,7 @@
 // Hot paths of generation: the bare cost of secure draws, the maximal character
 // batch (1000 passwords of 1000 characters) and the custom format.
 
+#include "app/uSettingsParameters.h"
 #include "generator/SecureRandom.h"
 #include "generator/uPasswordBatch.h"
 #include "generator/uPasswordFormat.h"
@@ -22,7 +23,9 @@ void BM_SecureDraws1e6(benchmark::State& state) {
 BENCHMARK(BM_SecureDraws1e6)->Unit(benchmark::kMillisecond);
 
 void BM_MaximalCharacterBatch(benchmark::State& state) {
-    TPasswordParameters parameters; // the default set of 63 characters
+    TSettings settings;
+    settings.ResetDefaults(); // the default set of 63 characters
+    TPasswordParameters parameters = PasswordParametersFromSettings(settings);
     parameters.PasswordLength = 1000;
     parameters.NumberOfPasswords = 1000;
     parameters.UseCustomFormat = state.range(0) != 0;

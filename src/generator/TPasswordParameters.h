@@ -19,15 +19,16 @@ enum TGeneratorType : int {
     gtWords = 2,      // the "Words" tab
 };
 
+// Holds no defaults of its own: those live with the settings, the one place they are defined.
 struct TPasswordParameters {
-    int GeneratorType = gtCharacters;
-    int PasswordLength = 10;
-    int NumberOfPasswords = 5;
-    bool UseLowerLetters = true;
-    bool UseUpperLetters = true;
-    bool UseDigits = true;
-    bool DoubleDigitProbability = true;
-    bool NoSimilarChars = true;
+    int GeneratorType = 0;
+    int PasswordLength = 0;
+    int NumberOfPasswords = 0;
+    bool UseLowerLetters = false;
+    bool UseUpperLetters = false;
+    bool UseDigits = false;
+    bool DoubleDigitProbability = false;
+    bool NoSimilarChars = false;
     QString CustomChars;
     QString CustomFormat;
     bool UseCustomChars = false;

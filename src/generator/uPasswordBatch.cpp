@@ -40,6 +40,8 @@ std::unique_ptr<TPwdGen> BuildPasswordGenerator(const TPasswordParameters& param
     switch (parameters.GeneratorType) {
     case gtCharacters:
         return BuildCharacterGenerator(parameters, source);
+    case gtWords:
+        throw GenerationError(QStringLiteral("Pass phrases are not available in this build yet."));
     default:
         return nullptr;
     }

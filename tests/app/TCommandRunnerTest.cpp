@@ -1,4 +1,5 @@
 #include "app/TCommandRunner.h"
+#include "app/uSettingsParameters.h"
 
 #include "ScriptedRandom.h"
 #include "TempFolder.h"
@@ -16,9 +17,7 @@ protected:
     CommandRunnerTest()
         : m_source({ScriptedRandom::WordFor(0, 2), ScriptedRandom::WordFor(1, 2),
                     ScriptedRandom::WordFor(1, 2), ScriptedRandom::WordFor(0, 2)}) {
-        m_parameters.UseLowerLetters = false;
-        m_parameters.UseUpperLetters = false;
-        m_parameters.UseDigits = false;
+        m_parameters.GeneratorType = gtCharacters;
         m_parameters.UseCustomChars = true;
         m_parameters.CustomChars = QStringLiteral("ab");
         m_parameters.PasswordLength = 2;
@@ -102,7 +101,9 @@ TEST_F(CommandRunnerTest, UnwritableFileIsNamedInTheError) {
 
 TEST_F(CommandRunnerTest, SavedParametersAreBoundedLikeTheWindowsControls) {
     Mt19937 source;
-    m_parameters = TPasswordParameters{};
+    TSettings defaults;
+    defaults.ResetDefaults();
+    m_parameters = PasswordParametersFromSettings(defaults);
     m_parameters.PasswordLength = 5000;
     m_parameters.NumberOfPasswords = 0;
     EXPECT_EQ(Run({TCommandKind::Stdout, {}}, [&source]() -> RandomSource& { return source; }),

@@ -8,9 +8,7 @@ namespace {
 
 TPasswordParameters CustomOnly(const QString& characters) {
     TPasswordParameters parameters;
-    parameters.UseLowerLetters = false;
-    parameters.UseUpperLetters = false;
-    parameters.UseDigits = false;
+    parameters.GeneratorType = gtCharacters;
     parameters.UseCustomChars = true;
     parameters.CustomChars = characters;
     return parameters;

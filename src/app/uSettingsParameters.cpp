@@ -1,0 +1,18 @@
+#include "uSettingsParameters.h"
+
+TPasswordParameters PasswordParametersFromSettings(const TSettings& settings) {
+    TPasswordParameters parameters;
+    parameters.GeneratorType = settings.GeneratorType;
+    parameters.PasswordLength = settings.PasswordLength;
+    parameters.NumberOfPasswords = settings.NumberOfPasswords;
+    parameters.UseLowerLetters = settings.UseLowerLetters;
+    parameters.UseUpperLetters = settings.UseUpperLetters;
+    parameters.UseDigits = settings.UseDigits;
+    parameters.DoubleDigitProbability = settings.DoubleDigitProbability;
+    parameters.NoSimilarChars = settings.NoSimilarChars;
+    parameters.CustomChars = settings.CustomChars;
+    parameters.CustomFormat = settings.CustomFormat;
+    parameters.UseCustomChars = settings.UseCustomChars;
+    parameters.UseCustomFormat = settings.UseCustomFormat;
+    return parameters;
+}

@@ -1,0 +1,106 @@
+#include "TFormLocation.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace {
+
+std::optional<int> ToInteger(const QString& token) {
+    bool ok = false;
+    const int value = token.toInt(&ok);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+} // namespace
+
+void TFormLocation::Clear() {
+    Remember = false;
+    HasBounds = false;
+    Left = Top = Width = Height = 0;
+    WindowState = wsNormal;
+}
+
+QString TFormLocation::SaveToString() const {
+    QString text = Remember ? QStringLiteral("1") : QStringLiteral("0");
+    if (HasBounds) {
+        for (const int number : {Left, Top, Width, Height, WindowState}) {
+            text += Delimiter + QString::number(number);
+        }
+    }
+    return text;
+}
+
+void TFormLocation::LoadFromString(const QString& text) {
+    Clear();
+    if (text.isEmpty()) {
+        return;
+    }
+    const QStringList tokens = text.split(Delimiter);
+    Remember = tokens.at(0) == QLatin1String("1");
+
+    const auto left = ToInteger(tokens.value(1));
+    const auto top = ToInteger(tokens.value(2));
+    const auto width = ToInteger(tokens.value(3));
+    const auto height = ToInteger(tokens.value(4));
+    HasBounds = left && top && width && height;
+    if (!HasBounds) {
+        return;
+    }
+    Left = *left;
+    Top = *top;
+    Width = *width;
+    Height = *height;
+    if (tokens.size() > 5) {
+        WindowState = ToInteger(tokens.at(5)).value_or(wsNormal);
+    }
+}
+
+void TFormLocation::CaptureFrom(const TTrackedWindow& window, bool stateChanged) {
+    WindowState = window.WindowState();
+    if (WindowState != wsNormal && !stateChanged) {
+        return;
+    }
+    const TWindowRect rect = WindowState != wsNormal ? window.NormalBounds() : window.Bounds();
+    Left = rect.Left;
+    Top = rect.Top;
+    Width = rect.Width;
+    Height = rect.Height;
+    HasBounds = true;
+}
+
+bool TFormLocation::ApplyTo(TTrackedWindow& window, bool keepOnDesktop) const {
+    if (!HasBounds || !Remember) {
+        return false;
+    }
+    window.SetPositionDesigned();
+    window.SetBounds(Rect());
+    window.SetNormalBounds(Rect());
+    if (keepOnDesktop) {
+        MoveIntoDesktop(window);
+    }
+    // A stored minimized or full-screen state is not restored.
+    if (WindowState == wsNormal || WindowState == wsMaximized) {
+        window.SetWindowState(static_cast<TWindowState>(WindowState));
+    }
+    return true;
+}
+
+void TFormLocation::MoveIntoDesktop(TTrackedWindow& window) {
+    const TWindowRect desktop = window.DesktopRect();
+    TWindowRect rect = window.Bounds();
+    rect.Width = std::min(rect.Width, desktop.Width);
+    rect.Height = std::min(rect.Height, desktop.Height);
+    rect.Left = std::max(rect.Left, desktop.Left);
+    rect.Top = std::max(rect.Top, desktop.Top);
+    // Edges are summed in 64 bits: stored numbers are taken as they are, however large.
+    const std::int64_t desktopRight = std::int64_t{desktop.Left} + desktop.Width;
+    const std::int64_t desktopBottom = std::int64_t{desktop.Top} + desktop.Height;
+    if (std::int64_t{rect.Left} + rect.Width > desktopRight) {
+        rect.Left = static_cast<int>(desktopRight - rect.Width);
+    }
+    if (std::int64_t{rect.Top} + rect.Height > desktopBottom) {
+        rect.Top = static_cast<int>(desktopBottom - rect.Height);
+    }
+    window.SetBounds(rect);
+}

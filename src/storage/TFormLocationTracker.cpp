@@ -1,0 +1,48 @@
+#include "TFormLocationTracker.h"
+
+TFormLocationTracker::TFormLocationTracker(TTrackedWindow* form) { SetForm(form); }
+
+TFormLocationTracker::~TFormLocationTracker() { SetForm(nullptr); }
+
+void TFormLocationTracker::SetForm(TTrackedWindow* form) {
+    if (m_form != nullptr) {
+        m_form->RemoveListener(this);
+    }
+    m_form = form;
+    m_windowStateChanged = false;
+    if (m_form != nullptr) {
+        m_form->AddListener(this);
+    }
+}
+
+void TFormLocationTracker::Capture() {
+    if (m_form != nullptr) {
+        m_location.CaptureFrom(*m_form, m_windowStateChanged);
+    }
+}
+
+bool TFormLocationTracker::Apply() {
+    return m_form != nullptr && m_location.ApplyTo(*m_form, m_keepOnDesktop);
+}
+
+QString TFormLocationTracker::SaveToString() {
+    if (m_form != nullptr && m_form->Visible()) {
+        Capture();
+    }
+    return m_location.SaveToString();
+}
+
+void TFormLocationTracker::LoadFromString(const QString& text) {
+    m_location.LoadFromString(text);
+    if (m_form != nullptr && m_form->Visible()) {
+        Apply();
+    }
+}
+
+void TFormLocationTracker::FormVisibleChanged() {
+    if (m_form != nullptr && m_form->Visible()) {
+        Apply();
+    } else {
+        Capture();
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Writing a file whole or not at all: the new content goes to a temporary file
+// beside the target and is renamed over it only when every byte was written, so a
+// failure (no space, no permission, a size limit) leaves any earlier file as it was.
+
+#include <QFileDevice>
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+class QIODevice;
+
+class FileWriteError : public std::runtime_error {
+public:
+    explicit FileWriteError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString Message() const { return QString::fromUtf8(what()); }
+};
+
+struct TSafeFileOptions {
+    bool CreateFolder = false;           // create the file's folder and its parents first
+    bool OwnerOnly = false;              // readable and writable by the owner alone
+};
+
+// Replaces fileName with what write puts into the device; write returns false on a
+// short or failed write. Throws FileWriteError naming the file and the reason.
+void WriteFileSafely(const QString& fileName, const TSafeFileOptions& options,
+                     const std::function<bool(QIODevice&)>& write);

@@ -1,0 +1,216 @@
+#include "uSettings.h"
+
+#include "TIniDocument.h"
+#include "uSafeFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <variant>
+
+TSettings Settings;
+
+namespace {
+
+struct TextKey {
+    QString TSettings::*Field;
+    const char* Default;
+};
+// Stored between double quotes, so that blanks at its ends survive.
+struct QuotedTextKey {
+    QString TSettings::*Field;
+    const char* Default;
+};
+struct IntegerKey {
+    int TSettings::*Field;
+    int Default;
+};
+struct BooleanKey {
+    bool TSettings::*Field;
+    bool Default;
+};
+// The placement text of the main window's tracker.
+struct PlacementKey {};
+
+struct SettingKey {
+    const char* Key;
+    const char* Section;
+    std::variant<TextKey, QuotedTextKey, IntegerKey, BooleanKey, PlacementKey> Kind;
+};
+
+constexpr const char* kGeneral = "General";
+constexpr const char* kLocation = "Location";
+
+// The one place the keys, their order in the file and their defaults are written down.
+const SettingKey kKeys[] = {
+    {"LanguageCode", kGeneral, TextKey{&TSettings::LanguageCode, ""}},
+    {"BiDiCode", kGeneral, TextKey{&TSettings::BiDiCode, ""}},
+    {"GeneratorType", kGeneral, IntegerKey{&TSettings::GeneratorType, 1}},
+    {"PasswordLength", kGeneral, IntegerKey{&TSettings::PasswordLength, 10}},
+    {"NumberOfPasswords", kGeneral, IntegerKey{&TSettings::NumberOfPasswords, 5}},
+    {"UseLowerLetters", kGeneral, BooleanKey{&TSettings::UseLowerLetters, true}},
+    {"UseUpperLetters", kGeneral, BooleanKey{&TSettings::UseUpperLetters, true}},
+    {"UseDigits", kGeneral, BooleanKey{&TSettings::UseDigits, true}},
+    {"DoubleDigitProbability", kGeneral, BooleanKey{&TSettings::DoubleDigitProbability, true}},
+    {"NoSimilarChars", kGeneral, BooleanKey{&TSettings::NoSimilarChars, true}},
+    {"CustomChars", kGeneral, TextKey{&TSettings::CustomChars, ""}},
+    {"CustomFormat", kGeneral, TextKey{&TSettings::CustomFormat, ""}},
+    {"UseCustomChars", kGeneral, BooleanKey{&TSettings::UseCustomChars, false}},
+    {"UseCustomFormat", kGeneral, BooleanKey{&TSettings::UseCustomFormat, false}},
+    {"NumberOfWords", kGeneral, IntegerKey{&TSettings::NumberOfWords, 5}},
+    {"WordDelimiter", kGeneral, QuotedTextKey{&TSettings::WordDelimiter, "-"}},
+    {"WordListName", kGeneral, TextKey{&TSettings::WordListName, ""}},
+    {"WordCase", kGeneral, IntegerKey{&TSettings::WordCase, 0}},
+    {"AddRandomDigitAndSymbol", kGeneral, BooleanKey{&TSettings::AddRandomDigitAndSymbol, false}},
+    {"Main", kLocation, PlacementKey{}},
+};
+
+template <typename... Handlers> struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+
+} // namespace
+
+void TSettings::ResetDefaults() {
+    for (const SettingKey& key : kKeys) {
+        std::visit(Overloaded{
+                       [this](const TextKey& k) { this->*k.Field = QString::fromUtf8(k.Default); },
+                       [this](const QuotedTextKey& k) {
+                           this->*k.Field = QString::fromUtf8(k.Default);
+                       },
+                       [this](const IntegerKey& k) { this->*k.Field = k.Default; },
+                       [this](const BooleanKey& k) { this->*k.Field = k.Default; },
+                       [this](const PlacementKey&) { LocationTracker->Reset(); },
+                   },
+                   key.Kind);
+    }
+}
+
+void TSettings::ReadValues(const QByteArray& fileText) {
+    const TIniDocument document = TIniDocument::Parse(fileText);
+    for (const SettingKey& key : kKeys) {
+        const std::optional<QString> value =
+            document.Value(QLatin1String(key.Section), QLatin1String(key.Key));
+        // A missing key keeps the current value; so does an empty or unreadable number or flag.
+        std::visit(Overloaded{
+                       [&](const TextKey& k) {
+                           if (value) {
+                               this->*k.Field = *value;
+                           }
+                       },
+                       [&](const QuotedTextKey& k) {
+                           this->*k.Field = UnquoteValue(value.value_or(QuoteValue(this->*k.Field)));
+                       },
+                       [&](const IntegerKey& k) {
+                           bool ok = false;
+                           const int number = value ? value->toInt(&ok) : 0;
+                           if (ok) {
+                               this->*k.Field = number;
+                           }
+                       },
+                       [&](const BooleanKey& k) {
+                           if (value && !value->isEmpty()) {
+                               this->*k.Field = value->startsWith(QLatin1Char('1'));
+                           }
+                       },
+                       [&](const PlacementKey&) {
+                           LocationTracker->LoadFromString(value.value_or(QString()));
+                       },
+                   },
+                   key.Kind);
+    }
+}
+
+QByteArray TSettings::WriteValues() {
+    static const QString kLineEnd = QStringLiteral("\r\n");
+    QString text;
+    const char* section = nullptr;
+    for (const SettingKey& key : kKeys) {
+        if (section != key.Section) {
+            if (section != nullptr) {
+                text += kLineEnd;
+            }
+            section = key.Section;
+            text += QLatin1Char('[') + QLatin1String(section) + QLatin1Char(']') + kLineEnd;
+        }
+        const QString value = std::visit(
+            Overloaded{
+                [this](const TextKey& k) { return this->*k.Field; },
+                [this](const QuotedTextKey& k) { return QuoteValue(this->*k.Field); },
+                [this](const IntegerKey& k) { return QString::number(this->*k.Field); },
+                [this](const BooleanKey& k) {
+                    return this->*k.Field ? QStringLiteral("1") : QStringLiteral("0");
+                },
+                [this](const PlacementKey&) { return LocationTracker->SaveToString(); },
+            },
+            key.Kind);
+        text += QLatin1String(key.Key) + QLatin1Char('=') + value + kLineEnd;
+    }
+    return text.toUtf8();
+}
+
+bool TSettings::LoadFromFile(const QString& fileName) {
+    const QFileInfo info(fileName);
+    if (!info.exists() || info.isDir()) {
+        return false;
+    }
+    ReadFromFile(fileName);
+    return true;
+}
+
+void TSettings::ReadFromFile(const QString& fileName) {
+    QFile file(fileName);
+    // A file that exists but cannot be opened is treated like a missing one.
+    if (file.open(QIODevice::ReadOnly)) {
+        LoadFromStream(file);
+    }
+}
+
+void TSettings::LoadFromStream(QIODevice& stream) { ReadValues(stream.readAll()); }
+
+bool TSettings::SaveToStream(QIODevice& stream) {
+    const QByteArray bytes = WriteValues();
+    return stream.write(bytes) == bytes.size();
+}
+
+void TSettings::WriteToFile(const QString& fileName) {
+    WriteFileSafely(fileName, {.CreateFolder = true, .OwnerOnly = false},
+                    [this](QIODevice& file) { return SaveToStream(file); });
+}
+
+bool TSettings::SaveToFile(const QString& fileName) {
+    try {
+        WriteToFile(fileName);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QString QuoteValue(const QString& text) {
+    if (text.isEmpty()) {
+        return text;
+    }
+    QString doubled = text;
+    doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + doubled + QLatin1Char('"');
+}
+
+QString UnquoteValue(const QString& text) {
+    if (!text.startsWith(QLatin1Char('"'))) {
+        return text;
+    }
+    QString value;
+    for (qsizetype index = 1; index < text.size(); ++index) {
+        if (text.at(index) == QLatin1Char('"')) {
+            if (index + 1 < text.size() && text.at(index + 1) == QLatin1Char('"')) {
+                value += QLatin1Char('"');
+                ++index;
+                continue;
+            }
+            break; // the closing quote; anything after it is dropped
+        }
+        value += text.at(index);
+    }
+    return value.isEmpty() ? text : value;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The user's choices, kept between runs in Settings.ini: one public field per key,
+// named as its key. One table of keys (in the file's order, with section, type
+// and default) drives the defaults, the reading and the writing alike.
+
+#include "TFormLocationTracker.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class QIODevice;
+
+class TSettings final {
+public:
+    QString LanguageCode;
+    QString BiDiCode;
+    int GeneratorType = 0;
+    int PasswordLength = 0;
+    int NumberOfPasswords = 0;
+    bool UseLowerLetters = false;
+    bool UseUpperLetters = false;
+    bool UseDigits = false;
+    bool DoubleDigitProbability = false;
+    bool NoSimilarChars = false;
+    QString CustomChars;
+    QString CustomFormat;
+    bool UseCustomChars = false;
+    bool UseCustomFormat = false;
+    int NumberOfWords = 0;
+    QString WordDelimiter;
+    QString WordListName;
+    int WordCase = 0;
+    bool AddRandomDigitAndSymbol = false;
+    // The main window's placement, stored under [Location] Main=.
+    const std::unique_ptr<TFormLocationTracker> LocationTracker =
+        std::make_unique<TFormLocationTracker>();
+
+    // Every key to its default, and the placement cleared.
+    void ResetDefaults();
+
+    // False, changing nothing, when no such file exists; otherwise reads it. A file
+    // that exists but cannot be opened leaves the values as they are.
+    bool LoadFromFile(const QString& fileName);
+    // Replaces the file atomically: on any failure the previous file stays as it was.
+    bool SaveToFile(const QString& fileName);
+
+    void ReadFromFile(const QString& fileName);
+    // Throws FileWriteError naming the file and the reason when the file cannot be written.
+    void WriteToFile(const QString& fileName);
+    void LoadFromStream(QIODevice& stream);
+    // Writes the whole file text in one piece; false on a short or failed write.
+    bool SaveToStream(QIODevice& stream);
+
+    void ReadValues(const QByteArray& fileText);
+    QByteArray WriteValues();
+};
+
+// The settings of the run, filled at start-up and written at its end.
+extern TSettings Settings;
+
+// Encloses a non-empty text in double quotes, doubling the quotes inside, so that
+// leading and trailing blanks survive the reader's trimming.
+QString QuoteValue(const QString& text);
+// Reverses QuoteValue; a text not starting with a quote, or the value "" alone, is kept as it is.
+QString UnquoteValue(const QString& text);
