@@ -53,5 +53,3 @@ void BM_FormatPassword(benchmark::State& state) {
 BENCHMARK(BM_FormatPassword)->Arg(32)->Arg(1000);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -9,7 +9,6 @@
 #include "storage/uStorageLocations.h"
 
 #include <QCoreApplication>
-
 #include <iostream>
 
 int main(int argc, char* argv[]) {

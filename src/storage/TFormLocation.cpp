@@ -1,7 +1,6 @@
 #include "TFormLocation.h"
 
 #include <QStringList>
-
 #include <optional>
 
 namespace {

@@ -1,8 +1,12 @@
 #include "TFormLocationTracker.h"
 
-TFormLocationTracker::TFormLocationTracker(TTrackedWindow* form) { SetForm(form); }
+TFormLocationTracker::TFormLocationTracker(TTrackedWindow* form) {
+    SetForm(form);
+}
 
-TFormLocationTracker::~TFormLocationTracker() { SetForm(nullptr); }
+TFormLocationTracker::~TFormLocationTracker() {
+    SetForm(nullptr);
+}
 
 void TFormLocationTracker::SetForm(TTrackedWindow* form) {
     if (m_form != nullptr) {

@@ -1,18 +1,20 @@
 #include "TIniDocument.h"
 
 #include <QRegularExpression>
-
 #include <algorithm>
 
 namespace {
 
-bool IsControlOrBlank(QChar c) { return c.unicode() <= 32; }
+bool IsControlOrBlank(QChar c) {
+    return c.unicode() <= 32;
+}
 
-char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c; }
+char16_t AsciiLower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c;
+}
 
 bool EqualIgnoringAsciiCase(const QString& a, const QString& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](QChar x, QChar y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](QChar x, QChar y) {
                return AsciiLower(x.unicode()) == AsciiLower(y.unicode());
            });
 }
@@ -34,8 +36,8 @@ QString TrimControlsAndBlanks(const QString& text) {
 TIniDocument TIniDocument::Parse(const QByteArray& bytes) {
     static const QByteArray kByteOrderMark("\xEF\xBB\xBF");
     static const QRegularExpression kLineEnd(QStringLiteral("\\r\\n|\\r|\\n"));
-    const QString text =
-        QString::fromUtf8(bytes.startsWith(kByteOrderMark) ? bytes.mid(kByteOrderMark.size()) : bytes);
+    const QString text = QString::fromUtf8(
+        bytes.startsWith(kByteOrderMark) ? bytes.mid(kByteOrderMark.size()) : bytes);
 
     TIniDocument document;
     Section* current = nullptr;

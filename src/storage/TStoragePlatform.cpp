@@ -16,7 +16,7 @@ namespace {
 QString SpecialFolder(int csidl) {
     wchar_t buffer[MAX_PATH] = {};
     return SHGetSpecialFolderPathW(nullptr, buffer, csidl, FALSE) ? QString::fromWCharArray(buffer)
-                                                                   : QString();
+                                                                  : QString();
 }
 #endif
 
@@ -32,17 +32,27 @@ public:
         return QProcessEnvironment::systemEnvironment().value(name);
     }
 #ifdef Q_OS_WIN
-    QString PublicDocumentsFolder() const override { return SpecialFolder(CSIDL_COMMON_DOCUMENTS); }
-    QString UserDocumentsFolder() const override { return SpecialFolder(CSIDL_PERSONAL); }
-    QString UserProfileFolder() const override { return SpecialFolder(CSIDL_PROFILE); }
+    QString PublicDocumentsFolder() const override {
+        return SpecialFolder(CSIDL_COMMON_DOCUMENTS);
+    }
+    QString UserDocumentsFolder() const override {
+        return SpecialFolder(CSIDL_PERSONAL);
+    }
+    QString UserProfileFolder() const override {
+        return SpecialFolder(CSIDL_PROFILE);
+    }
 #else
     // There is no all-users documents folder here: macros that need it stay as written.
-    QString PublicDocumentsFolder() const override { return {}; }
+    QString PublicDocumentsFolder() const override {
+        return {};
+    }
     // The XDG documents folder (user-dirs.dirs), as the desktop names it.
     QString UserDocumentsFolder() const override {
         return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     }
-    QString UserProfileFolder() const override { return QDir::homePath(); }
+    QString UserProfileFolder() const override {
+        return QDir::homePath();
+    }
 #endif
 };
 

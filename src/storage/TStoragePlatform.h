@@ -12,9 +12,11 @@ public:
     virtual QString ApplicationFileName() const = 0;
     // The current working directory, without a trailing separator (except a root).
     virtual QString WorkingDirectory() const = 0;
-    // The value of the named variable, empty when it is not set; names match as the platform matches them.
+    // The value of the named variable, empty when it is not set; names match as the platform
+    // matches them.
     virtual QString EnvironmentVariable(const QString& name) const = 0;
-    // The shell folders, as paths without any particular ending, or empty when the platform has none.
+    // The shell folders, as paths without any particular ending, or empty when the platform has
+    // none.
     virtual QString PublicDocumentsFolder() const = 0;
     virtual QString UserDocumentsFolder() const = 0;
     virtual QString UserProfileFolder() const = 0;

@@ -25,18 +25,20 @@ void WriteFileSafely(const QString& fileName, const TSafeFileOptions& options,
         Fail(fileName, QStringLiteral("its folder cannot be created"));
     }
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that write() reports what reached the file: a buffered write
+    // reports every byte, and commit() then replaces the old file with what the
+    // flush managed to write (seen under a file-size limit and on a full disk).
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         Fail(fileName, file.errorString());
     }
     if (options.OwnerOnly) {
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
-    // A short write must cancel the save: on a full disk commit() has been seen to
-    // succeed after one and replace the old file with a truncated copy.
-    if (!write(file)) {
+    if (!write(file) || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        Fail(fileName, reason.isEmpty() ? QStringLiteral("the file was not written in full") : reason);
+        Fail(fileName,
+             reason.isEmpty() ? QStringLiteral("the file was not written in full") : reason);
     }
     if (!file.commit()) {
         Fail(fileName, file.errorString());

@@ -5,7 +5,6 @@
 
 #include <QFileDevice>
 #include <QString>
-
 #include <functional>
 #include <stdexcept>
 
@@ -18,8 +17,8 @@ public:
 };
 
 struct TSafeFileOptions {
-    bool CreateFolder = false;           // create the file's folder and its parents first
-    bool OwnerOnly = false;              // readable and writable by the owner alone
+    bool CreateFolder = false; // create the file's folder and its parents first
+    bool OwnerOnly = false;    // readable and writable by the owner alone
 };
 
 // Replaces fileName with what write puts into the device; write returns false on a

@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <variant>
 
 TSettings Settings;
@@ -65,24 +64,21 @@ const SettingKey kKeys[] = {
     {"Main", kLocation, PlacementKey{}},
 };
 
-template <typename... Handlers> struct Overloaded : Handlers... {
-    using Handlers::operator()...;
-};
+template <typename... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };
 
 } // namespace
 
 void TSettings::ResetDefaults() {
     for (const SettingKey& key : kKeys) {
-        std::visit(Overloaded{
-                       [this](const TextKey& k) { this->*k.Field = QString::fromUtf8(k.Default); },
-                       [this](const QuotedTextKey& k) {
-                           this->*k.Field = QString::fromUtf8(k.Default);
-                       },
-                       [this](const IntegerKey& k) { this->*k.Field = k.Default; },
-                       [this](const BooleanKey& k) { this->*k.Field = k.Default; },
-                       [this](const PlacementKey&) { LocationTracker->Reset(); },
-                   },
-                   key.Kind);
+        std::visit(
+            Overloaded{
+                [this](const TextKey& k) { this->*k.Field = QString::fromUtf8(k.Default); },
+                [this](const QuotedTextKey& k) { this->*k.Field = QString::fromUtf8(k.Default); },
+                [this](const IntegerKey& k) { this->*k.Field = k.Default; },
+                [this](const BooleanKey& k) { this->*k.Field = k.Default; },
+                [this](const PlacementKey&) { LocationTracker->Reset(); },
+            },
+            key.Kind);
     }
 }
 
@@ -99,7 +95,8 @@ void TSettings::ReadValues(const QByteArray& fileText) {
                            }
                        },
                        [&](const QuotedTextKey& k) {
-                           this->*k.Field = UnquoteValue(value.value_or(QuoteValue(this->*k.Field)));
+                           this->*k.Field =
+                               UnquoteValue(value.value_or(QuoteValue(this->*k.Field)));
                        },
                        [&](const IntegerKey& k) {
                            bool ok = false;
@@ -133,17 +130,17 @@ QByteArray TSettings::WriteValues() {
             section = key.Section;
             text += QLatin1Char('[') + QLatin1String(section) + QLatin1Char(']') + kLineEnd;
         }
-        const QString value = std::visit(
-            Overloaded{
-                [this](const TextKey& k) { return this->*k.Field; },
-                [this](const QuotedTextKey& k) { return QuoteValue(this->*k.Field); },
-                [this](const IntegerKey& k) { return QString::number(this->*k.Field); },
-                [this](const BooleanKey& k) {
-                    return this->*k.Field ? QStringLiteral("1") : QStringLiteral("0");
-                },
-                [this](const PlacementKey&) { return LocationTracker->SaveToString(); },
-            },
-            key.Kind);
+        const QString value =
+            std::visit(Overloaded{
+                           [this](const TextKey& k) { return this->*k.Field; },
+                           [this](const QuotedTextKey& k) { return QuoteValue(this->*k.Field); },
+                           [this](const IntegerKey& k) { return QString::number(this->*k.Field); },
+                           [this](const BooleanKey& k) {
+                               return this->*k.Field ? QStringLiteral("1") : QStringLiteral("0");
+                           },
+                           [this](const PlacementKey&) { return LocationTracker->SaveToString(); },
+                       },
+                       key.Kind);
         text += QLatin1String(key.Key) + QLatin1Char('=') + value + kLineEnd;
     }
     return text.toUtf8();
@@ -166,7 +163,9 @@ void TSettings::ReadFromFile(const QString& fileName) {
     }
 }
 
-void TSettings::LoadFromStream(QIODevice& stream) { ReadValues(stream.readAll()); }
+void TSettings::LoadFromStream(QIODevice& stream) {
+    ReadValues(stream.readAll());
+}
 
 bool TSettings::SaveToStream(QIODevice& stream) {
     const QByteArray bytes = WriteValues();

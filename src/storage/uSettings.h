@@ -7,7 +7,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <memory>
 
 class QIODevice;
@@ -34,7 +33,7 @@ public:
     int WordCase = 0;
     bool AddRandomDigitAndSymbol = false;
     // The main window's placement, stored under [Location] Main=.
-    const std::unique_ptr<TFormLocationTracker> LocationTracker =
+    std::unique_ptr<TFormLocationTracker> LocationTracker =
         std::make_unique<TFormLocationTracker>();
 
     // Every key to its default, and the placement cleared.

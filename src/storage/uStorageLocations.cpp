@@ -158,8 +158,8 @@ QString ExpandEnvironmentVariables(const QString& text, bool removeUnknown,
     return result;
 }
 
-bool FindEnclosed(const QString& text, const QString& delimiter, qsizetype offset,
-                  qsizetype& start, qsizetype& length) {
+bool FindEnclosed(const QString& text, const QString& delimiter, qsizetype offset, qsizetype& start,
+                  qsizetype& length) {
     const qsizetype first = text.indexOf(delimiter, offset);
     if (first < 0) {
         return false;

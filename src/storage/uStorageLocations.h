@@ -45,8 +45,8 @@ QString ExpandEnvironmentVariables(const QString& text, bool removeUnknown,
 
 // Finds the next pair of delimiters at or after the 0-based offset: start is the
 // first delimiter's index, length runs through the second.
-bool FindEnclosed(const QString& text, const QString& delimiter, qsizetype offset,
-                  qsizetype& start, qsizetype& length);
+bool FindEnclosed(const QString& text, const QString& delimiter, qsizetype offset, qsizetype& start,
+                  qsizetype& length);
 
 // The base folder followed by each non-empty part, each ending with a separator.
 QString BuildFolderPath(const QString& base, const QStringList& parts);

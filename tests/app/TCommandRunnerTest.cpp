@@ -1,8 +1,8 @@
 #include "app/TCommandRunner.h"
-#include "app/uSettingsParameters.h"
 
 #include "ScriptedRandom.h"
 #include "TempFolder.h"
+#include "app/uSettingsParameters.h"
 #include "generator/Mt19937.h"
 #include "generator/SecureRandom.h"
 

@@ -1,8 +1,9 @@
 #include "app/uConfig.h"
 
+#include "FakeStoragePlatform.h"
 #include "i18n/uResourceStrings.h"
+#include "storage/uStorageLocations.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <gtest/gtest.h>
 
@@ -99,10 +100,14 @@ TEST(AppVersionTest, ThisReleaseIs22Of20240902) {
     EXPECT_EQ(GetAppBuildDate(), QDate(2024, 9, 2));
 }
 
-TEST(GetSettingsFileNameTest, SettingsLiveBesideTheExecutable) {
-    EXPECT_EQ(GetSettingsFileName(),
-              QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator() +
-                  QStringLiteral("Settings.ini"));
+TEST(GetSettingsFileNameTest, IsWorkedOutOnceAndKeptForTheRun) {
+    const QString first = GetSettingsFileName();
+    EXPECT_TRUE(first.endsWith(QDir::separator() + QStringLiteral("Settings.ini")))
+        << first.toStdString();
+    FakeStoragePlatform elsewhere;
+    InitStorageLocations(QStringLiteral("Storage.ini"), QStringLiteral("Kelvane"),
+                         QStringLiteral("Brindle"), elsewhere);
+    EXPECT_EQ(GetSettingsFileName(), first);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // The built program run as a process, from a copy in a temporary folder of its own.
 
 #include "FileMode.h"
+#include "SettingsFiles.h"
 #include "TempFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -120,6 +122,56 @@ TEST_F(CommandLineTest, UpperCaseSwitchIsNoCommand) {
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(result.err.contains("window")) << result.err.toStdString();
     EXPECT_FALSE(QFile::exists(m_folder.FilePath(QStringLiteral("x"))));
+}
+
+TEST_F(CommandLineTest, SavedParametersAreUsedAndWrittenBack) {
+    m_folder.Write(QStringLiteral("Settings.ini"),
+                   "[General]\nPasswordLength=16\nNumberOfPasswords=3\nUseUpperLetters=0\n"
+                   "Extra=dropped\n");
+    const RunResult result = Run({QStringLiteral("--stdout")});
+    EXPECT_EQ(result.exitCode, 0);
+    const QRegularExpression threeLower(QStringLiteral("^([a-hjkmnp-z2-9]{16}\\n){3}$"));
+    EXPECT_TRUE(threeLower.match(QString::fromLatin1(result.out)).hasMatch())
+        << result.out.toStdString();
+    QByteArray expected = DefaultSettingsFile();
+    expected.replace("PasswordLength=10", "PasswordLength=16")
+        .replace("NumberOfPasswords=5", "NumberOfPasswords=3")
+        .replace("UseUpperLetters=1", "UseUpperLetters=0");
+    EXPECT_EQ(m_folder.Read(QStringLiteral("Settings.ini")), expected);
+}
+
+TEST_F(CommandLineTest, StorageIniMovesTheSettingsFolder) {
+    m_folder.Write(QStringLiteral("Storage.ini"), "#APPDIR#conf");
+    ASSERT_TRUE(QDir(m_folder.Path()).mkdir(QStringLiteral("conf")));
+    m_folder.Write(QStringLiteral("conf/Settings.ini"), "[General]\r\nPasswordLength=4\r\n");
+    const RunResult result = Run({QStringLiteral("--stdout")});
+    EXPECT_EQ(result.out.indexOf('\n'), 4) << result.out.toStdString();
+    EXPECT_TRUE(
+        m_folder.Read(QStringLiteral("conf/Settings.ini")).contains("\r\nPasswordLength=4\r\n"));
+    EXPECT_FALSE(QFile::exists(m_folder.FilePath(QStringLiteral("Settings.ini"))));
+}
+
+TEST_F(CommandLineTest, StoredNumbersAreBoundedByTheWindowsLimits) {
+    m_folder.Write(
+        QStringLiteral("Settings.ini"),
+        "[General]\r\nPasswordLength=5000\r\nNumberOfPasswords=0\r\nGeneratorType=9\r\n");
+    const RunResult result = Run({QStringLiteral("--stdout")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out.size(), 1001) << "one password of 1000 characters";
+    EXPECT_TRUE(
+        m_folder.Read(QStringLiteral("Settings.ini")).contains("\r\nPasswordLength=5000\r\n"))
+        << "the stored value itself is kept";
+}
+
+TEST_F(CommandLineTest, RefusedGenerationLeavesTheOutputFileAlone) {
+    m_folder.Write(QStringLiteral("Settings.ini"),
+                   "[General]\r\nUseLowerLetters=0\r\nUseUpperLetters=0\r\nUseDigits=0\r\n");
+    m_folder.Write(QStringLiteral("out.txt"), "old passwords");
+    const RunResult result = Run({QStringLiteral("--file"), QStringLiteral("out.txt")});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, QByteArray("brindle: Selected parameters do not allow any characters to "
+                                     "be used for generation of passwords.\n"));
+    EXPECT_EQ(m_folder.Read(QStringLiteral("out.txt")), QByteArray("old passwords"));
 }
 
 } // namespace

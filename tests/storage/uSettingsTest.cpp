@@ -1,0 +1,220 @@
+#include "storage/uSettings.h"
+
+#include "ChildProcess.h"
+#include "SettingsFiles.h"
+#include "TempFolder.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray kDefaultFile = DefaultSettingsFile();
+
+TSettings Defaults() {
+    TSettings settings;
+    settings.ResetDefaults();
+    return settings;
+}
+
+TSettings Read(const QByteArray& file) {
+    TSettings settings = Defaults();
+    settings.ReadValues(file);
+    return settings;
+}
+
+TEST(SettingsTest, FirstRunFileIsWrittenExactly) {
+    TSettings settings = Defaults();
+    EXPECT_EQ(settings.WriteValues(), kDefaultFile);
+}
+
+TEST(SettingsTest, WrittenFileReadsBackToTheSameValues) {
+    TSettings settings = Defaults();
+    settings.LanguageCode = QStringLiteral("pt_BR");
+    settings.PasswordLength = -7;
+    settings.CustomChars = QString::fromUtf8("\xC3\xA9\xF0\x9F\x94\x91\\");
+    settings.CustomFormat = QStringLiteral("{4-*}\\");
+    settings.WordDelimiter = QStringLiteral(" \"x\" ");
+    settings.UseCustomChars = true;
+    settings.LocationTracker->LoadFromString(QStringLiteral("1,100,80,600,389,2"));
+    const QByteArray written = settings.WriteValues();
+    TSettings back = Read(written);
+    EXPECT_EQ(back.WriteValues(), written);
+    EXPECT_EQ(back.CustomChars, settings.CustomChars) << "a value ending in a backslash survives";
+    EXPECT_EQ(back.WordDelimiter, settings.WordDelimiter);
+    EXPECT_EQ(back.PasswordLength, -7);
+}
+
+TEST(SettingsTest, NamesMatchWithoutRegardToCase) {
+    const TSettings settings = Read("[general]\r\npasswordlength=16\r\nUSEDIGITS=0\r\n");
+    EXPECT_EQ(settings.PasswordLength, 16);
+    EXPECT_FALSE(settings.UseDigits);
+}
+
+TEST(SettingsTest, ByteOrderMarkAndEveryLineEndAreAccepted) {
+    const TSettings settings =
+        Read("\xEF\xBB\xBF[General]\rPasswordLength=12\nNumberOfPasswords=7\r\nNumberOfWords=3");
+    EXPECT_EQ(settings.PasswordLength, 12);
+    EXPECT_EQ(settings.NumberOfPasswords, 7);
+    EXPECT_EQ(settings.NumberOfWords, 3);
+}
+
+TEST(SettingsTest, FirstOccurrenceWinsAndLaterSectionsOfTheSameNameAreIgnored) {
+    const TSettings settings = Read("PasswordLength=99\r\n"
+                                    "[General]\r\nPasswordLength=11\r\nPasswordLength=12\r\n"
+                                    "[General]\r\nPasswordLength=13\r\nNumberOfWords=9\r\n");
+    EXPECT_EQ(settings.PasswordLength, 11);
+    EXPECT_EQ(settings.NumberOfWords, 5);
+}
+
+TEST(SettingsTest, CommentsBlanksAndLinesWithoutEqualsAreSkipped) {
+    const TSettings settings =
+        Read("  [General]  \r\n; PasswordLength=20\r\n\t PasswordLength = 21 \t\r\n"
+             "garbage\r\n=7\r\n");
+    EXPECT_EQ(settings.PasswordLength, 21);
+}
+
+struct ValueCase {
+    const char* name;
+    const char* line;
+    int passwordLength;
+    bool useDigits;
+};
+
+class SettingsValueTest : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(SettingsValueTest, NumbersAndFlagsThatDoNotReadKeepTheirValue) {
+    const TSettings settings = Read(QByteArray("[General]\r\n") + GetParam().line + "\r\n");
+    EXPECT_EQ(settings.PasswordLength, GetParam().passwordLength);
+    EXPECT_EQ(settings.UseDigits, GetParam().useDigits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsValueTest,
+                         testing::Values(ValueCase{"Letters", "PasswordLength=abc", 10, true},
+                                         ValueCase{"EmptyNumber", "PasswordLength=", 10, true},
+                                         ValueCase{"Overflow", "PasswordLength=2147483648", 10,
+                                                   true},
+                                         ValueCase{"Negative", "PasswordLength=-3", -3, true},
+                                         ValueCase{"TrueIsNotOne", "UseDigits=true", 10, false},
+                                         ValueCase{"ZeroIsFalse", "UseDigits=0", 10, false},
+                                         ValueCase{"LeadingOneIsTrue", "UseDigits=1yes", 10, true},
+                                         ValueCase{"EmptyFlagKeepsTrue", "UseDigits=", 10, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsTest, TextsTakeEmptyValuesAndLoseTheirOuterBlanks) {
+    TSettings settings = Defaults();
+    settings.CustomFormat = QStringLiteral("kept");
+    settings.ReadValues("[General]\r\nCustomChars=  a b  \r\nWordListName=\r\n");
+    EXPECT_EQ(settings.CustomChars, QStringLiteral("a b"));
+    EXPECT_EQ(settings.WordListName, QString());
+    EXPECT_EQ(settings.CustomFormat, QStringLiteral("kept"));
+}
+
+struct DelimiterCase {
+    const char* name;
+    const char* stored; // the value as the file holds it
+    const char* value;  // the delimiter in memory
+};
+
+class DelimiterTest : public testing::TestWithParam<DelimiterCase> {};
+
+TEST_P(DelimiterTest, IsReadThroughUnquote) {
+    const TSettings settings =
+        Read(QByteArray("[General]\r\nWordDelimiter=") + GetParam().stored + "\r\n");
+    EXPECT_EQ(settings.WordDelimiter, QString::fromUtf8(GetParam().value));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DelimiterTest,
+    testing::Values(DelimiterCase{"Blank", "\" \"", " "}, DelimiterCase{"Empty", "", ""},
+                    DelimiterCase{"Unquoted", "+", "+"},
+                    DelimiterCase{"TwoQuotesAloneKept", "\"\"", "\"\""},
+                    DelimiterCase{"DoubledQuote", "\"a\"\"b\"", "a\"b"},
+                    DelimiterCase{"TextAfterClosingQuoteDropped", "\"ab\"cd", "ab"},
+                    DelimiterCase{"MissingClosingQuote", "\"ab", "ab"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(QuoteValueTest, EmptyStaysEmptyAndQuotesAreDoubled) {
+    EXPECT_EQ(QuoteValue(QString()), QString());
+    EXPECT_EQ(QuoteValue(QStringLiteral(" ")), QStringLiteral("\" \""));
+    EXPECT_EQ(QuoteValue(QStringLiteral("a\"b")), QStringLiteral("\"a\"\"b\""));
+    TSettings settings = Defaults();
+    settings.WordDelimiter = QString();
+    EXPECT_TRUE(settings.WriteValues().contains("\r\nWordDelimiter=\r\n"));
+}
+
+TEST(SettingsTest, ResetDefaultsClearsThePlacement) {
+    TSettings settings = Read("[Location]\r\nMain=1,1,2,3,4,0\r\n");
+    EXPECT_TRUE(settings.LocationTracker->Remember());
+    settings.ResetDefaults();
+    EXPECT_EQ(settings.LocationTracker->SaveToString(), QStringLiteral("0"));
+}
+
+TEST(SettingsTest, SaveDropsUnknownKeysAndFollowsTheTableOrder) {
+    TempFolder folder;
+    folder.Write(QStringLiteral("Settings.ini"),
+                 "; my notes\r\n[Extra]\r\nA=1\r\n[General]\r\nUseDigits=1\r\nGeneratorType=1\r\n");
+    TSettings settings = Defaults();
+    EXPECT_TRUE(settings.LoadFromFile(folder.FilePath(QStringLiteral("Settings.ini"))));
+    EXPECT_TRUE(settings.SaveToFile(folder.FilePath(QStringLiteral("Settings.ini"))));
+    EXPECT_EQ(folder.Read(QStringLiteral("Settings.ini")), kDefaultFile);
+}
+
+TEST(SettingsFileTest, MissingFileOrFolderIsNotLoaded) {
+    TempFolder folder;
+    TSettings settings = Defaults();
+    settings.PasswordLength = 33;
+    EXPECT_FALSE(settings.LoadFromFile(folder.FilePath(QStringLiteral("Settings.ini"))));
+    EXPECT_FALSE(settings.LoadFromFile(folder.Path()));
+    EXPECT_EQ(settings.PasswordLength, 33);
+}
+
+TEST(SettingsFileTest, SaveCreatesMissingFolders) {
+    TempFolder folder;
+    TSettings settings = Defaults();
+    EXPECT_TRUE(settings.SaveToFile(folder.FilePath(QStringLiteral("a/b/Settings.ini"))));
+    EXPECT_EQ(folder.Read(QStringLiteral("a/b/Settings.ini")), kDefaultFile);
+}
+
+TEST(SettingsFileTest, FolderThatCannotBeCreatedFailsTheSave) {
+    TempFolder folder;
+    folder.Write(QStringLiteral("file"), "x");
+    TSettings settings = Defaults();
+    EXPECT_FALSE(settings.SaveToFile(folder.FilePath(QStringLiteral("file/sub/Settings.ini"))));
+}
+
+bool SaveInChild(const QString& fileName, const std::function<void()>& limit) {
+    return SucceedsInChild(limit, [&fileName] { return Defaults().SaveToFile(fileName); });
+}
+
+TEST(SettingsFaultTest, FileSizeLimitLeavesThePreviousFileIntact) {
+    TempFolder folder;
+    const QByteArray previous = "[General]\r\nPasswordLength=77\r\n";
+    folder.Write(QStringLiteral("Settings.ini"), previous);
+    const bool saved =
+        SaveInChild(folder.FilePath(QStringLiteral("Settings.ini")), [] { LimitFileSize(100); });
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(folder.Read(QStringLiteral("Settings.ini")), previous);
+    EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Settings.ini")});
+}
+
+TEST(SettingsFaultTest, ReadOnlyFolderLeavesThePreviousFileIntact) {
+    TempFolder folder;
+    const QByteArray previous = "[General]\r\nPasswordLength=77\r\n";
+    folder.Write(QStringLiteral("Settings.ini"), previous);
+    QFile::setPermissions(folder.Path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                             QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QFile::setPermissions(folder.FilePath(QStringLiteral("Settings.ini")),
+                          QFileDevice::ReadOwner | QFileDevice::ReadOther);
+    const bool saved =
+        SaveInChild(folder.FilePath(QStringLiteral("Settings.ini")), BecomeOrdinaryUserIfRoot);
+    QFile::setPermissions(folder.Path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(folder.Read(QStringLiteral("Settings.ini")), previous);
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+#include "SettingsFiles.h"
+
+QByteArray DefaultSettingsFile() {
+    return "[General]\r\n"
+           "LanguageCode=\r\n"
+           "BiDiCode=\r\n"
+           "GeneratorType=1\r\n"
+           "PasswordLength=10\r\n"
+           "NumberOfPasswords=5\r\n"
+           "UseLowerLetters=1\r\n"
+           "UseUpperLetters=1\r\n"
+           "UseDigits=1\r\n"
+           "DoubleDigitProbability=1\r\n"
+           "NoSimilarChars=1\r\n"
+           "CustomChars=\r\n"
+           "CustomFormat=\r\n"
+           "UseCustomChars=0\r\n"
+           "UseCustomFormat=0\r\n"
+           "NumberOfWords=5\r\n"
+           "WordDelimiter=\"-\"\r\n"
+           "WordListName=\r\n"
+           "WordCase=0\r\n"
+           "AddRandomDigitAndSymbol=0\r\n"
+           "\r\n"
+           "[Location]\r\n"
+           "Main=0\r\n";
+}
