@@ -7,6 +7,7 @@
 #include "generator/SecureRandom.h"
 #include "storage/uSettings.h"
 #include "storage/uStorageLocations.h"
+#include "wordlists/uWordLists.h"
 
 #include <QCoreApplication>
 #include <iostream>
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
                          QStringLiteral("Brindle"));
     Settings.ResetDefaults();
     Settings.LoadFromFile(GetSettingsFileName());
+    SetWordListsFolder(GetApplicationFolder() + QStringLiteral("Words"));
 
     TCommandRunner runner([] { return PasswordParametersFromSettings(Settings); },
                           DefaultRandomSource, std::cout, std::cerr);

@@ -14,5 +14,10 @@ TPasswordParameters PasswordParametersFromSettings(const TSettings& settings) {
     parameters.CustomFormat = settings.CustomFormat;
     parameters.UseCustomChars = settings.UseCustomChars;
     parameters.UseCustomFormat = settings.UseCustomFormat;
+    parameters.NumberOfWords = settings.NumberOfWords;
+    parameters.WordDelimiter = settings.WordDelimiter;
+    parameters.WordListName = settings.WordListName;
+    parameters.WordCase = settings.WordCase;
+    parameters.AddRandomDigitAndSymbol = settings.AddRandomDigitAndSymbol;
     return parameters;
 }

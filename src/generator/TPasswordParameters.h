@@ -13,6 +13,7 @@ struct TIntRange {
 
 inline constexpr TIntRange kPasswordLengthRange{1, 1000};
 inline constexpr TIntRange kNumberOfPasswordsRange{1, 1000};
+inline constexpr TIntRange kNumberOfWordsRange{1, 100};
 
 enum TGeneratorType : int {
     gtCharacters = 1, // the "Characters" tab
@@ -33,8 +34,14 @@ struct TPasswordParameters {
     QString CustomFormat;
     bool UseCustomChars = false;
     bool UseCustomFormat = false;
+    int NumberOfWords = 0;
+    QString WordDelimiter;
+    QString WordListName; // a list name or a file name, as typed
+    int WordCase = 0;
+    bool AddRandomDigitAndSymbol = false;
 };
 
 // The parameters as the window's controls would hold them: numbers within the
-// controls' ranges, and an unknown generator type read as characters.
+// controls' ranges, an unknown generator type read as characters and an unknown
+// word case as "Original".
 TPasswordParameters WithinWindowLimits(TPasswordParameters parameters);

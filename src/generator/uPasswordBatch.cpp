@@ -1,7 +1,12 @@
 #include "uPasswordBatch.h"
 
 #include "TPwdGenCharacters.h"
+#include "TPwdGenWords.h"
 #include "i18n/uResourceStrings.h"
+#include "text/uTrim.h"
+#include "wordlists/uWordLists.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -25,12 +30,32 @@ std::unique_ptr<TPwdGen> BuildCharacterGenerator(const TPasswordParameters& para
     return generator;
 }
 
-void TrimTrailingControlsAndBlanks(QString& text) {
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).unicode() < 33) {
-        --end;
+std::unique_ptr<TPwdGen> BuildWordGenerator(const TPasswordParameters& parameters,
+                                            RandomSource& source) {
+    // The custom format never applies to pass phrases.
+    auto generator = std::make_unique<TPwdGenWords>(source);
+    generator->SetNumWords(parameters.NumberOfWords);
+    generator->SetDelimiter(parameters.WordDelimiter);
+    generator->SetWordCase(parameters.WordCase);
+    generator->SetAddRandomDigitAndSymbol(parameters.AddRandomDigitAndSymbol);
+
+    const QString name = TrimControlsAndBlanks(parameters.WordListName);
+    if (name.isEmpty()) {
+        throw GenerationError(ResourceText(rsNoWordListSelected));
     }
-    text.truncate(end);
+    const QString fileName = ResolveWordListFileName(name);
+    if (!QFileInfo(fileName).isFile()) {
+        throw GenerationError(FormatResourceText(rsWordListFileNotFound, {fileName}));
+    }
+    try {
+        LoadWordList(fileName, generator->Words());
+    } catch (const WordListError& error) {
+        throw GenerationError(QString::fromUtf8(error.what()));
+    }
+    if (generator->Words().isEmpty()) {
+        throw GenerationError(ResourceText(rsWordListIsEmpty));
+    }
+    return generator;
 }
 
 } // namespace
@@ -41,7 +66,7 @@ std::unique_ptr<TPwdGen> BuildPasswordGenerator(const TPasswordParameters& param
     case gtCharacters:
         return BuildCharacterGenerator(parameters, source);
     case gtWords:
-        throw GenerationError(QStringLiteral("Pass phrases are not available in this build yet."));
+        return BuildWordGenerator(parameters, source);
     default:
         return nullptr;
     }
@@ -55,6 +80,5 @@ QString GeneratePasswordList(TPwdGen& generator, int count) {
         text += generator.Generate();
         text += kLineBreak;
     }
-    TrimTrailingControlsAndBlanks(text);
-    return text;
+    return TrimTrailingControlsAndBlanks(text);
 }

@@ -1,13 +1,11 @@
 #include "TIniDocument.h"
 
+#include "text/uTrim.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 
 namespace {
-
-bool IsControlOrBlank(QChar c) {
-    return c.unicode() <= 32;
-}
 
 char16_t AsciiLower(char16_t c) {
     return c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c;
@@ -20,18 +18,6 @@ bool EqualIgnoringAsciiCase(const QString& a, const QString& b) {
 }
 
 } // namespace
-
-QString TrimControlsAndBlanks(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && IsControlOrBlank(text.at(begin))) {
-        ++begin;
-    }
-    while (end > begin && IsControlOrBlank(text.at(end - 1))) {
-        --end;
-    }
-    return text.mid(begin, end - begin);
-}
 
 TIniDocument TIniDocument::Parse(const QByteArray& bytes) {
     static const QByteArray kByteOrderMark("\xEF\xBB\xBF");

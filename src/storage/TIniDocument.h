@@ -27,6 +27,3 @@ private:
     };
     QList<Section> m_sections;
 };
-
-// The text without leading and trailing characters of codes 0 to 32.
-QString TrimControlsAndBlanks(const QString& text);

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -24,6 +25,14 @@ protected:
     void SetUp() override {
         m_program = m_folder.FilePath(QStringLiteral("brindle"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(BRINDLE_EXECUTABLE), m_program));
+        // The shipped word lists, laid beside the program as the build lays them out.
+        const QDir builtWords(
+            QFileInfo(QStringLiteral(BRINDLE_EXECUTABLE)).dir().filePath(QStringLiteral("Words")));
+        QDir(m_folder.Path()).mkdir(QStringLiteral("Words"));
+        for (const QString& name : builtWords.entryList(QDir::Files)) {
+            ASSERT_TRUE(QFile::copy(builtWords.filePath(name),
+                                    m_folder.FilePath(QStringLiteral("Words/") + name)));
+        }
     }
 
     // Runs the program in its folder; as an ordinary user when asked, so that file
@@ -173,5 +182,78 @@ TEST_F(CommandLineTest, RefusedGenerationLeavesTheOutputFileAlone) {
                                      "be used for generation of passwords.\n"));
     EXPECT_EQ(m_folder.Read(QStringLiteral("out.txt")), QByteArray("old passwords"));
 }
+
+QStringList ShippedEnglishWords(const TempFolder& folder) {
+    QStringList words;
+    for (const QByteArray& line :
+         folder.Read(QStringLiteral("Words/English.wordlist")).split('\n')) {
+        if (!line.startsWith("###") && !line.isEmpty()) {
+            words.append(QString::fromUtf8(line));
+        }
+    }
+    return words;
+}
+
+TEST_F(CommandLineTest, PassPhrasesComeFromTheShippedList) {
+    m_folder.Write(QStringLiteral("Settings.ini"),
+                   "[General]\r\nGeneratorType=2\r\nWordListName=English\r\nNumberOfWords=4\r\n"
+                   "WordDelimiter=\" \"\r\nWordCase=3\r\n");
+    const RunResult result = Run({QStringLiteral("--stdout")});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QStringList english = ShippedEnglishWords(m_folder);
+    ASSERT_EQ(english.size(), 7776);
+    const QStringList lines =
+        QString::fromUtf8(result.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5);
+    for (const QString& line : lines) {
+        const QStringList words = line.split(QLatin1Char(' '));
+        ASSERT_EQ(words.size(), 4) << line.toStdString();
+        for (const QString& word : words) {
+            EXPECT_EQ(word.at(0), word.at(0).toUpper()) << word.toStdString();
+            EXPECT_TRUE(english.contains(word.toLower())) << word.toStdString();
+        }
+    }
+}
+
+TEST_F(CommandLineTest, WordListGivenByFullPath) {
+    m_folder.Write(QStringLiteral("mine.txt"), "only\n");
+    m_folder.Write(
+        QStringLiteral("Settings.ini"),
+        "[General]\r\nGeneratorType=2\r\nNumberOfWords=2\r\nNumberOfPasswords=1\r\nWordListName=" +
+            m_folder.FilePath(QStringLiteral("mine.txt")).toUtf8() + "\r\n");
+    const RunResult result = Run({QStringLiteral("--stdout")});
+    EXPECT_EQ(result.out, QByteArray("only-only\n"));
+}
+
+struct WordErrorCase {
+    const char* name;
+    const char* wordListLine;
+    const char* message; // "<DIR>" stands for the program's folder
+};
+
+class WordErrorTest : public CommandLineTest, public testing::WithParamInterface<WordErrorCase> {};
+
+TEST_P(WordErrorTest, ExitsWithTheMessageAndLeavesTheFileAlone) {
+    m_folder.Write(QStringLiteral("Empty.txt"), "###\n");
+    m_folder.Write(QStringLiteral("Settings.ini"), QByteArray("[General]\r\nGeneratorType=2\r\n") +
+                                                       GetParam().wordListLine + "\r\n");
+    m_folder.Write(QStringLiteral("out.txt"), "old");
+    const RunResult result = Run({QStringLiteral("--file"), QStringLiteral("out.txt")});
+    EXPECT_EQ(result.exitCode, 1);
+    const QString expected =
+        QStringLiteral("brindle: ") +
+        QString::fromUtf8(GetParam().message).replace(QStringLiteral("<DIR>"), m_folder.Path()) +
+        QLatin1Char('\n');
+    EXPECT_EQ(QString::fromUtf8(result.err), expected);
+    EXPECT_EQ(m_folder.Read(QStringLiteral("out.txt")), QByteArray("old"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WordErrorTest,
+    testing::Values(WordErrorCase{"NoList", "WordListName=", "No word list selected."},
+                    WordErrorCase{"Missing", "WordListName=Klingon",
+                                  "Word list file not found: <DIR>/Words/Klingon.wordlist"},
+                    WordErrorCase{"Empty", "WordListName=./Empty.txt", "Word list is empty."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "generator/uPasswordBatch.h"
 
 #include "ScriptedRandom.h"
+#include "TempFolder.h"
+#include "generator/TPwdGenCase.h"
+#include "wordlists/uWordLists.h"
 
 #include <gtest/gtest.h>
 
@@ -103,5 +106,66 @@ INSTANTIATE_TEST_SUITE_P(Cases, WithinWindowLimitsTest,
                                                    5},
                                          LimitCase{"ZeroTypeMeansCharacters", 0, 10, 5, 1, 10, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class WordBatchTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_folder.Write(QStringLiteral("Greek.wordlist"), "### header\nalpha\nbeta\n");
+        m_folder.Write(QStringLiteral("Blank.wordlist"), "### only a header\n\n \n");
+        SetWordListsFolder(m_folder.Path());
+        m_parameters.GeneratorType = gtWords;
+        m_parameters.NumberOfWords = 2;
+        m_parameters.WordDelimiter = QStringLiteral(".");
+        m_parameters.WordCase = pgcUpper;
+        m_parameters.WordListName = QStringLiteral(" \tGreek\r\n");
+    }
+    void TearDown() override { SetWordListsFolder(QString()); }
+
+    QString RefusalOf(const TPasswordParameters& parameters) {
+        ScriptedRandom source({});
+        try {
+            BuildPasswordGenerator(parameters, source);
+        } catch (const GenerationError& error) {
+            return error.Message();
+        }
+        return QStringLiteral("(accepted)");
+    }
+
+    TempFolder m_folder;
+    TPasswordParameters m_parameters;
+};
+
+TEST_F(WordBatchTest, ListNameIsTrimmedAndResolvedInTheWordsFolder) {
+    ScriptedRandom source(Indexes({1, 0, 0, 0}, 2));
+    const auto generator = BuildPasswordGenerator(m_parameters, source);
+    ASSERT_NE(generator, nullptr);
+    EXPECT_EQ(GeneratePasswordList(*generator, 2), QStringLiteral("BETA.ALPHA\r\nALPHA.ALPHA"));
+}
+
+TEST_F(WordBatchTest, FullFileNameIsReadDirectlyAndTheFormatNeverApplies) {
+    m_parameters.WordListName = m_folder.FilePath(QStringLiteral("Greek.wordlist"));
+    m_parameters.UseCustomFormat = true;
+    ScriptedRandom source(Indexes({0, 1}, 2));
+    const auto generator = BuildPasswordGenerator(m_parameters, source);
+    EXPECT_EQ(GeneratePasswordList(*generator, 1), QStringLiteral("ALPHA.BETA"));
+}
+
+TEST_F(WordBatchTest, RefusesWhatCannotYieldPassPhrases) {
+    TPasswordParameters parameters = m_parameters;
+    parameters.WordListName = QStringLiteral(" \t ");
+    EXPECT_EQ(RefusalOf(parameters), QStringLiteral("No word list selected."));
+
+    parameters.WordListName = QStringLiteral("Nope");
+    EXPECT_EQ(RefusalOf(parameters), QStringLiteral("Word list file not found: ") +
+                                         GetWordListsFolder() + QStringLiteral("Nope.wordlist"));
+
+    parameters.WordListName = QStringLiteral("Blank");
+    EXPECT_EQ(RefusalOf(parameters), QStringLiteral("Word list is empty."));
+
+    // A folder where the file should be exists but is no file.
+    parameters.WordListName = m_folder.Path() + QStringLiteral("/");
+    EXPECT_EQ(RefusalOf(parameters),
+              QStringLiteral("Word list file not found: ") + parameters.WordListName);
+}
 
 } // namespace
