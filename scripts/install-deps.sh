@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  pwgen
+  pwgen xkcdpass
 )
 
 missing=()

@@ -80,5 +80,5 @@ QString GeneratePasswordList(TPwdGen& generator, int count) {
         text += generator.Generate();
         text += kLineBreak;
     }
-    return TrimTrailingControlsAndBlanks(text);
+    return TrimTrailingControlsAndBlanks(std::move(text));
 }

@@ -20,10 +20,11 @@ QString TrimControlsAndBlanks(const QString& text) {
     return text.mid(begin, end - begin);
 }
 
-QString TrimTrailingControlsAndBlanks(const QString& text) {
+QString TrimTrailingControlsAndBlanks(QString text) {
     qsizetype end = text.size();
     while (end > 0 && IsControlOrBlank(text.at(end - 1))) {
         --end;
     }
-    return text.left(end);
+    text.truncate(end); // in place: a whole batch is megabytes
+    return text;
 }

@@ -7,4 +7,4 @@
 // The text without blank characters at either end.
 QString TrimControlsAndBlanks(const QString& text);
 // The text without blank characters at its end.
-QString TrimTrailingControlsAndBlanks(const QString& text);
+QString TrimTrailingControlsAndBlanks(QString text);
