@@ -47,11 +47,7 @@ std::unique_ptr<TPwdGen> BuildWordGenerator(const TPasswordParameters& parameter
     if (!QFileInfo(fileName).isFile()) {
         throw GenerationError(FormatResourceText(rsWordListFileNotFound, {fileName}));
     }
-    try {
-        LoadWordList(fileName, generator->Words());
-    } catch (const WordListError& error) {
-        throw GenerationError(QString::fromUtf8(error.what()));
-    }
+    LoadWordList(fileName, generator->Words()); // an unreadable file throws WordListError
     if (generator->Words().isEmpty()) {
         throw GenerationError(ResourceText(rsWordListIsEmpty));
     }

@@ -4,23 +4,22 @@
 
 #include "TPasswordParameters.h"
 #include "TPwdGen.h"
+#include "text/TUserError.h"
 
 #include <memory>
-#include <stdexcept>
 
 class RandomSource;
 
 // A request that cannot be served (no usable characters, no word list); the
 // message is the user's text, in the interface language.
-class GenerationError : public std::runtime_error {
+class GenerationError : public TUserError {
 public:
-    explicit GenerationError(const QString& message) : std::runtime_error(message.toStdString()) {}
-    QString Message() const { return QString::fromUtf8(what()); }
+    using TUserError::TUserError;
 };
 
 // A fresh generator configured from the parameters, or nullptr for a generator
 // type that is neither characters nor words. Throws GenerationError for a request
-// that cannot yield passwords.
+// that cannot yield passwords, and WordListError for a list that cannot be read.
 std::unique_ptr<TPwdGen> BuildPasswordGenerator(const TPasswordParameters& parameters,
                                                 RandomSource& source);
 

@@ -3,17 +3,18 @@
 // beside the target and is renamed over it only when every byte was written, so a
 // failure (no space, no permission, a size limit) leaves any earlier file as it was.
 
+#include "text/TUserError.h"
+
 #include <QFileDevice>
 #include <QString>
 #include <functional>
-#include <stdexcept>
 
 class QIODevice;
 
-class FileWriteError : public std::runtime_error {
+// The message names the file and the reason.
+class FileWriteError : public TUserError {
 public:
-    explicit FileWriteError(const QString& message) : std::runtime_error(message.toStdString()) {}
-    QString Message() const { return QString::fromUtf8(what()); }
+    using TUserError::TUserError;
 };
 
 struct TSafeFileOptions {

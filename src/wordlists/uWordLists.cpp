@@ -78,8 +78,7 @@ void LoadWordList(const QString& fileName, QStringList& words) {
     words.clear();
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw WordListError(
-            QStringLiteral("Unable to open file \"%1\"").arg(fileName).toStdString());
+        throw WordListError(QStringLiteral("Unable to open file \"%1\"").arg(fileName));
     }
     // No byte-order mark is recognised: one stays at the start of the first line.
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);

@@ -3,14 +3,15 @@
 // known by their names (the file name without folder and ".wordlist"), and read
 // into lists of entries. Nothing is kept in memory: every call lists or reads afresh.
 
+#include "text/TUserError.h"
+
 #include <QString>
 #include <QStringList>
-#include <stdexcept>
 
 // A word list file that cannot be read; the message names the file.
-class WordListError : public std::runtime_error {
+class WordListError : public TUserError {
 public:
-    using std::runtime_error::runtime_error;
+    using TUserError::TUserError;
 };
 
 // The folder with a separator added unless it ends in one; the empty text stays empty.

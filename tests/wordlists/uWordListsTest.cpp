@@ -144,8 +144,7 @@ TEST(LoadWordListTest, UnopenableFileNamesItAndLeavesNoWords) {
         LoadWordList(missing, words);
         FAIL() << "a missing file was read";
     } catch (const WordListError& error) {
-        EXPECT_EQ(QString::fromUtf8(error.what()),
-                  QStringLiteral("Unable to open file \"%1\"").arg(missing));
+        EXPECT_EQ(error.Message(), QStringLiteral("Unable to open file \"%1\"").arg(missing));
     }
     EXPECT_EQ(words, QStringList());
 }
