@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   pwgen xkcdpass
+  xvfb xauth xdotool xclip
 )
 
 missing=()

@@ -2,13 +2,14 @@
 
 #include "generator/uPasswordBatch.h"
 #include "storage/uPasswordFile.h"
+#include "text/TUserError.h"
 
 #include <ostream>
 
 TCommandRunner::TCommandRunner(ParametersProvider parameters, RandomSourceProvider randomSource,
-                               std::ostream& out, std::ostream& err)
+                               std::ostream& out, std::ostream& err, ClipboardPublisher clipboard)
     : m_parameters(std::move(parameters)), m_randomSource(std::move(randomSource)), m_out(out),
-      m_err(err) {}
+      m_err(err), m_clipboard(std::move(clipboard)) {}
 
 int TCommandRunner::Run(const TCommand& command) {
     switch (command.Kind) {
@@ -17,7 +18,7 @@ int TCommandRunner::Run(const TCommand& command) {
     case TCommandKind::Stdout:
         return GenerateToStdout();
     case TCommandKind::Clipboard:
-        return ShowUnavailable(QStringLiteral("--clipboard is not available in this build yet."));
+        return GenerateToClipboard();
     case TCommandKind::Help:
         Print(GetCommandLineUsage().replace(QStringLiteral("\r\n"), QStringLiteral("\n")) +
               QLatin1Char('\n'));
@@ -62,9 +63,22 @@ int TCommandRunner::GenerateToStdout() {
     return m_out ? kSuccess : kFailure;
 }
 
-int TCommandRunner::ShowUnavailable(const QString& what) {
-    PrintError(what);
-    return kFailure;
+int TCommandRunner::GenerateToClipboard() {
+    if (!m_clipboard) {
+        PrintError(QStringLiteral("the clipboard is not available to this run."));
+        return kFailure;
+    }
+    const std::optional<QString> batch = GenerateBatch();
+    if (!batch) {
+        return kFailure;
+    }
+    try {
+        m_clipboard(*batch);
+    } catch (const TUserError& error) {
+        PrintError(error.Message());
+        return kFailure;
+    }
+    return kSuccess;
 }
 
 std::optional<QString> TCommandRunner::GenerateBatch() {

@@ -20,16 +20,18 @@ public:
 
     using ParametersProvider = std::function<TPasswordParameters()>;
     using RandomSourceProvider = std::function<RandomSource&()>;
+    // Puts a batch on the clipboard; throws TUserError when it cannot.
+    using ClipboardPublisher = std::function<void(const QString&)>;
 
     TCommandRunner(ParametersProvider parameters, RandomSourceProvider randomSource,
-                   std::ostream& out, std::ostream& err);
+                   std::ostream& out, std::ostream& err, ClipboardPublisher clipboard = {});
 
     int Run(const TCommand& command);
 
 private:
     int GenerateToFile(const std::optional<QString>& fileName);
     int GenerateToStdout();
-    int ShowUnavailable(const QString& what);
+    int GenerateToClipboard();
     // The batch as the list would hold it; nothing when generation was refused (reported).
     std::optional<QString> GenerateBatch();
     void Print(const QString& text);
@@ -39,4 +41,5 @@ private:
     RandomSourceProvider m_randomSource;
     std::ostream& m_out;
     std::ostream& m_err;
+    ClipboardPublisher m_clipboard;
 };

@@ -1,5 +1,5 @@
-// Brindle's entry: brings the subsystems up in order, performs a command-line
-// command when one is given, and writes the settings back when the run ends.
+// Brindle's entry: brings the subsystems up in order, runs the window or performs
+// the command-line command, and writes the settings back when the run ends.
 
 #include "app/TCommandRunner.h"
 #include "app/uConfig.h"
@@ -7,33 +7,92 @@
 #include "generator/SecureRandom.h"
 #include "storage/uSettings.h"
 #include "storage/uStorageLocations.h"
+#include "ui/TFormMain.h"
+#include "ui/TQtDialogService.h"
+#include "ui/uClipboard.h"
 #include "wordlists/uWordLists.h"
 
-#include <QCoreApplication>
-#include <iostream>
+#include <QApplication>
+#include <QProcessEnvironment>
 
-int main(int argc, char* argv[]) {
-    // Command runs need no display, so they never create a GUI application object.
-    const QCoreApplication application(argc, argv);
+#include <iostream>
+#include <memory>
+
+namespace {
+
+constexpr int kNoDisplay = 2;
+
+// Whether a window can be shown: a platform was chosen, or a display server is there.
+bool DisplayAvailable() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    return !environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty() ||
+           !environment.value(QStringLiteral("DISPLAY")).isEmpty() ||
+           !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
+#else
+    return true;
+#endif
+}
+
+QStringList ParametersOf(int argc, char* argv[]) {
+    QStringList parameters;
+    for (int index = 1; index < argc; ++index) {
+        parameters.append(QString::fromLocal8Bit(argv[index]));
+    }
+    return parameters;
+}
+
+void StartUp() {
     QCoreApplication::setApplicationName(QStringLiteral("Brindle"));
     QCoreApplication::setOrganizationName(QStringLiteral("Kelvane"));
-
     InitStorageLocations(QStringLiteral("Storage.ini"), QStringLiteral("Kelvane"),
                          QStringLiteral("Brindle"));
     Settings.ResetDefaults();
     Settings.LoadFromFile(GetSettingsFileName());
     SetWordListsFolder(GetApplicationFolder() + QStringLiteral("Words"));
+}
 
-    TCommandRunner runner([] { return PasswordParametersFromSettings(Settings); },
-                          DefaultRandomSource, std::cout, std::cerr);
-    std::optional<int> status = ProcessCommandLine(QCoreApplication::arguments().mid(1), runner);
-    if (!status) {
-        std::cerr << "brindle: the window is not available in this build yet; "
-                     "see --help for the commands.\n";
-        status = TCommandRunner::kSuccess;
+int RunWindow() {
+    TQtDialogService dialogs;
+    TFormMain window(Settings, dialogs, DefaultRandomSource);
+    window.show();
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const QStringList parameters = ParametersOf(argc, argv);
+    if (parameters.value(0) == kServeClipboardSwitch) {
+        const QApplication application(argc, argv);
+        return ServeClipboard();
+    }
+
+    const TCommand command = ParseCommandLine(parameters);
+    const bool needsDisplay =
+        command.Kind == TCommandKind::Interactive || command.Kind == TCommandKind::Clipboard;
+    if (needsDisplay && !DisplayAvailable()) {
+        std::cerr << "brindle: no display is available for "
+                  << (command.Kind == TCommandKind::Clipboard ? "the clipboard" : "the window")
+                  << "; to generate without one, use --file NAME or --stdout.\n";
+        return kNoDisplay;
+    }
+    // Command runs that need no display never create a GUI application object.
+    const std::unique_ptr<QCoreApplication> application =
+        needsDisplay ? std::make_unique<QApplication>(argc, argv)
+                     : std::make_unique<QCoreApplication>(argc, argv);
+    StartUp();
+
+    int status = TCommandRunner::kSuccess;
+    if (command.Kind == TCommandKind::Interactive) {
+        status = RunWindow();
+    } else {
+        TCommandRunner runner([] { return PasswordParametersFromSettings(Settings); },
+                              DefaultRandomSource, std::cout, std::cerr, PublishToClipboard);
+        status = runner.Run(command);
     }
 
     // A failed save says nothing and changes no exit status: the settings are a convenience.
     Settings.SaveToFile(GetSettingsFileName());
-    return *status;
+    return status;
 }

@@ -1,6 +1,5 @@
 #include "uConfig.h"
 
-#include "TCommandRunner.h"
 #include "i18n/uResourceStrings.h"
 #include "storage/uStorageLocations.h"
 #include "uVersionNumbers.h"
@@ -61,14 +60,6 @@ TCommand ParseCommandLine(const QStringList& parameters) {
         return {TCommandKind::Version, std::nullopt};
     }
     return {};
-}
-
-std::optional<int> ProcessCommandLine(const QStringList& parameters, TCommandRunner& runner) {
-    const TCommand command = ParseCommandLine(parameters);
-    if (command.Kind == TCommandKind::Interactive) {
-        return std::nullopt;
-    }
-    return runner.Run(command);
 }
 
 TAppVersion GetAppVersion() {

@@ -7,8 +7,6 @@
 #include <QStringList>
 #include <optional>
 
-class TCommandRunner;
-
 // The settings folder followed by "Settings.ini", worked out once and kept for the
 // run so that the load at start-up and the save at the end use the same file.
 QString GetSettingsFileName();
@@ -39,10 +37,6 @@ struct TCommand {
 // Reads the command from the first parameter alone (the program's name not
 // included); the match is exact and case-sensitive, and later parameters are ignored.
 TCommand ParseCommandLine(const QStringList& parameters);
-
-// Performs at most one command. Returns its exit status, or nothing when the run
-// is an ordinary interactive one.
-std::optional<int> ProcessCommandLine(const QStringList& parameters, TCommandRunner& runner);
 
 struct TAppVersion {
     int Major = 0;

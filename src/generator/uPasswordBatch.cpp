@@ -13,16 +13,7 @@ namespace {
 std::unique_ptr<TPwdGen> BuildCharacterGenerator(const TPasswordParameters& parameters,
                                                  RandomSource& source) {
     auto generator = std::make_unique<TPwdGenCharacters>(source);
-    generator->SetPasswordLength(parameters.PasswordLength);
-    generator->SetUseLowerLetters(parameters.UseLowerLetters);
-    generator->SetUseUpperLetters(parameters.UseUpperLetters);
-    generator->SetUseDigits(parameters.UseDigits);
-    generator->SetDoubleProbabilityOfDigits(parameters.DoubleDigitProbability);
-    generator->SetNoSimilarChars(parameters.NoSimilarChars);
-    generator->SetUseCustomChars(parameters.UseCustomChars);
-    generator->SetCustomChars(parameters.CustomChars);
-    generator->SetUsePasswordFormat(parameters.UseCustomFormat);
-    generator->SetPasswordFormat(parameters.CustomFormat);
+    ConfigureCharacterGenerator(*generator, parameters);
     // Checked whether or not the format is used: an empty set is never a request to honour.
     if (generator->GetCharacters().isEmpty()) {
         throw GenerationError(ResourceText(rsNoPasswordCharacters));
@@ -55,6 +46,20 @@ std::unique_ptr<TPwdGen> BuildWordGenerator(const TPasswordParameters& parameter
 }
 
 } // namespace
+
+void ConfigureCharacterGenerator(TPwdGenCharacters& generator,
+                                 const TPasswordParameters& parameters) {
+    generator.SetPasswordLength(parameters.PasswordLength);
+    generator.SetUseLowerLetters(parameters.UseLowerLetters);
+    generator.SetUseUpperLetters(parameters.UseUpperLetters);
+    generator.SetUseDigits(parameters.UseDigits);
+    generator.SetDoubleProbabilityOfDigits(parameters.DoubleDigitProbability);
+    generator.SetNoSimilarChars(parameters.NoSimilarChars);
+    generator.SetUseCustomChars(parameters.UseCustomChars);
+    generator.SetCustomChars(parameters.CustomChars);
+    generator.SetUsePasswordFormat(parameters.UseCustomFormat);
+    generator.SetPasswordFormat(parameters.CustomFormat);
+}
 
 std::unique_ptr<TPwdGen> BuildPasswordGenerator(const TPasswordParameters& parameters,
                                                 RandomSource& source) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 class RandomSource;
+class TPwdGenCharacters;
 
 // A request that cannot be served (no usable characters, no word list); the
 // message is the user's text, in the interface language.
@@ -22,6 +23,9 @@ public:
 // that cannot yield passwords, and WordListError for a list that cannot be read.
 std::unique_ptr<TPwdGen> BuildPasswordGenerator(const TPasswordParameters& parameters,
                                                 RandomSource& source);
+
+// Sets every property of a character generator from the parameters.
+void ConfigureCharacterGenerator(TPwdGenCharacters& generator, const TPasswordParameters& parameters);
 
 // Count passwords from a prepared generator, separated by CR LF, with every
 // trailing character below code 33 trimmed from the end of the whole text.

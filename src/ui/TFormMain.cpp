@@ -1,0 +1,456 @@
+#include "TFormMain.h"
+
+#include "TDialogService.h"
+#include "TFormSettings.h"
+#include "TQtTrackedWindow.h"
+
+#include "generator/SecureRandom.h"
+#include "generator/uPasswordBatch.h"
+#include "generator/uPasswordStrength.h"
+#include "storage/uSettings.h"
+#include "wordlists/uWordLists.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kDesignedWidth = 600;
+constexpr int kDesignedHeight = 389;
+
+QSpinBox* MakeSpinBox(const char* name, const TIntRange& range, QWidget* parent) {
+    auto* spin = new QSpinBox(parent);
+    spin->setObjectName(QLatin1String(name));
+    spin->setRange(range.Min, range.Max);
+    return spin;
+}
+
+QCheckBox* MakeCheckBox(const char* name, const QString& caption, QWidget* parent) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+QLabel* MakeLabel(const char* name, const QString& caption, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+// Shows the busy cursor for as long as it lives, also when an error escapes.
+class BusyCursor final {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+} // namespace
+
+TFormMain::TFormMain(TSettings& settings, TDialogService& dialogs,
+                     RandomSourceProvider randomSource)
+    : m_settings(settings), m_dialogs(dialogs), m_randomSource(std::move(randomSource)) {
+    setObjectName(QStringLiteral("TFormMain"));
+    setWindowTitle(QStringLiteral("Brindle"));
+
+    auto* central = new QWidget(this);
+    auto* layout = new QHBoxLayout(central);
+    m_parametersColumn = CreateParametersColumn();
+    layout->addWidget(m_parametersColumn);
+    m_passwords = new QPlainTextEdit(central);
+    m_passwords->setObjectName(QStringLiteral("Memo_Passwords"));
+    m_passwords->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_passwords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_passwords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont monospace(QStringLiteral("Courier New"));
+    monospace.setStyleHint(QFont::Monospace);
+    monospace.setFixedPitch(true);
+    monospace.setPixelSize(13);
+    m_passwords->setFont(monospace);
+    layout->addWidget(m_passwords, 1);
+    setCentralWidget(central);
+    CreateActionsAndMenu();
+    m_formSettings = new TFormSettings(m_settings, this);
+
+    // Tab order: the tabs, the number of passwords, the Generate button, the list.
+    setTabOrder(m_pageControl, m_numberOfPasswords);
+    setTabOrder(m_numberOfPasswords, m_generate);
+    setTabOrder(m_generate, m_passwords);
+
+    resize(kDesignedWidth, kDesignedHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    FormCreate();
+}
+
+TFormMain::~TFormMain() {
+    // The tracker belongs to the settings, which outlive this window.
+    m_settings.LocationTracker->SetForm(nullptr);
+}
+
+QWidget* TFormMain::CreateParametersColumn() {
+    auto* column = new QWidget(this);
+    column->setObjectName(QStringLiteral("Panel_Parameters"));
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    m_pageControl = new QTabWidget(column);
+    m_pageControl->setObjectName(QStringLiteral("PageControl_Parameters"));
+    m_tabCharacters = CreateCharactersTab();
+    m_tabWords = CreateWordsTab();
+    m_pageControl->addTab(m_tabCharacters, QStringLiteral("Characters"));
+    m_pageControl->addTab(m_tabWords, QStringLiteral("Words"));
+    layout->addWidget(m_pageControl);
+
+    auto* countRow = new QHBoxLayout;
+    countRow->addWidget(MakeLabel("Label_NumberOfPasswords", QStringLiteral("Number of passwords:"), column));
+    m_numberOfPasswords = MakeSpinBox("SpinEdit_NumberOfPasswords", kNumberOfPasswordsRange, column);
+    countRow->addWidget(m_numberOfPasswords);
+    countRow->addStretch();
+    layout->addLayout(countRow);
+
+    m_generate = new QPushButton(column);
+    m_generate->setObjectName(QStringLiteral("BB_Generate"));
+    layout->addWidget(m_generate);
+    m_strength = MakeLabel("Label_Strength", QString(), column);
+    m_strength->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_strength);
+    layout->addStretch();
+    return column;
+}
+
+QWidget* TFormMain::CreateCharactersTab() {
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabSheet_Characters"));
+    auto* form = new QFormLayout(tab);
+
+    m_passwordLength = MakeSpinBox("SpinEdit_PasswordLength", kPasswordLengthRange, tab);
+    m_useLowerLetters = MakeCheckBox("CB_UseLowerLetters", QStringLiteral(" abcdef..."), tab);
+    m_useUpperLetters = MakeCheckBox("CB_UseUpperLetters", QStringLiteral(" ABCDEF..."), tab);
+    m_useDigits = MakeCheckBox("CB_UseDigits", QStringLiteral(" 1234567890"), tab);
+    m_doubleDigitProbability =
+        MakeCheckBox("CB_DoubleDigitProbability", QStringLiteral(" 11223344..."), tab);
+    m_noSimilarChars = MakeCheckBox("CB_NoSimilarChars", QStringLiteral(" 1, i, I, l, 0, o, O"), tab);
+    m_useCustomChars = MakeCheckBox("CB_UseCustomChars", QString(), tab);
+    m_customChars = new QLineEdit(tab);
+    m_customChars->setObjectName(QStringLiteral("Edit_CustomChars"));
+    m_useCustomFormat = MakeCheckBox("CB_UseCustomFormat", QString(), tab);
+    m_customFormat = new QComboBox(tab);
+    m_customFormat->setObjectName(QStringLiteral("CB_CustomFormat"));
+    m_customFormat->setEditable(true);
+    m_customFormat->addItems({QStringLiteral("4-*-4"), QStringLiteral("2-*-*-2"),
+                              QStringLiteral("{8-4-4-4-12}")});
+    m_customFormat->setCurrentIndex(-1);
+    m_customFormat->setInsertPolicy(QComboBox::NoInsert);
+
+    const auto row = [tab](QWidget* first, QWidget* second) {
+        auto* widget = new QWidget(tab);
+        auto* layout = new QHBoxLayout(widget);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(first);
+        layout->addWidget(second, 1);
+        return widget;
+    };
+    form->addRow(MakeLabel("Label_PasswordLength", QStringLiteral("Password length:"), tab), m_passwordLength);
+    form->addRow(MakeLabel("Label_UseLowerLetters", QStringLiteral("Use lower letters:"), tab), m_useLowerLetters);
+    form->addRow(MakeLabel("Label_UseUpperLetters", QStringLiteral("Use upper letters:"), tab), m_useUpperLetters);
+    form->addRow(MakeLabel("Label_UseDigits", QStringLiteral("Use digits:"), tab), m_useDigits);
+    form->addRow(MakeLabel("Label_DoubleDigitProbability", QStringLiteral("Double probability of digits:"), tab),
+                 m_doubleDigitProbability);
+    form->addRow(MakeLabel("Label_NoSimilarChars", QStringLiteral("No similar characters:"), tab), m_noSimilarChars);
+    form->addRow(MakeLabel("Label_UseCustomChars", QStringLiteral("Use custom characters:"), tab),
+                 row(m_useCustomChars, m_customChars));
+    form->addRow(MakeLabel("Label_UseCustomFormat", QStringLiteral("Use custom format:"), tab),
+                 row(m_useCustomFormat, m_customFormat));
+
+    connect(m_customChars, &QLineEdit::textChanged, this, &TFormMain::Edit_CustomCharsChange);
+    connect(m_customFormat, &QComboBox::currentTextChanged, this, &TFormMain::CB_CustomFormatChange);
+    return tab;
+}
+
+QWidget* TFormMain::CreateWordsTab() {
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabSheet_Words"));
+    auto* layout = new QVBoxLayout(tab);
+    auto* form = new QFormLayout;
+    m_numWords = MakeSpinBox("SpinEdit_NumWords", kNumberOfWordsRange, tab);
+    m_wordDelimiter = new QLineEdit(tab);
+    m_wordDelimiter->setObjectName(QStringLiteral("Edit_WordDelimiter"));
+    form->addRow(MakeLabel("Label_NumWords", QStringLiteral("Number of words:"), tab), m_numWords);
+    form->addRow(MakeLabel("Label_WordDelimiter", QStringLiteral("Word delimiter:"), tab), m_wordDelimiter);
+    layout->addLayout(form);
+
+    layout->addWidget(MakeLabel("Label_WordListName", QStringLiteral("Word list:"), tab));
+    m_wordListName = new QComboBox(tab);
+    m_wordListName->setObjectName(QStringLiteral("ComboBox_WordListName"));
+    m_wordListName->setEditable(true);
+    m_wordListName->setInsertPolicy(QComboBox::NoInsert);
+    m_selectWordListFile = new QToolButton(tab);
+    m_selectWordListFile->setObjectName(QStringLiteral("SpeedButton_SelectWordListFile"));
+    m_selectWordListFile->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    auto* listRow = new QHBoxLayout;
+    listRow->addWidget(m_wordListName, 1);
+    listRow->addWidget(m_selectWordListFile);
+    layout->addLayout(listRow);
+
+    layout->addWidget(MakeLabel("Label_WordCase", QStringLiteral("Word case:"), tab));
+    m_wordCase = new QComboBox(tab);
+    m_wordCase->setObjectName(QStringLiteral("ComboBox_WordCase"));
+    layout->addWidget(m_wordCase);
+    m_addRandomDigitAndSymbol =
+        MakeCheckBox("CheckBox_AddRandomDigitAndSymbol", QStringLiteral("Add random digit and symbol"), tab);
+    layout->addWidget(m_addRandomDigitAndSymbol);
+    layout->addStretch();
+    return tab;
+}
+
+QAction* TFormMain::CreateAction(const char* name, const QString& caption,
+                                 const QKeySequence& shortcut) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    addAction(action); // shortcuts work whether or not a menu shows the action
+    return action;
+}
+
+void TFormMain::CreateActionsAndMenu() {
+    QAction* save = CreateAction("ActionSavePasswords", QStringLiteral("Save passwords"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction* settings = CreateAction("ActionSettings", QStringLiteral("Settings"), {});
+    QAction* close = CreateAction("ActionClose", QStringLiteral("Close"), QKeySequence(Qt::ALT | Qt::Key_F4));
+    m_actionGenerate = CreateAction("ActionGenerate", QStringLiteral("Generate passwords"), QKeySequence(Qt::Key_F5));
+    QAction* unique = CreateAction("ActionCheckUniqueness", QStringLiteral("Check uniqueness"), {});
+    QAction* upper = CreateAction("ActionUpperCase", QStringLiteral("Convert to upper case"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_U));
+    QAction* lower = CreateAction("ActionLowerCase", QStringLiteral("Convert to lower case"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_L));
+    QAction* random = CreateAction("ActionRandomCase", QStringLiteral("Convert to random case"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_R));
+    QAction* website = CreateAction("ActionWebsite", QStringLiteral("Website (online)"), {});
+    QAction* forum = CreateAction("ActionForum", QStringLiteral("Forum (online)"), {});
+    auto* commandLine = new QAction(QStringLiteral("Command Line Use"), this);
+    commandLine->setObjectName(QStringLiteral("MI_CommandLineHelp"));
+    QAction* history = CreateAction("ActionVersionHistory", QStringLiteral("Version History"), {});
+    QAction* about = CreateAction("ActionAbout", QStringLiteral("About"), QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    CreateAction("ActionSelectAll", QStringLiteral("Select All"), QKeySequence(Qt::CTRL | Qt::Key_A));
+
+    menuBar()->setObjectName(QStringLiteral("MainMenu"));
+    const auto menu = [this](const char* name, const QString& caption) {
+        QMenu* created = menuBar()->addMenu(caption);
+        created->setObjectName(QLatin1String(name));
+        return created;
+    };
+    QMenu* file = menu("MI_File", QStringLiteral("File"));
+    file->addActions({save});
+    file->addSeparator();
+    file->addAction(settings);
+    file->addSeparator();
+    file->addAction(close);
+    QMenu* actions = menu("MI_Actions", QStringLiteral("Actions"));
+    actions->addAction(m_actionGenerate);
+    actions->addSeparator();
+    actions->addActions({unique, upper, lower, random});
+    m_languageMenu = menu("MI_Language", QStringLiteral("Language"));
+    QMenu* help = menu("MI_Help", QStringLiteral("Help"));
+    help->addActions({website, forum});
+    help->addSeparator();
+    help->addAction(commandLine);
+    help->addSeparator();
+    help->addActions({history, about});
+
+    m_generate->setText(m_actionGenerate->text());
+    connect(m_generate, &QPushButton::clicked, m_actionGenerate, &QAction::trigger);
+    connect(m_actionGenerate, &QAction::triggered, this, &TFormMain::ActionGenerateExecute);
+    connect(settings, &QAction::triggered, this, &TFormMain::ActionSettingsExecute);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+}
+
+void TFormMain::FormCreate() {
+    setMinimumHeight(kDesignedHeight);
+    // Narrowed until only the parameters remain, but no further.
+    setMinimumWidth(m_parametersColumn->sizeHint().width() +
+                    centralWidget()->layout()->contentsMargins().left() * 2);
+    FillWordCaseList(m_wordCaseItems);
+    for (const TNamedValue& item : std::as_const(m_wordCaseItems)) {
+        m_wordCase->addItem(item.Name, item.Value);
+    }
+    SetGeneratorType(gtCharacters);
+    QStringList names;
+    ListWordLists(names);
+    m_wordListName->addItems(names);
+    m_trackedWindow = std::make_unique<TQtTrackedWindow>(*this);
+    m_settings.LocationTracker->SetForm(m_trackedWindow.get());
+    SettingsToControls();
+    ConnectStrengthUpdates();
+    UpdateStrength();
+}
+
+void TFormMain::SettingsToControls() {
+    SetGeneratorType(m_settings.GeneratorType);
+    m_passwordLength->setValue(m_settings.PasswordLength);
+    m_numberOfPasswords->setValue(m_settings.NumberOfPasswords);
+    m_useLowerLetters->setChecked(m_settings.UseLowerLetters);
+    m_useUpperLetters->setChecked(m_settings.UseUpperLetters);
+    m_useDigits->setChecked(m_settings.UseDigits);
+    m_doubleDigitProbability->setChecked(m_settings.DoubleDigitProbability);
+    m_noSimilarChars->setChecked(m_settings.NoSimilarChars);
+    // The texts tick their boxes as they are set; the stored flags then win.
+    m_customChars->setText(m_settings.CustomChars);
+    m_customFormat->setEditText(m_settings.CustomFormat);
+    m_useCustomChars->setChecked(m_settings.UseCustomChars);
+    m_useCustomFormat->setChecked(m_settings.UseCustomFormat);
+    m_wordListName->setEditText(m_settings.WordListName);
+    m_numWords->setValue(m_settings.NumberOfWords);
+    m_wordDelimiter->setText(m_settings.WordDelimiter);
+    m_wordCase->setCurrentIndex(static_cast<int>(IndexOfWordCase(m_wordCaseItems, m_settings.WordCase)));
+    m_addRandomDigitAndSymbol->setChecked(m_settings.AddRandomDigitAndSymbol);
+}
+
+void TFormMain::ControlsToSettings() {
+    m_settings.GeneratorType = GetGeneratorType();
+    m_settings.PasswordLength = m_passwordLength->value();
+    m_settings.NumberOfPasswords = m_numberOfPasswords->value();
+    m_settings.UseLowerLetters = m_useLowerLetters->isChecked();
+    m_settings.UseUpperLetters = m_useUpperLetters->isChecked();
+    m_settings.UseDigits = m_useDigits->isChecked();
+    m_settings.DoubleDigitProbability = m_doubleDigitProbability->isChecked();
+    m_settings.NoSimilarChars = m_noSimilarChars->isChecked();
+    m_settings.CustomChars = m_customChars->text();
+    m_settings.CustomFormat = m_customFormat->currentText();
+    m_settings.UseCustomChars = m_useCustomChars->isChecked();
+    m_settings.UseCustomFormat = m_useCustomFormat->isChecked();
+    m_settings.WordListName = m_wordListName->currentText();
+    m_settings.NumberOfWords = m_numWords->value();
+    m_settings.WordDelimiter = m_wordDelimiter->text();
+    m_settings.WordCase = GetWordCaseAt(m_wordCaseItems, m_wordCase->currentIndex());
+    m_settings.AddRandomDigitAndSymbol = m_addRandomDigitAndSymbol->isChecked();
+}
+
+int TFormMain::GetGeneratorType() const {
+    if (m_pageControl->currentWidget() == m_tabCharacters) {
+        return gtCharacters;
+    }
+    if (m_pageControl->currentWidget() == m_tabWords) {
+        return gtWords;
+    }
+    return 0;
+}
+
+void TFormMain::SetGeneratorType(int generatorType) {
+    if (generatorType == gtCharacters) {
+        m_pageControl->setCurrentWidget(m_tabCharacters);
+    } else if (generatorType == gtWords) {
+        m_pageControl->setCurrentWidget(m_tabWords);
+    }
+}
+
+TPasswordParameters TFormMain::ControlsToParameters() const {
+    TPasswordParameters parameters;
+    parameters.GeneratorType = GetGeneratorType();
+    parameters.PasswordLength = m_passwordLength->value();
+    parameters.NumberOfPasswords = m_numberOfPasswords->value();
+    parameters.UseLowerLetters = m_useLowerLetters->isChecked();
+    parameters.UseUpperLetters = m_useUpperLetters->isChecked();
+    parameters.UseDigits = m_useDigits->isChecked();
+    parameters.DoubleDigitProbability = m_doubleDigitProbability->isChecked();
+    parameters.NoSimilarChars = m_noSimilarChars->isChecked();
+    parameters.CustomChars = m_customChars->text();
+    parameters.CustomFormat = m_customFormat->currentText();
+    parameters.UseCustomChars = m_useCustomChars->isChecked();
+    parameters.UseCustomFormat = m_useCustomFormat->isChecked();
+    parameters.NumberOfWords = m_numWords->value();
+    parameters.WordDelimiter = m_wordDelimiter->text();
+    parameters.WordListName = m_wordListName->currentText();
+    parameters.WordCase = GetWordCaseAt(m_wordCaseItems, m_wordCase->currentIndex());
+    parameters.AddRandomDigitAndSymbol = m_addRandomDigitAndSymbol->isChecked();
+    return parameters;
+}
+
+std::unique_ptr<TPwdGen> TFormMain::CreatePasswordGenerator() {
+    try {
+        return BuildPasswordGenerator(ControlsToParameters(), m_randomSource());
+    } catch (const TUserError& error) {
+        m_dialogs.ShowWarning(this, error.Message());
+    } catch (const RandomSourceError& error) {
+        m_dialogs.ShowWarning(this, QString::fromUtf8(error.what()));
+    }
+    return nullptr;
+}
+
+void TFormMain::GeneratePasswords() {
+    const BusyCursor busy;
+    const std::unique_ptr<TPwdGen> generator = CreatePasswordGenerator();
+    if (generator == nullptr) {
+        return; // the list keeps what it had
+    }
+    // The list receives the whole batch as one text: one layout pass, not one per line.
+    m_passwords->setPlainText(GeneratePasswordList(*generator, m_numberOfPasswords->value()));
+}
+
+void TFormMain::ActionGenerateExecute() {
+    try {
+        GeneratePasswords();
+    } catch (const std::exception& error) {
+        m_dialogs.ShowError(this, QString::fromUtf8(error.what()));
+    }
+}
+
+void TFormMain::ActionSettingsExecute() { m_dialogs.Execute(*m_formSettings); }
+
+void TFormMain::Edit_CustomCharsChange() {
+    m_useCustomChars->setChecked(!m_customChars->text().isEmpty());
+}
+
+void TFormMain::CB_CustomFormatChange() {
+    m_useCustomFormat->setChecked(!m_customFormat->currentText().isEmpty());
+}
+
+void TFormMain::closeEvent(QCloseEvent* event) {
+    ControlsToSettings();
+    event->accept();
+}
+
+void TFormMain::ConnectStrengthUpdates() {
+    for (auto* spin : {m_passwordLength, m_numWords}) {
+        connect(spin, &QSpinBox::valueChanged, this, &TFormMain::UpdateStrength);
+    }
+    for (auto* box : {m_useLowerLetters, m_useUpperLetters, m_useDigits, m_doubleDigitProbability,
+                      m_noSimilarChars, m_useCustomChars, m_useCustomFormat, m_addRandomDigitAndSymbol}) {
+        connect(box, &QCheckBox::toggled, this, &TFormMain::UpdateStrength);
+    }
+    connect(m_customChars, &QLineEdit::textChanged, this, &TFormMain::UpdateStrength);
+    for (auto* combo : {m_customFormat, m_wordListName}) {
+        connect(combo, &QComboBox::currentTextChanged, this, &TFormMain::UpdateStrength);
+    }
+    connect(m_wordCase, &QComboBox::currentIndexChanged, this, &TFormMain::UpdateStrength);
+    connect(m_pageControl, &QTabWidget::currentChanged, this, &TFormMain::UpdateStrength);
+}
+
+void TFormMain::UpdateStrength() {
+    const double bits = PasswordBits(WithinWindowLimits(ControlsToParameters()));
+    m_strength->setText(QStringLiteral("\u2248 %1 bits").arg(std::lround(bits)));
+}

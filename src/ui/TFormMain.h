@@ -1,0 +1,105 @@
+#pragma once
+// The main window: the parameters on two tabs ("Characters" and "Words"), the
+// number of passwords and the Generate button on the left, the editable password
+// list on the right, the main menu above. It reads its controls into the core's
+// parameters and hands them to the same function the command line uses.
+
+#include "generator/TPasswordParameters.h"
+#include "generator/TPwdGenCase.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QToolButton;
+class RandomSource;
+class TDialogService;
+class TFormSettings;
+class TPwdGen;
+class TQtTrackedWindow;
+class TSettings;
+
+class TFormMain final : public QMainWindow {
+    Q_OBJECT
+public:
+    using RandomSourceProvider = std::function<RandomSource&()>;
+
+    TFormMain(TSettings& settings, TDialogService& dialogs, RandomSourceProvider randomSource);
+    ~TFormMain() override;
+
+    void SettingsToControls();
+    void ControlsToSettings();
+    int GetGeneratorType() const;
+    void SetGeneratorType(int generatorType);
+    // The controls as the parameters of one batch.
+    TPasswordParameters ControlsToParameters() const;
+    // A configured generator, or nullptr after the reason has been shown.
+    std::unique_ptr<TPwdGen> CreatePasswordGenerator();
+    void GeneratePasswords();
+
+    QAction* ActionGenerate() const { return m_actionGenerate; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    QWidget* CreateCharactersTab();
+    QWidget* CreateWordsTab();
+    QWidget* CreateParametersColumn();
+    void CreateActionsAndMenu();
+    QAction* CreateAction(const char* name, const QString& caption, const QKeySequence& shortcut);
+
+    void Edit_CustomCharsChange();
+    void CB_CustomFormatChange();
+    void ActionGenerateExecute();
+    void ActionSettingsExecute();
+    void UpdateStrength();
+    void ConnectStrengthUpdates();
+
+    TSettings& m_settings;
+    TDialogService& m_dialogs;
+    RandomSourceProvider m_randomSource;
+    TNamedValueList m_wordCaseItems;
+
+    QTabWidget* m_pageControl = nullptr;
+    QWidget* m_tabCharacters = nullptr;
+    QWidget* m_tabWords = nullptr;
+    QSpinBox* m_passwordLength = nullptr;
+    QCheckBox* m_useLowerLetters = nullptr;
+    QCheckBox* m_useUpperLetters = nullptr;
+    QCheckBox* m_useDigits = nullptr;
+    QCheckBox* m_doubleDigitProbability = nullptr;
+    QCheckBox* m_noSimilarChars = nullptr;
+    QCheckBox* m_useCustomChars = nullptr;
+    QLineEdit* m_customChars = nullptr;
+    QCheckBox* m_useCustomFormat = nullptr;
+    QComboBox* m_customFormat = nullptr;
+    QSpinBox* m_numWords = nullptr;
+    QLineEdit* m_wordDelimiter = nullptr;
+    QComboBox* m_wordListName = nullptr;
+    QToolButton* m_selectWordListFile = nullptr;
+    QComboBox* m_wordCase = nullptr;
+    QCheckBox* m_addRandomDigitAndSymbol = nullptr;
+    QSpinBox* m_numberOfPasswords = nullptr;
+    QPushButton* m_generate = nullptr;
+    QLabel* m_strength = nullptr;
+    QPlainTextEdit* m_passwords = nullptr;
+    QWidget* m_parametersColumn = nullptr;
+
+    QAction* m_actionGenerate = nullptr;
+    QMenu* m_languageMenu = nullptr;
+    TFormSettings* m_formSettings = nullptr;
+    std::unique_ptr<TQtTrackedWindow> m_trackedWindow;
+};

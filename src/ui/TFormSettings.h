@@ -1,0 +1,24 @@
+#pragma once
+// The Settings dialog: whether the main window's position and size are remembered
+// between runs. The check box is filled from the settings on every showing.
+
+#include <QDialog>
+
+class QCheckBox;
+class QPushButton;
+class TSettings;
+
+class TFormSettings final : public QDialog {
+    Q_OBJECT
+public:
+    TFormSettings(TSettings& settings, QWidget* parent);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BB_SaveClick();
+
+    TSettings& m_settings;
+    QCheckBox* m_rememberLocation = nullptr;
+};
