@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -40,6 +41,12 @@ protected:
     RunResult Run(const QStringList& arguments, bool asOrdinaryUser = false) const {
         QProcess process;
         process.setWorkingDirectory(m_folder.Path());
+        // No display: command runs must not need one.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            environment.remove(QLatin1String(name));
+        }
+        process.setProcessEnvironment(environment);
         if (asOrdinaryUser && geteuid() == 0) {
             process.setProgram(QStringLiteral("setpriv"));
             process.setArguments(QStringList{QStringLiteral("--reuid=65534"),
@@ -126,10 +133,16 @@ TEST_F(CommandLineTest, HelpAndVersion) {
     EXPECT_EQ(version.out, QByteArray("Brindle 2.2\n"));
 }
 
-TEST_F(CommandLineTest, UpperCaseSwitchIsNoCommand) {
-    const RunResult result = Run({QStringLiteral("--FILE"), QStringLiteral("x")});
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_TRUE(result.err.contains("window")) << result.err.toStdString();
+TEST_F(CommandLineTest, WithoutADisplayTheWindowRunSaysWhatToUseInstead) {
+    // An upper-case switch is no command: the run wants the window.
+    for (const QStringList& arguments : {QStringList{}, QStringList{QStringLiteral("--FILE"), QStringLiteral("x")},
+                                         QStringList{QStringLiteral("--clipboard")}}) {
+        const RunResult result = Run(arguments);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_TRUE(result.err.startsWith("brindle: no display is available for the "));
+        EXPECT_TRUE(result.err.endsWith("; to generate without one, use --file NAME or --stdout.\n"))
+            << result.err.toStdString();
+    }
     EXPECT_FALSE(QFile::exists(m_folder.FilePath(QStringLiteral("x"))));
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+// A dialog service that shows nothing: it records every box and answers file and
+// dialog questions as the test set them up, so no widget test ever blocks.
+
+#include "ui/TDialogService.h"
+
+#include <QStringList>
+
+#include <functional>
+
+class RecordingDialogService final : public TDialogService {
+public:
+    struct Box {
+        QString Kind; // "information", "warning" or "error"
+        QString Text;
+        friend bool operator==(const Box&, const Box&) = default;
+    };
+
+    QList<Box> boxes;
+    QStringList openedUrls;
+    QString saveFileAnswer;
+    QString openFileAnswer;
+    bool openUrlSucceeds = true;
+    // Run on each dialog instead of its event loop; returns the dialog's result.
+    std::function<int(QDialog&)> onExecute;
+
+    void ShowInformation(QWidget*, const QString& text) override;
+    void ShowWarning(QWidget*, const QString& text) override;
+    void ShowError(QWidget*, const QString& text) override;
+    QString AskSaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        return saveFileAnswer;
+    }
+    QString AskOpenFileName(QWidget*, const QString&, const QString&) override {
+        return openFileAnswer;
+    }
+    bool OpenUrl(const QString& target) override;
+    int Execute(QDialog& dialog) override;
+};

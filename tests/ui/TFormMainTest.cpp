@@ -1,0 +1,272 @@
+#include "ui/TFormMain.h"
+
+#include "generator/Mt19937.h"
+#include "storage/uSettings.h"
+#include "wordlists/uWordLists.h"
+
+#include "RecordingDialogService.h"
+#include "ScriptedRandom.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+class FormMainTest : public testing::Test {
+protected:
+    FormMainTest() {
+        m_settings.ResetDefaults();
+        m_folder.Write(QStringLiteral("Greek.wordlist"), "alpha\nbeta\n");
+        m_folder.Write(QStringLiteral("Blank.wordlist"), "### header only\n \n");
+        SetWordListsFolder(m_folder.Path());
+    }
+    ~FormMainTest() override { SetWordListsFolder(QString()); }
+
+    TFormMain& Form() {
+        if (!m_form) {
+            m_form = std::make_unique<TFormMain>(m_settings, m_dialogs,
+                                                 [this]() -> RandomSource& { return m_source; });
+        }
+        return *m_form;
+    }
+    template <typename Widget> Widget* Find(const char* name) {
+        auto* widget = Form().findChild<Widget*>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QString List() { return Find<QPlainTextEdit>("Memo_Passwords")->toPlainText(); }
+    void PressF5() { Find<QAction>("ActionGenerate")->trigger(); }
+    RecordingDialogService::Box Warning(const QString& text) { return {QStringLiteral("warning"), text}; }
+
+    TempFolder m_folder;
+    TSettings m_settings;
+    RecordingDialogService m_dialogs;
+    Mt19937 m_source{7};
+    std::unique_ptr<TFormMain> m_form;
+};
+
+TEST_F(FormMainTest, NoCharactersIsRefusedWithOrWithoutTheFormat) {
+    m_settings.UseLowerLetters = m_settings.UseUpperLetters = m_settings.UseDigits = false;
+    Find<QPlainTextEdit>("Memo_Passwords")->setPlainText(QStringLiteral("kept"));
+    PressF5();
+    Find<QCheckBox>("CB_UseCustomFormat")->setChecked(true);
+    PressF5();
+    Find<QCheckBox>("CB_UseCustomChars")->setChecked(true); // ticked, but no text
+    PressF5();
+    const auto refusal = Warning(QStringLiteral(
+        "Selected parameters do not allow any characters to be used for generation of passwords."));
+    EXPECT_EQ(m_dialogs.boxes, (QList<RecordingDialogService::Box>{refusal, refusal, refusal}));
+    EXPECT_EQ(List(), QStringLiteral("kept"));
+}
+
+TEST_F(FormMainTest, WordListProblemsAreExplained) {
+    m_settings.GeneratorType = gtWords;
+    const QString missing = m_folder.FilePath(QStringLiteral("missing.wordlist"));
+    for (const QString& name : {QStringLiteral("   "), missing, QStringLiteral("Blank"), QStringLiteral("Nope")}) {
+        Find<QComboBox>("ComboBox_WordListName")->setEditText(name);
+        PressF5();
+    }
+    EXPECT_EQ(m_dialogs.boxes,
+              (QList<RecordingDialogService::Box>{
+                  Warning(QStringLiteral("No word list selected.")),
+                  Warning(QStringLiteral("Word list file not found: ") + missing),
+                  Warning(QStringLiteral("Word list is empty.")),
+                  Warning(QStringLiteral("Word list file not found: ") + GetWordListsFolder() +
+                          QStringLiteral("Nope.wordlist"))}));
+    EXPECT_EQ(List(), QString());
+}
+
+TEST_F(FormMainTest, ExactlyTheRequestedNumberOfLines) {
+    Find<QSpinBox>("SpinEdit_NumberOfPasswords")->setValue(3);
+    PressF5();
+    EXPECT_EQ(List().split(QLatin1Char('\n')).size(), 3) << List().toStdString();
+    EXPECT_FALSE(List().endsWith(QLatin1Char('\n')));
+    EXPECT_TRUE(m_dialogs.boxes.isEmpty());
+}
+
+TEST_F(FormMainTest, TheLastPasswordLosesItsTrailingBlanksOnly) {
+    m_settings.UseLowerLetters = m_settings.UseUpperLetters = m_settings.UseDigits = false;
+    m_settings.CustomChars = QStringLiteral("a ");
+    m_settings.UseCustomChars = true;
+    m_settings.CustomFormat = QStringLiteral("*  ");
+    m_settings.UseCustomFormat = true;
+    m_settings.NumberOfPasswords = 2;
+    PressF5();
+    const QStringList lines = List().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines.at(0).endsWith(QStringLiteral("  "))) << lines.at(0).toStdString();
+    EXPECT_FALSE(lines.at(1).endsWith(QLatin1Char(' '))) << lines.at(1).toStdString();
+}
+
+TEST_F(FormMainTest, TextsTickAndUntickTheirBoxes) {
+    auto* chars = Find<QLineEdit>("Edit_CustomChars");
+    auto* useChars = Find<QCheckBox>("CB_UseCustomChars");
+    QTest::keyClick(chars, Qt::Key_X);
+    EXPECT_TRUE(useChars->isChecked());
+    QTest::keyClick(chars, Qt::Key_Backspace);
+    EXPECT_FALSE(useChars->isChecked());
+    QTest::keyClick(chars, Qt::Key_Space);
+    EXPECT_TRUE(useChars->isChecked()) << "a single blank counts";
+
+    auto* format = Find<QComboBox>("CB_CustomFormat");
+    format->setCurrentIndex(format->findText(QStringLiteral("4-*-4")));
+    EXPECT_TRUE(Find<QCheckBox>("CB_UseCustomFormat")->isChecked());
+}
+
+TEST_F(FormMainTest, StoredFlagsWinOverTheTexts) {
+    m_settings.CustomChars = QStringLiteral("xyz");
+    m_settings.UseCustomChars = false;
+    EXPECT_EQ(Find<QLineEdit>("Edit_CustomChars")->text(), QStringLiteral("xyz"));
+    EXPECT_FALSE(Find<QCheckBox>("CB_UseCustomChars")->isChecked());
+}
+
+struct StoredCase {
+    const char* name;
+    int generatorType;
+    int wordCase;
+    int passwordLength;
+    int savedType;
+    int savedCase;
+    int shownLength;
+};
+
+class FormMainStoredTest : public FormMainTest, public testing::WithParamInterface<StoredCase> {};
+
+TEST_P(FormMainStoredTest, OutOfRangeValuesAreBoundedAndSavedBack) {
+    m_settings.GeneratorType = GetParam().generatorType;
+    m_settings.WordCase = GetParam().wordCase;
+    m_settings.PasswordLength = GetParam().passwordLength;
+    Form().close();
+    EXPECT_EQ(Find<QSpinBox>("SpinEdit_PasswordLength")->value(), GetParam().shownLength);
+    EXPECT_EQ(m_settings.GeneratorType, GetParam().savedType);
+    EXPECT_EQ(m_settings.WordCase, GetParam().savedCase);
+    EXPECT_EQ(m_settings.PasswordLength, GetParam().shownLength);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormMainStoredTest,
+                         testing::Values(StoredCase{"TypeZero", 0, 0, 10, 1, 0, 10},
+                                         StoredCase{"TypeSeven", 7, 0, 10, 1, 0, 10},
+                                         StoredCase{"WordsKept", 2, 3, 10, 2, 3, 10},
+                                         StoredCase{"WordCaseNine", 1, 9, 10, 1, 0, 10},
+                                         StoredCase{"LengthAboveTheLimit", 1, 0, 5000, 1, 0, 1000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormMainTest, WordCaseNineShowsNoSelection) {
+    m_settings.WordCase = 9;
+    EXPECT_EQ(Find<QComboBox>("ComboBox_WordCase")->currentIndex(), -1);
+    EXPECT_EQ(Find<QComboBox>("ComboBox_WordCase")->itemText(4), QStringLiteral("Random case per word"));
+}
+
+TEST_F(FormMainTest, ClosingCopiesEveryControlIntoTheSettings) {
+    Form();
+    Find<QTabWidget>("PageControl_Parameters")->setCurrentIndex(1);
+    Find<QSpinBox>("SpinEdit_PasswordLength")->setValue(17);
+    Find<QSpinBox>("SpinEdit_NumberOfPasswords")->setValue(9);
+    Find<QCheckBox>("CB_UseDigits")->setChecked(false);
+    Find<QLineEdit>("Edit_CustomChars")->setText(QStringLiteral(" #$ "));
+    Find<QComboBox>("CB_CustomFormat")->setEditText(QStringLiteral("{4-*}"));
+    Find<QComboBox>("ComboBox_WordListName")->setEditText(QStringLiteral(" Greek "));
+    Find<QSpinBox>("SpinEdit_NumWords")->setValue(250);
+    Find<QLineEdit>("Edit_WordDelimiter")->setText(QStringLiteral(" "));
+    Find<QComboBox>("ComboBox_WordCase")->setCurrentIndex(3);
+    Find<QCheckBox>("CheckBox_AddRandomDigitAndSymbol")->setChecked(true);
+    Form().close();
+    EXPECT_EQ(m_settings.GeneratorType, 2);
+    EXPECT_EQ(m_settings.PasswordLength, 17);
+    EXPECT_EQ(m_settings.NumberOfPasswords, 9);
+    EXPECT_FALSE(m_settings.UseDigits);
+    EXPECT_EQ(m_settings.CustomChars, QStringLiteral(" #$ "));
+    EXPECT_TRUE(m_settings.UseCustomChars);
+    EXPECT_EQ(m_settings.CustomFormat, QStringLiteral("{4-*}"));
+    EXPECT_TRUE(m_settings.UseCustomFormat);
+    EXPECT_EQ(m_settings.WordListName, QStringLiteral(" Greek "));
+    EXPECT_EQ(m_settings.NumberOfWords, 100);
+    EXPECT_EQ(m_settings.WordDelimiter, QStringLiteral(" "));
+    EXPECT_EQ(m_settings.WordCase, pwcCapitalize);
+    EXPECT_TRUE(m_settings.AddRandomDigitAndSymbol);
+}
+
+TEST_F(FormMainTest, PassPhrasesFromTheTypedListName) {
+    m_settings.GeneratorType = gtWords;
+    m_settings.WordListName = QStringLiteral(" Greek\t");
+    m_settings.NumberOfWords = 3;
+    m_settings.WordCase = pgcUpper;
+    PressF5();
+    const QRegularExpression phrases(QStringLiteral("^((ALPHA|BETA)-){2}(ALPHA|BETA)(\\n((ALPHA|BETA)-){2}(ALPHA|BETA)){4}$"));
+    EXPECT_TRUE(phrases.match(List()).hasMatch()) << List().toStdString();
+    EXPECT_EQ(Find<QComboBox>("ComboBox_WordListName")->count(), 2) << "Blank and Greek are listed";
+}
+
+TEST_F(FormMainTest, StrengthFollowsTheParameters) {
+    auto* strength = Find<QLabel>("Label_Strength");
+    EXPECT_EQ(strength->text(), QStringLiteral("\u2248 57 bits"));
+    Find<QSpinBox>("SpinEdit_PasswordLength")->setValue(20);
+    EXPECT_EQ(strength->text(), QStringLiteral("\u2248 114 bits"));
+    Find<QTabWidget>("PageControl_Parameters")->setCurrentIndex(1);
+    Find<QComboBox>("ComboBox_WordListName")->setEditText(QStringLiteral("Greek"));
+    EXPECT_EQ(strength->text(), QStringLiteral("\u2248 5 bits")) << "five words of one bit each";
+}
+
+struct MenuCase {
+    const char* menu;
+    QStringList items; // caption, then "|" and the shortcut when it has one; "-" is a separator
+};
+
+TEST_F(FormMainTest, MenusHoldTheirActionsCaptionsAndShortcuts) {
+    const QList<MenuCase> expected{
+        {"MI_File", {QStringLiteral("Save passwords|Ctrl+S"), QStringLiteral("-"), QStringLiteral("Settings"),
+                     QStringLiteral("-"), QStringLiteral("Close|Alt+F4")}},
+        {"MI_Actions", {QStringLiteral("Generate passwords|F5"), QStringLiteral("-"), QStringLiteral("Check uniqueness"),
+                        QStringLiteral("Convert to upper case|Ctrl+U"), QStringLiteral("Convert to lower case|Ctrl+L"),
+                        QStringLiteral("Convert to random case|Ctrl+R")}},
+        {"MI_Language", {}},
+        {"MI_Help", {QStringLiteral("Website (online)"), QStringLiteral("Forum (online)"), QStringLiteral("-"),
+                     QStringLiteral("Command Line Use"), QStringLiteral("-"), QStringLiteral("Version History"),
+                     QStringLiteral("About|Shift+F1")}},
+    };
+    QStringList menus;
+    for (const QAction* action : Form().menuBar()->actions()) {
+        menus.append(action->menu()->objectName() + QLatin1Char('=') + action->text());
+    }
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("MI_File=File"), QStringLiteral("MI_Actions=Actions"),
+                                  QStringLiteral("MI_Language=Language"), QStringLiteral("MI_Help=Help")}));
+    for (const MenuCase& menu : expected) {
+        QStringList items;
+        for (const QAction* action : Find<QMenu>(menu.menu)->actions()) {
+            QString item = action->isSeparator() ? QStringLiteral("-") : action->text();
+            if (!action->shortcut().isEmpty()) {
+                item += QLatin1Char('|') + action->shortcut().toString();
+            }
+            items.append(item);
+        }
+        EXPECT_EQ(items, menu.items) << menu.menu;
+    }
+    auto* selectAll = Find<QAction>("ActionSelectAll");
+    EXPECT_EQ(selectAll->shortcut().toString(), QStringLiteral("Ctrl+A"));
+    EXPECT_TRUE(selectAll->associatedObjects().size() == 1) << "in no menu, on the window only";
+}
+
+TEST_F(FormMainTest, OpensAtTheDesignedSizeAndKeepsItsMinimumHeight) {
+    EXPECT_EQ(Form().size(), QSize(600, 389));
+    EXPECT_EQ(Form().minimumHeight(), 389);
+    EXPECT_GT(Form().minimumWidth(), 0);
+    EXPECT_LT(Form().minimumWidth(), 600);
+    EXPECT_EQ(Find<QPushButton>("BB_Generate")->text(), QStringLiteral("Generate passwords"));
+    EXPECT_EQ(Form().windowTitle(), QStringLiteral("Brindle"));
+}
+
+} // namespace
