@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QProcessEnvironment>
-
 #include <iostream>
 #include <memory>
 

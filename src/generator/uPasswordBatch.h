@@ -25,7 +25,8 @@ std::unique_ptr<TPwdGen> BuildPasswordGenerator(const TPasswordParameters& param
                                                 RandomSource& source);
 
 // Sets every property of a character generator from the parameters.
-void ConfigureCharacterGenerator(TPwdGenCharacters& generator, const TPasswordParameters& parameters);
+void ConfigureCharacterGenerator(TPwdGenCharacters& generator,
+                                 const TPasswordParameters& parameters);
 
 // Count passwords from a prepared generator, separated by CR LF, with every
 // trailing character below code 33 trimmed from the end of the whole text.

@@ -2,11 +2,11 @@
 
 #include "Mt19937.h"
 #include "TPwdGenCase.h"
-#include "uCodePoints.h"
 #include "TPwdGenCharacters.h"
+#include "text/uTrim.h"
+#include "uCodePoints.h"
 #include "uPasswordBatch.h"
 #include "uPasswordFormat.h"
-#include "text/uTrim.h"
 #include "wordlists/uWordLists.h"
 
 #include <cmath>

@@ -17,7 +17,8 @@ public:
     // The chosen file name, or empty when the user cancelled.
     virtual QString AskSaveFileName(QWidget* parent, const QString& folder, const QString& filter,
                                     const QString& defaultSuffix) = 0;
-    virtual QString AskOpenFileName(QWidget* parent, const QString& folder, const QString& filter) = 0;
+    virtual QString AskOpenFileName(QWidget* parent, const QString& folder,
+                                    const QString& filter) = 0;
     // Opens a web address, a "mailto:" link or a file; false when the platform refuses.
     virtual bool OpenUrl(const QString& target) = 0;
     // Shows a modal dialog and returns its result (QDialog::Accepted or Rejected).

@@ -3,7 +3,6 @@
 #include "TDialogService.h"
 #include "TFormSettings.h"
 #include "TQtTrackedWindow.h"
-
 #include "generator/SecureRandom.h"
 #include "generator/uPasswordBatch.h"
 #include "generator/uPasswordStrength.h"
@@ -32,7 +31,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-
 #include <cmath>
 
 namespace {
@@ -127,8 +125,10 @@ QWidget* TFormMain::CreateParametersColumn() {
     layout->addWidget(m_pageControl);
 
     auto* countRow = new QHBoxLayout;
-    countRow->addWidget(MakeLabel("Label_NumberOfPasswords", QStringLiteral("Number of passwords:"), column));
-    m_numberOfPasswords = MakeSpinBox("SpinEdit_NumberOfPasswords", kNumberOfPasswordsRange, column);
+    countRow->addWidget(
+        MakeLabel("Label_NumberOfPasswords", QStringLiteral("Number of passwords:"), column));
+    m_numberOfPasswords =
+        MakeSpinBox("SpinEdit_NumberOfPasswords", kNumberOfPasswordsRange, column);
     countRow->addWidget(m_numberOfPasswords);
     countRow->addStretch();
     layout->addLayout(countRow);
@@ -154,7 +154,8 @@ QWidget* TFormMain::CreateCharactersTab() {
     m_useDigits = MakeCheckBox("CB_UseDigits", QStringLiteral(" 1234567890"), tab);
     m_doubleDigitProbability =
         MakeCheckBox("CB_DoubleDigitProbability", QStringLiteral(" 11223344..."), tab);
-    m_noSimilarChars = MakeCheckBox("CB_NoSimilarChars", QStringLiteral(" 1, i, I, l, 0, o, O"), tab);
+    m_noSimilarChars =
+        MakeCheckBox("CB_NoSimilarChars", QStringLiteral(" 1, i, I, l, 0, o, O"), tab);
     m_useCustomChars = MakeCheckBox("CB_UseCustomChars", QString(), tab);
     m_customChars = new QLineEdit(tab);
     m_customChars->setObjectName(QStringLiteral("Edit_CustomChars"));
@@ -162,8 +163,8 @@ QWidget* TFormMain::CreateCharactersTab() {
     m_customFormat = new QComboBox(tab);
     m_customFormat->setObjectName(QStringLiteral("CB_CustomFormat"));
     m_customFormat->setEditable(true);
-    m_customFormat->addItems({QStringLiteral("4-*-4"), QStringLiteral("2-*-*-2"),
-                              QStringLiteral("{8-4-4-4-12}")});
+    m_customFormat->addItems(
+        {QStringLiteral("4-*-4"), QStringLiteral("2-*-*-2"), QStringLiteral("{8-4-4-4-12}")});
     m_customFormat->setCurrentIndex(-1);
     m_customFormat->setInsertPolicy(QComboBox::NoInsert);
 
@@ -175,20 +176,26 @@ QWidget* TFormMain::CreateCharactersTab() {
         layout->addWidget(second, 1);
         return widget;
     };
-    form->addRow(MakeLabel("Label_PasswordLength", QStringLiteral("Password length:"), tab), m_passwordLength);
-    form->addRow(MakeLabel("Label_UseLowerLetters", QStringLiteral("Use lower letters:"), tab), m_useLowerLetters);
-    form->addRow(MakeLabel("Label_UseUpperLetters", QStringLiteral("Use upper letters:"), tab), m_useUpperLetters);
+    form->addRow(MakeLabel("Label_PasswordLength", QStringLiteral("Password length:"), tab),
+                 m_passwordLength);
+    form->addRow(MakeLabel("Label_UseLowerLetters", QStringLiteral("Use lower letters:"), tab),
+                 m_useLowerLetters);
+    form->addRow(MakeLabel("Label_UseUpperLetters", QStringLiteral("Use upper letters:"), tab),
+                 m_useUpperLetters);
     form->addRow(MakeLabel("Label_UseDigits", QStringLiteral("Use digits:"), tab), m_useDigits);
-    form->addRow(MakeLabel("Label_DoubleDigitProbability", QStringLiteral("Double probability of digits:"), tab),
+    form->addRow(MakeLabel("Label_DoubleDigitProbability",
+                           QStringLiteral("Double probability of digits:"), tab),
                  m_doubleDigitProbability);
-    form->addRow(MakeLabel("Label_NoSimilarChars", QStringLiteral("No similar characters:"), tab), m_noSimilarChars);
+    form->addRow(MakeLabel("Label_NoSimilarChars", QStringLiteral("No similar characters:"), tab),
+                 m_noSimilarChars);
     form->addRow(MakeLabel("Label_UseCustomChars", QStringLiteral("Use custom characters:"), tab),
                  row(m_useCustomChars, m_customChars));
     form->addRow(MakeLabel("Label_UseCustomFormat", QStringLiteral("Use custom format:"), tab),
                  row(m_useCustomFormat, m_customFormat));
 
     connect(m_customChars, &QLineEdit::textChanged, this, &TFormMain::Edit_CustomCharsChange);
-    connect(m_customFormat, &QComboBox::currentTextChanged, this, &TFormMain::CB_CustomFormatChange);
+    connect(m_customFormat, &QComboBox::currentTextChanged, this,
+            &TFormMain::CB_CustomFormatChange);
     return tab;
 }
 
@@ -201,7 +208,8 @@ QWidget* TFormMain::CreateWordsTab() {
     m_wordDelimiter = new QLineEdit(tab);
     m_wordDelimiter->setObjectName(QStringLiteral("Edit_WordDelimiter"));
     form->addRow(MakeLabel("Label_NumWords", QStringLiteral("Number of words:"), tab), m_numWords);
-    form->addRow(MakeLabel("Label_WordDelimiter", QStringLiteral("Word delimiter:"), tab), m_wordDelimiter);
+    form->addRow(MakeLabel("Label_WordDelimiter", QStringLiteral("Word delimiter:"), tab),
+                 m_wordDelimiter);
     layout->addLayout(form);
 
     layout->addWidget(MakeLabel("Label_WordListName", QStringLiteral("Word list:"), tab));
@@ -221,8 +229,8 @@ QWidget* TFormMain::CreateWordsTab() {
     m_wordCase = new QComboBox(tab);
     m_wordCase->setObjectName(QStringLiteral("ComboBox_WordCase"));
     layout->addWidget(m_wordCase);
-    m_addRandomDigitAndSymbol =
-        MakeCheckBox("CheckBox_AddRandomDigitAndSymbol", QStringLiteral("Add random digit and symbol"), tab);
+    m_addRandomDigitAndSymbol = MakeCheckBox("CheckBox_AddRandomDigitAndSymbol",
+                                             QStringLiteral("Add random digit and symbol"), tab);
     layout->addWidget(m_addRandomDigitAndSymbol);
     layout->addStretch();
     return tab;
@@ -241,8 +249,10 @@ void TFormMain::CreateActionsAndMenu() {
     QAction* save = CreateAction("ActionSavePasswords", QStringLiteral("Save passwords"),
                                  QKeySequence(Qt::CTRL | Qt::Key_S));
     QAction* settings = CreateAction("ActionSettings", QStringLiteral("Settings"), {});
-    QAction* close = CreateAction("ActionClose", QStringLiteral("Close"), QKeySequence(Qt::ALT | Qt::Key_F4));
-    m_actionGenerate = CreateAction("ActionGenerate", QStringLiteral("Generate passwords"), QKeySequence(Qt::Key_F5));
+    QAction* close =
+        CreateAction("ActionClose", QStringLiteral("Close"), QKeySequence(Qt::ALT | Qt::Key_F4));
+    m_actionGenerate = CreateAction("ActionGenerate", QStringLiteral("Generate passwords"),
+                                    QKeySequence(Qt::Key_F5));
     QAction* unique = CreateAction("ActionCheckUniqueness", QStringLiteral("Check uniqueness"), {});
     QAction* upper = CreateAction("ActionUpperCase", QStringLiteral("Convert to upper case"),
                                   QKeySequence(Qt::CTRL | Qt::Key_U));
@@ -255,8 +265,10 @@ void TFormMain::CreateActionsAndMenu() {
     auto* commandLine = new QAction(QStringLiteral("Command Line Use"), this);
     commandLine->setObjectName(QStringLiteral("MI_CommandLineHelp"));
     QAction* history = CreateAction("ActionVersionHistory", QStringLiteral("Version History"), {});
-    QAction* about = CreateAction("ActionAbout", QStringLiteral("About"), QKeySequence(Qt::SHIFT | Qt::Key_F1));
-    CreateAction("ActionSelectAll", QStringLiteral("Select All"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    QAction* about =
+        CreateAction("ActionAbout", QStringLiteral("About"), QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    CreateAction("ActionSelectAll", QStringLiteral("Select All"),
+                 QKeySequence(Qt::CTRL | Qt::Key_A));
 
     menuBar()->setObjectName(QStringLiteral("MainMenu"));
     const auto menu = [this](const char* name, const QString& caption) {
@@ -326,7 +338,8 @@ void TFormMain::SettingsToControls() {
     m_wordListName->setEditText(m_settings.WordListName);
     m_numWords->setValue(m_settings.NumberOfWords);
     m_wordDelimiter->setText(m_settings.WordDelimiter);
-    m_wordCase->setCurrentIndex(static_cast<int>(IndexOfWordCase(m_wordCaseItems, m_settings.WordCase)));
+    m_wordCase->setCurrentIndex(
+        static_cast<int>(IndexOfWordCase(m_wordCaseItems, m_settings.WordCase)));
     m_addRandomDigitAndSymbol->setChecked(m_settings.AddRandomDigitAndSymbol);
 }
 
@@ -419,7 +432,9 @@ void TFormMain::ActionGenerateExecute() {
     }
 }
 
-void TFormMain::ActionSettingsExecute() { m_dialogs.Execute(*m_formSettings); }
+void TFormMain::ActionSettingsExecute() {
+    m_dialogs.Execute(*m_formSettings);
+}
 
 void TFormMain::Edit_CustomCharsChange() {
     m_useCustomChars->setChecked(!m_customChars->text().isEmpty());
@@ -438,8 +453,9 @@ void TFormMain::ConnectStrengthUpdates() {
     for (auto* spin : {m_passwordLength, m_numWords}) {
         connect(spin, &QSpinBox::valueChanged, this, &TFormMain::UpdateStrength);
     }
-    for (auto* box : {m_useLowerLetters, m_useUpperLetters, m_useDigits, m_doubleDigitProbability,
-                      m_noSimilarChars, m_useCustomChars, m_useCustomFormat, m_addRandomDigitAndSymbol}) {
+    for (auto* box :
+         {m_useLowerLetters, m_useUpperLetters, m_useDigits, m_doubleDigitProbability,
+          m_noSimilarChars, m_useCustomChars, m_useCustomFormat, m_addRandomDigitAndSymbol}) {
         connect(box, &QCheckBox::toggled, this, &TFormMain::UpdateStrength);
     }
     connect(m_customChars, &QLineEdit::textChanged, this, &TFormMain::UpdateStrength);

@@ -8,7 +8,6 @@
 #include "generator/TPwdGenCase.h"
 
 #include <QMainWindow>
-
 #include <functional>
 #include <memory>
 

@@ -16,7 +16,8 @@ TFormSettings::TFormSettings(TSettings& settings, QWidget* parent)
 
     auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("GroupBox_General"));
-    m_rememberLocation = new QCheckBox(QStringLiteral("Remember location of the main window"), group);
+    m_rememberLocation =
+        new QCheckBox(QStringLiteral("Remember location of the main window"), group);
     m_rememberLocation->setObjectName(QStringLiteral("CheckBox_RememberLocationMainWindow"));
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(m_rememberLocation);

@@ -46,4 +46,6 @@ bool TQtDialogService::OpenUrl(const QString& target) {
     return QDesktopServices::openUrl(url);
 }
 
-int TQtDialogService::Execute(QDialog& dialog) { return dialog.exec(); }
+int TQtDialogService::Execute(QDialog& dialog) {
+    return dialog.exec();
+}

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-
 #include <algorithm>
 
 namespace {
@@ -13,7 +12,9 @@ TWindowRect ToWindowRect(const QRect& rect) {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
-QRect ToQRect(const TWindowRect& rect) { return {rect.Left, rect.Top, rect.Width, rect.Height}; }
+QRect ToQRect(const TWindowRect& rect) {
+    return {rect.Left, rect.Top, rect.Width, rect.Height};
+}
 
 } // namespace
 
@@ -29,9 +30,13 @@ TQtTrackedWindow::~TQtTrackedWindow() {
     }
 }
 
-TWindowRect TQtTrackedWindow::Bounds() const { return ToWindowRect(m_window->geometry()); }
+TWindowRect TQtTrackedWindow::Bounds() const {
+    return ToWindowRect(m_window->geometry());
+}
 
-void TQtTrackedWindow::SetBounds(const TWindowRect& bounds) { m_window->setGeometry(ToQRect(bounds)); }
+void TQtTrackedWindow::SetBounds(const TWindowRect& bounds) {
+    m_window->setGeometry(ToQRect(bounds));
+}
 
 TWindowRect TQtTrackedWindow::NormalBounds() const {
     const bool normal = !(m_window->windowState() &
@@ -65,7 +70,9 @@ void TQtTrackedWindow::SetWindowState(TWindowState state) {
     m_window->setWindowState(state == wsMaximized ? Qt::WindowMaximized : Qt::WindowNoState);
 }
 
-bool TQtTrackedWindow::Visible() const { return m_window != nullptr && m_window->isVisible(); }
+bool TQtTrackedWindow::Visible() const {
+    return m_window != nullptr && m_window->isVisible();
+}
 
 TWindowRect TQtTrackedWindow::DesktopRect() const {
     QRect desktop;

@@ -6,10 +6,9 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMimeData>
-
 #include <cerrno>
-#include <memory>
 #include <cstring>
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -44,12 +43,15 @@ std::unique_ptr<QMimeData> SecretText(const QString& text) {
 }
 
 #ifdef Q_OS_UNIX
-QString SystemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+QString SystemError() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
 
 void WriteAll(int fd, const QByteArray& bytes) {
     qsizetype written = 0;
     while (written < bytes.size()) {
-        const ssize_t result = write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        const ssize_t result =
+            write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
         if (result < 0 && errno == EINTR) {
             continue;
         }
@@ -80,7 +82,8 @@ void HandToHelper(const QString& text) {
         dup2(input[0], STDIN_FILENO);
         dup2(ready[1], STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
-        execl(program.constData(), program.constData(), helperSwitch.constData(), static_cast<char*>(nullptr));
+        execl(program.constData(), program.constData(), helperSwitch.constData(),
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     close(input[0]);

@@ -135,12 +135,14 @@ TEST_F(CommandLineTest, HelpAndVersion) {
 
 TEST_F(CommandLineTest, WithoutADisplayTheWindowRunSaysWhatToUseInstead) {
     // An upper-case switch is no command: the run wants the window.
-    for (const QStringList& arguments : {QStringList{}, QStringList{QStringLiteral("--FILE"), QStringLiteral("x")},
-                                         QStringList{QStringLiteral("--clipboard")}}) {
+    for (const QStringList& arguments :
+         {QStringList{}, QStringList{QStringLiteral("--FILE"), QStringLiteral("x")},
+          QStringList{QStringLiteral("--clipboard")}}) {
         const RunResult result = Run(arguments);
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_TRUE(result.err.startsWith("brindle: no display is available for the "));
-        EXPECT_TRUE(result.err.endsWith("; to generate without one, use --file NAME or --stdout.\n"))
+        EXPECT_TRUE(
+            result.err.endsWith("; to generate without one, use --file NAME or --stdout.\n"))
             << result.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(m_folder.FilePath(QStringLiteral("x"))));

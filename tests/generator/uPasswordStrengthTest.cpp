@@ -2,9 +2,8 @@
 
 #include "generator/TPwdGenCase.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -31,7 +30,8 @@ TEST_P(CharacterBitsTest, WeighsMembersAsTheyAreDrawn) {
         parameters.UseCustomFormat = true;
         parameters.CustomFormat = QString::fromLatin1(GetParam().format);
     }
-    EXPECT_NEAR(CharacterPasswordBits(parameters, QString::fromLatin1(GetParam().set)), GetParam().expected, 1e-9);
+    EXPECT_NEAR(CharacterPasswordBits(parameters, QString::fromLatin1(GetParam().set)),
+                GetParam().expected, 1e-9);
 }
 
 const double kDefaultSetBits = 47.0 / 63 * std::log2(63.0) + 16.0 / 63 * std::log2(63.0 / 2);
@@ -39,16 +39,17 @@ const double kTwoToOneBits = -(2.0 / 3 * std::log2(2.0 / 3) + 1.0 / 3 * std::log
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CharacterBitsTest,
-    testing::Values(
-        CharacterCase{"DefaultSet", "abcdefghjkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ2345678923456789", 10, nullptr,
-                      10 * kDefaultSetBits},
-        CharacterCase{"DistinctMembers", "abcd", 8, nullptr, 16},
-        CharacterCase{"DuplicateWeighs", "aab", 3, nullptr, 3 * kTwoToOneBits},
-        CharacterCase{"OneMemberIsNoChoice", "x", 50, nullptr, 0},
-        CharacterCase{"FormatDropsCharacters", "abcd", 10, "4", 8},
-        CharacterCase{"FormatKeepsAll", "abcd", 10, "4-*-4", 20},
-        CharacterCase{"EmptyFormatKeepsNothing", "abcd", 10, "", 0},
-        CharacterCase{"FormatAskingMoreKeepsTheLength", "abcd", 3, "2000000000-2000000000", 6}),
+    testing::Values(CharacterCase{"DefaultSet",
+                                  "abcdefghjkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ2345678923456789",
+                                  10, nullptr, 10 * kDefaultSetBits},
+                    CharacterCase{"DistinctMembers", "abcd", 8, nullptr, 16},
+                    CharacterCase{"DuplicateWeighs", "aab", 3, nullptr, 3 * kTwoToOneBits},
+                    CharacterCase{"OneMemberIsNoChoice", "x", 50, nullptr, 0},
+                    CharacterCase{"FormatDropsCharacters", "abcd", 10, "4", 8},
+                    CharacterCase{"FormatKeepsAll", "abcd", 10, "4-*-4", 20},
+                    CharacterCase{"EmptyFormatKeepsNothing", "abcd", 10, "", 0},
+                    CharacterCase{"FormatAskingMoreKeepsTheLength", "abcd", 3,
+                                  "2000000000-2000000000", 6}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TPasswordParameters Words(int count, int wordCase, bool digitAndSymbol = false) {
@@ -63,9 +64,11 @@ TPasswordParameters Words(int count, int wordCase, bool digitAndSymbol = false) 
 TEST(PassPhraseBitsTest, WordsWeighAsTheyAreDrawnAndMergeUnderTheirCase) {
     const QStringList ab{QStringLiteral("a"), QStringLiteral("b")};
     EXPECT_NEAR(PassPhraseBits(Words(3, pgcNone), ab), 3, 1e-9);
-    EXPECT_NEAR(PassPhraseBits(Words(2, pgcNone), {QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("b")}),
+    EXPECT_NEAR(PassPhraseBits(Words(2, pgcNone),
+                               {QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("b")}),
                 2 * kTwoToOneBits, 1e-9);
-    EXPECT_NEAR(PassPhraseBits(Words(4, pgcLower), {QStringLiteral("A"), QStringLiteral("a")}), 0, 1e-9);
+    EXPECT_NEAR(PassPhraseBits(Words(4, pgcLower), {QStringLiteral("A"), QStringLiteral("a")}), 0,
+                1e-9);
     EXPECT_NEAR(PassPhraseBits(Words(4, pgcRandom), {QStringLiteral("ab")}), 4, 1e-9);
     EXPECT_NEAR(PassPhraseBits(Words(4, pgcRandom), {QStringLiteral("12")}), 0, 1e-9)
         << "a word without letters gains nothing from its case";

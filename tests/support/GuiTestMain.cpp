@@ -2,7 +2,6 @@
 // offscreen platform, so real widgets run without a display.
 
 #include <QApplication>
-
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {

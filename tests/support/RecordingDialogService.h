@@ -5,7 +5,6 @@
 #include "ui/TDialogService.h"
 
 #include <QStringList>
-
 #include <functional>
 
 class RecordingDialogService final : public TDialogService {

@@ -1,14 +1,11 @@
 #include "ui/TFormMain.h"
 
-#include "generator/Mt19937.h"
-#include "storage/uSettings.h"
-#include "wordlists/uWordLists.h"
-
 #include "RecordingDialogService.h"
 #include "ScriptedRandom.h"
 #include "TempFolder.h"
-
-#include <gtest/gtest.h>
+#include "generator/Mt19937.h"
+#include "storage/uSettings.h"
+#include "wordlists/uWordLists.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,11 +15,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QSpinBox>
-#include <QTabWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -50,7 +48,9 @@ protected:
     }
     QString List() { return Find<QPlainTextEdit>("Memo_Passwords")->toPlainText(); }
     void PressF5() { Find<QAction>("ActionGenerate")->trigger(); }
-    RecordingDialogService::Box Warning(const QString& text) { return {QStringLiteral("warning"), text}; }
+    RecordingDialogService::Box Warning(const QString& text) {
+        return {QStringLiteral("warning"), text};
+    }
 
     TempFolder m_folder;
     TSettings m_settings;
@@ -76,7 +76,8 @@ TEST_F(FormMainTest, NoCharactersIsRefusedWithOrWithoutTheFormat) {
 TEST_F(FormMainTest, WordListProblemsAreExplained) {
     m_settings.GeneratorType = gtWords;
     const QString missing = m_folder.FilePath(QStringLiteral("missing.wordlist"));
-    for (const QString& name : {QStringLiteral("   "), missing, QStringLiteral("Blank"), QStringLiteral("Nope")}) {
+    for (const QString& name :
+         {QStringLiteral("   "), missing, QStringLiteral("Blank"), QStringLiteral("Nope")}) {
         Find<QComboBox>("ComboBox_WordListName")->setEditText(name);
         PressF5();
     }
@@ -168,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormMainStoredTest,
 TEST_F(FormMainTest, WordCaseNineShowsNoSelection) {
     m_settings.WordCase = 9;
     EXPECT_EQ(Find<QComboBox>("ComboBox_WordCase")->currentIndex(), -1);
-    EXPECT_EQ(Find<QComboBox>("ComboBox_WordCase")->itemText(4), QStringLiteral("Random case per word"));
+    EXPECT_EQ(Find<QComboBox>("ComboBox_WordCase")->itemText(4),
+              QStringLiteral("Random case per word"));
 }
 
 TEST_F(FormMainTest, ClosingCopiesEveryControlIntoTheSettings) {
@@ -206,7 +208,8 @@ TEST_F(FormMainTest, PassPhrasesFromTheTypedListName) {
     m_settings.NumberOfWords = 3;
     m_settings.WordCase = pgcUpper;
     PressF5();
-    const QRegularExpression phrases(QStringLiteral("^((ALPHA|BETA)-){2}(ALPHA|BETA)(\\n((ALPHA|BETA)-){2}(ALPHA|BETA)){4}$"));
+    const QRegularExpression phrases(
+        QStringLiteral("^((ALPHA|BETA)-){2}(ALPHA|BETA)(\\n((ALPHA|BETA)-){2}(ALPHA|BETA)){4}$"));
     EXPECT_TRUE(phrases.match(List()).hasMatch()) << List().toStdString();
     EXPECT_EQ(Find<QComboBox>("ComboBox_WordListName")->count(), 2) << "Blank and Greek are listed";
 }
@@ -228,22 +231,27 @@ struct MenuCase {
 
 TEST_F(FormMainTest, MenusHoldTheirActionsCaptionsAndShortcuts) {
     const QList<MenuCase> expected{
-        {"MI_File", {QStringLiteral("Save passwords|Ctrl+S"), QStringLiteral("-"), QStringLiteral("Settings"),
-                     QStringLiteral("-"), QStringLiteral("Close|Alt+F4")}},
-        {"MI_Actions", {QStringLiteral("Generate passwords|F5"), QStringLiteral("-"), QStringLiteral("Check uniqueness"),
-                        QStringLiteral("Convert to upper case|Ctrl+U"), QStringLiteral("Convert to lower case|Ctrl+L"),
-                        QStringLiteral("Convert to random case|Ctrl+R")}},
+        {"MI_File",
+         {QStringLiteral("Save passwords|Ctrl+S"), QStringLiteral("-"), QStringLiteral("Settings"),
+          QStringLiteral("-"), QStringLiteral("Close|Alt+F4")}},
+        {"MI_Actions",
+         {QStringLiteral("Generate passwords|F5"), QStringLiteral("-"),
+          QStringLiteral("Check uniqueness"), QStringLiteral("Convert to upper case|Ctrl+U"),
+          QStringLiteral("Convert to lower case|Ctrl+L"),
+          QStringLiteral("Convert to random case|Ctrl+R")}},
         {"MI_Language", {}},
-        {"MI_Help", {QStringLiteral("Website (online)"), QStringLiteral("Forum (online)"), QStringLiteral("-"),
-                     QStringLiteral("Command Line Use"), QStringLiteral("-"), QStringLiteral("Version History"),
-                     QStringLiteral("About|Shift+F1")}},
+        {"MI_Help",
+         {QStringLiteral("Website (online)"), QStringLiteral("Forum (online)"), QStringLiteral("-"),
+          QStringLiteral("Command Line Use"), QStringLiteral("-"),
+          QStringLiteral("Version History"), QStringLiteral("About|Shift+F1")}},
     };
     QStringList menus;
     for (const QAction* action : Form().menuBar()->actions()) {
         menus.append(action->menu()->objectName() + QLatin1Char('=') + action->text());
     }
-    EXPECT_EQ(menus, (QStringList{QStringLiteral("MI_File=File"), QStringLiteral("MI_Actions=Actions"),
-                                  QStringLiteral("MI_Language=Language"), QStringLiteral("MI_Help=Help")}));
+    EXPECT_EQ(menus, (QStringList{
+                         QStringLiteral("MI_File=File"), QStringLiteral("MI_Actions=Actions"),
+                         QStringLiteral("MI_Language=Language"), QStringLiteral("MI_Help=Help")}));
     for (const MenuCase& menu : expected) {
         QStringList items;
         for (const QAction* action : Find<QMenu>(menu.menu)->actions()) {

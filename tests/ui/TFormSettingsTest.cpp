@@ -2,11 +2,10 @@
 
 #include "storage/uSettings.h"
 
-#include <gtest/gtest.h>
-
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -2,11 +2,10 @@
 
 #include "storage/TFormLocationTracker.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,0 +1,144 @@
+// The built program on a real X server (Xvfb): keys sent to its window, and the
+// clipboard read back by another program after the run has ended.
+
+#include "TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DesktopTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_server = new QProcess;
+        // Xvfb picks a free display and writes its number to the descriptor given.
+        s_server->start(QStringLiteral("Xvfb"),
+                        {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                         QStringLiteral("-screen"), QStringLiteral("0"),
+                         QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                         QStringLiteral("tcp")});
+        if (s_server->waitForReadyRead(20000)) {
+            s_display = QLatin1Char(':') + QString::fromLatin1(s_server->readLine().trimmed());
+        }
+    }
+    static void TearDownTestSuite() {
+        s_server->terminate();
+        s_server->waitForFinished();
+        delete s_server;
+        s_server = nullptr;
+    }
+
+    void SetUp() override {
+        ASSERT_FALSE(s_display.isEmpty()) << "Xvfb did not start";
+        m_program = m_folder.FilePath(QStringLiteral("brindle"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(BRINDLE_EXECUTABLE), m_program));
+    }
+
+    QProcessEnvironment Environment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("DISPLAY"), s_display);
+        return environment;
+    }
+
+    // Runs a tool on the display and returns what it printed.
+    QByteArray Tool(const QString& program, const QStringList& arguments,
+                    const QByteArray& input = {}) const {
+        QProcess process;
+        process.setProcessEnvironment(Environment());
+        process.start(program, arguments);
+        process.write(input);
+        process.closeWriteChannel();
+        EXPECT_TRUE(process.waitForFinished(20000)) << program.toStdString();
+        return process.readAllStandardOutput();
+    }
+
+    static QProcess* s_server;
+    static QString s_display;
+    TempFolder m_folder;
+    QString m_program;
+};
+
+QProcess* DesktopTest::s_server = nullptr;
+QString DesktopTest::s_display;
+
+TEST_F(DesktopTest, F5InTheWindowThenCloseRecordsThePlacement) {
+    QProcess brindle;
+    brindle.setProcessEnvironment(Environment());
+    brindle.setWorkingDirectory(m_folder.Path());
+    brindle.start(m_program, QStringList{});
+    const QByteArray window =
+        Tool(QStringLiteral("xdotool"),
+             {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+              QStringLiteral("--name"), QStringLiteral("^Brindle$")})
+            .split('\n')
+            .value(0);
+    ASSERT_FALSE(window.isEmpty());
+    // Without a window manager a click gives the window the keyboard.
+    Tool(QStringLiteral("xdotool"),
+         {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::fromLatin1(window),
+          QStringLiteral("500"), QStringLiteral("150"), QStringLiteral("click"),
+          QStringLiteral("1")});
+    Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F5")});
+    QThread::msleep(300);
+    // The list now holds the batch: copy it out the way a user would.
+    Tool(QStringLiteral("xdotool"),
+         {QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+    QThread::msleep(300);
+    const QByteArray copied =
+        Tool(QStringLiteral("xclip"),
+             {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    const QRegularExpression fivePasswords(
+        QStringLiteral("^([a-hjkmnp-zA-HJ-NP-Z2-9]{10}\\n){4}[a-hjkmnp-zA-HJ-NP-Z2-9]{10}$"));
+    EXPECT_TRUE(fivePasswords.match(QString::fromLatin1(copied)).hasMatch())
+        << copied.toStdString();
+    Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")});
+    ASSERT_TRUE(brindle.waitForFinished(20000));
+    EXPECT_EQ(brindle.exitCode(), 0);
+    const QByteArray settings = m_folder.Read(QStringLiteral("Settings.ini"));
+    const QRegularExpression placement(
+        QStringLiteral("\\r\\n\\[Location\\]\\r\\nMain=0,\\d+,\\d+,600,389,0\\r\\n$"));
+    EXPECT_TRUE(placement.match(QString::fromLatin1(settings)).hasMatch())
+        << settings.toStdString();
+}
+
+TEST_F(DesktopTest, ClipboardKeepsTheBatchAfterTheRunAndMarksItSecret) {
+    m_folder.Write(
+        QStringLiteral("Settings.ini"),
+        "[General]\r\nPasswordLength=3\r\nNumberOfPasswords=2\r\nUseLowerLetters=0\r\n"
+        "UseUpperLetters=0\r\nUseDigits=0\r\nCustomChars=\xC3\xA9\r\nUseCustomChars=1\r\n");
+    QProcess brindle;
+    brindle.setProcessEnvironment(Environment());
+    brindle.setWorkingDirectory(m_folder.Path());
+    brindle.start(m_program, {QStringLiteral("--clipboard")});
+    ASSERT_TRUE(brindle.waitForFinished(20000));
+    EXPECT_EQ(brindle.exitCode(), 0) << brindle.readAllStandardError().toStdString();
+
+    const QStringList clipboard{QStringLiteral("-o"), QStringLiteral("-selection"),
+                                QStringLiteral("clipboard")};
+    EXPECT_EQ(Tool(QStringLiteral("xclip"), clipboard),
+              QByteArray("\xC3\xA9\xC3\xA9\xC3\xA9\r\n\xC3\xA9\xC3\xA9\xC3\xA9"));
+    EXPECT_TRUE(Tool(QStringLiteral("xclip"),
+                     clipboard + QStringList{QStringLiteral("-t"), QStringLiteral("TARGETS")})
+                    .contains("x-kde-passwordManagerHint"));
+
+    // Another program takes the clipboard: the helper serving the batch goes away.
+    Tool(QStringLiteral("xclip"),
+         {QStringLiteral("-i"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
+          QStringLiteral("-loops"), QStringLiteral("1")},
+         "other");
+    QThread::msleep(300);
+    EXPECT_EQ(Tool(QStringLiteral("pgrep"),
+                   {QStringLiteral("-f"), m_program + QStringLiteral(" --serve-clipboard")}),
+              QByteArray());
+}
+
+} // namespace
