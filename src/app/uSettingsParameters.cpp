@@ -21,3 +21,23 @@ TPasswordParameters PasswordParametersFromSettings(const TSettings& settings) {
     parameters.AddRandomDigitAndSymbol = settings.AddRandomDigitAndSymbol;
     return parameters;
 }
+
+void StorePasswordParameters(const TPasswordParameters& parameters, TSettings& settings) {
+    settings.GeneratorType = parameters.GeneratorType;
+    settings.PasswordLength = parameters.PasswordLength;
+    settings.NumberOfPasswords = parameters.NumberOfPasswords;
+    settings.UseLowerLetters = parameters.UseLowerLetters;
+    settings.UseUpperLetters = parameters.UseUpperLetters;
+    settings.UseDigits = parameters.UseDigits;
+    settings.DoubleDigitProbability = parameters.DoubleDigitProbability;
+    settings.NoSimilarChars = parameters.NoSimilarChars;
+    settings.CustomChars = parameters.CustomChars;
+    settings.CustomFormat = parameters.CustomFormat;
+    settings.UseCustomChars = parameters.UseCustomChars;
+    settings.UseCustomFormat = parameters.UseCustomFormat;
+    settings.NumberOfWords = parameters.NumberOfWords;
+    settings.WordDelimiter = parameters.WordDelimiter;
+    settings.WordListName = parameters.WordListName;
+    settings.WordCase = parameters.WordCase;
+    settings.AddRandomDigitAndSymbol = parameters.AddRandomDigitAndSymbol;
+}

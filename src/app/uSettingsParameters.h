@@ -7,3 +7,6 @@
 #include "storage/uSettings.h"
 
 TPasswordParameters PasswordParametersFromSettings(const TSettings& settings);
+
+// Stores the parameters into their settings keys, texts exactly as they stand.
+void StorePasswordParameters(const TPasswordParameters& parameters, TSettings& settings);

@@ -3,6 +3,7 @@
 #include "TDialogService.h"
 #include "TFormSettings.h"
 #include "TQtTrackedWindow.h"
+#include "app/uSettingsParameters.h"
 #include "generator/SecureRandom.h"
 #include "generator/uPasswordBatch.h"
 #include "generator/uPasswordStrength.h"
@@ -344,23 +345,7 @@ void TFormMain::SettingsToControls() {
 }
 
 void TFormMain::ControlsToSettings() {
-    m_settings.GeneratorType = GetGeneratorType();
-    m_settings.PasswordLength = m_passwordLength->value();
-    m_settings.NumberOfPasswords = m_numberOfPasswords->value();
-    m_settings.UseLowerLetters = m_useLowerLetters->isChecked();
-    m_settings.UseUpperLetters = m_useUpperLetters->isChecked();
-    m_settings.UseDigits = m_useDigits->isChecked();
-    m_settings.DoubleDigitProbability = m_doubleDigitProbability->isChecked();
-    m_settings.NoSimilarChars = m_noSimilarChars->isChecked();
-    m_settings.CustomChars = m_customChars->text();
-    m_settings.CustomFormat = m_customFormat->currentText();
-    m_settings.UseCustomChars = m_useCustomChars->isChecked();
-    m_settings.UseCustomFormat = m_useCustomFormat->isChecked();
-    m_settings.WordListName = m_wordListName->currentText();
-    m_settings.NumberOfWords = m_numWords->value();
-    m_settings.WordDelimiter = m_wordDelimiter->text();
-    m_settings.WordCase = GetWordCaseAt(m_wordCaseItems, m_wordCase->currentIndex());
-    m_settings.AddRandomDigitAndSymbol = m_addRandomDigitAndSymbol->isChecked();
+    StorePasswordParameters(ControlsToParameters(), m_settings);
 }
 
 int TFormMain::GetGeneratorType() const {
