@@ -3,7 +3,7 @@
 
 #include "generator/SecureRandom.h"
 #include "storage/uSettings.h"
-#include "ui/TFormMain.h"
+#include "ui/fMain.h"
 #include "ui/TQtDialogService.h"
 
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "generator/SecureRandom.h"
 #include "storage/uSettings.h"
 #include "storage/uStorageLocations.h"
-#include "ui/TFormMain.h"
+#include "ui/fMain.h"
 #include "ui/TQtDialogService.h"
 #include "ui/uClipboard.h"
 #include "wordlists/uWordLists.h"

@@ -1,4 +1,4 @@
-#include "ui/TFormMain.h"
+#include "ui/fMain.h"
 
 #include "RecordingDialogService.h"
 #include "ScriptedRandom.h"

@@ -1,4 +1,4 @@
-#include "ui/TFormSettings.h"
+#include "ui/fSettings.h"
 
 #include "storage/uSettings.h"
 

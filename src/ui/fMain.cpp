@@ -1,7 +1,7 @@
-#include "TFormMain.h"
+#include "fMain.h"
 
 #include "TDialogService.h"
-#include "TFormSettings.h"
+#include "fSettings.h"
 #include "TQtTrackedWindow.h"
 #include "app/uSettingsParameters.h"
 #include "generator/SecureRandom.h"

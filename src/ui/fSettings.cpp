@@ -1,4 +1,4 @@
-#include "TFormSettings.h"
+#include "fSettings.h"
 
 #include "storage/uSettings.h"
 
