@@ -5,6 +5,7 @@
 #include "app/uSettingsParameters.h"
 #include "generator/Mt19937.h"
 #include "generator/SecureRandom.h"
+#include "text/TUserError.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -13,9 +14,12 @@ namespace {
 
 class CommandRunnerTest : public testing::Test {
 protected:
-    // Two passwords of two characters from "ab", drawn as "ab" and "ba".
+    // Each batch: two passwords of two characters from "ab", drawn as "ab" and "ba";
+    // the script holds two batches.
     CommandRunnerTest()
         : m_source({ScriptedRandom::WordFor(0, 2), ScriptedRandom::WordFor(1, 2),
+                    ScriptedRandom::WordFor(1, 2), ScriptedRandom::WordFor(0, 2),
+                    ScriptedRandom::WordFor(0, 2), ScriptedRandom::WordFor(1, 2),
                     ScriptedRandom::WordFor(1, 2), ScriptedRandom::WordFor(0, 2)}) {
         m_parameters.GeneratorType = gtCharacters;
         m_parameters.UseCustomChars = true;
@@ -28,7 +32,8 @@ protected:
         return Run(command, [this]() -> RandomSource& { return m_source; });
     }
     int Run(const TCommand& command, TCommandRunner::RandomSourceProvider source) {
-        TCommandRunner runner([this] { return m_parameters; }, std::move(source), m_out, m_err);
+        TCommandRunner runner([this] { return m_parameters; }, std::move(source), m_out, m_err,
+                              m_clipboard);
         return runner.Run(command);
     }
     TCommand ToFile(const QString& name) const {
@@ -40,6 +45,7 @@ protected:
     ScriptedRandom m_source;
     std::ostringstream m_out;
     std::ostringstream m_err;
+    TCommandRunner::ClipboardPublisher m_clipboard;
 };
 
 TEST_F(CommandRunnerTest, FileReceivesTheBatchExactly) {
@@ -109,6 +115,25 @@ TEST_F(CommandRunnerTest, SavedParametersAreBoundedLikeTheWindowsControls) {
     EXPECT_EQ(Run({TCommandKind::Stdout, {}}, [&source]() -> RandomSource& { return source; }),
               TCommandRunner::kSuccess);
     EXPECT_EQ(m_out.str().size(), 1001u); // one password of 1000 characters and its line feed
+}
+
+TEST_F(CommandRunnerTest, ClipboardReceivesTheBatchOrItsFailureIsReported) {
+    QString published;
+    m_clipboard = [&published](const QString& text) { published = text; };
+    EXPECT_EQ(Run({TCommandKind::Clipboard, {}}), TCommandRunner::kSuccess);
+    EXPECT_EQ(published, QStringLiteral("ab\r\nba"));
+
+    m_clipboard = [](const QString&) { throw TUserError(QStringLiteral("no clipboard here")); };
+    EXPECT_EQ(Run({TCommandKind::Clipboard, {}}), TCommandRunner::kFailure);
+    EXPECT_EQ(m_err.str(), "brindle: no clipboard here\n");
+}
+
+TEST_F(CommandRunnerTest, RefusedGenerationLeavesTheClipboardAlone) {
+    bool published = false;
+    m_clipboard = [&published](const QString&) { published = true; };
+    m_parameters.UseCustomChars = false;
+    EXPECT_EQ(Run({TCommandKind::Clipboard, {}}), TCommandRunner::kFailure);
+    EXPECT_FALSE(published);
 }
 
 TEST_F(CommandRunnerTest, HelpAndVersionGoToStandardOutput) {
