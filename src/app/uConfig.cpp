@@ -63,7 +63,8 @@ TCommand ParseCommandLine(const QStringList& parameters) {
 }
 
 TAppVersion GetAppVersion() {
-    return {kVersionMajor, kVersionMinor, kVersionRelease, kVersionBuild};
+    static const TAppVersion version = ReadFileVersion();
+    return version;
 }
 
 QString GetAppVersionText() {
@@ -83,4 +84,22 @@ QString VersionText(const TAppVersion& version) {
 
 QDate GetAppBuildDate() {
     return QDate(kReleaseYear, kReleaseMonth, kReleaseDay);
+}
+
+QString GetAppVersionLine() {
+    return QStringLiteral("Brindle %1 (%2)")
+        .arg(GetAppVersionText(), GetAppBuildDate().toString(Qt::ISODate));
+}
+
+TMaker GetMaker() {
+    return {QString::fromUtf8(kMakerName), QString::fromUtf8(kMakerEmail),
+            QString::fromUtf8(kMakerWebsite)};
+}
+
+QString GetWebsiteUrl() { return GetMaker().Website + QLatin1Char('/'); }
+
+QString GetForumUrl() { return GetMaker().Website + QStringLiteral("/forum/"); }
+
+QString GetSupportMailUrl() {
+    return QStringLiteral("mailto:") + GetMaker().Email + QStringLiteral("?subject=Brindle");
 }

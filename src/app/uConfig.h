@@ -2,6 +2,8 @@
 // The program shell's facts: the settings file's name, the command line and its
 // help text, and the version.
 
+#include "uVersionInfo.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -38,15 +40,22 @@ struct TCommand {
 // included); the match is exact and case-sensitive, and later parameters are ignored.
 TCommand ParseCommandLine(const QStringList& parameters);
 
-struct TAppVersion {
-    int Major = 0;
-    int Minor = 0;
-    int Release = 0;
-    int Build = 0;
-};
-
+// The version read once from the executable (ReadFileVersion) and kept for the run.
 TAppVersion GetAppVersion();
 QString GetAppVersionText();
 // "2.2" for 2.2.0.0, "2.2.1" for 2.2.1.0, "2.2.0.3 Beta" for 2.2.0.3.
 QString VersionText(const TAppVersion& version);
 QDate GetAppBuildDate();
+// "Brindle 2.2 (2024-09-02)": the line the About window copies.
+QString GetAppVersionLine();
+
+// The maker, as the build names it.
+struct TMaker {
+    QString Name;
+    QString Email;
+    QString Website; // scheme and host, without a trailing slash
+};
+TMaker GetMaker();
+QString GetWebsiteUrl();  // the site's root page
+QString GetForumUrl();    // the forum page on the same site
+QString GetSupportMailUrl(); // a new e-mail to the support address, with the subject "Brindle"

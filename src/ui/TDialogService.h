@@ -14,7 +14,8 @@ public:
     virtual void ShowInformation(QWidget* parent, const QString& text) = 0;
     virtual void ShowWarning(QWidget* parent, const QString& text) = 0;
     virtual void ShowError(QWidget* parent, const QString& text) = 0;
-    // The chosen file name, or empty when the user cancelled.
+    // The chosen file name, or empty when the user cancelled. Filters are written
+    // "Name (mask)|mask|Name (mask)|mask", the first entry selected.
     virtual QString AskSaveFileName(QWidget* parent, const QString& folder, const QString& filter,
                                     const QString& defaultSuffix) = 0;
     virtual QString AskOpenFileName(QWidget* parent, const QString& folder,

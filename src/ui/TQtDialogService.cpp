@@ -11,6 +11,16 @@ namespace {
 
 const QString kTitle = QStringLiteral("Brindle");
 
+// "Name (mask)|mask|..." as Qt writes it: "Name (mask);;...".
+QString QtFilter(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList entries;
+    for (qsizetype index = 0; index < parts.size(); index += 2) {
+        entries.append(parts.at(index));
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
 } // namespace
 
 void TQtDialogService::ShowInformation(QWidget* parent, const QString& text) {
@@ -27,7 +37,7 @@ void TQtDialogService::ShowError(QWidget* parent, const QString& text) {
 
 QString TQtDialogService::AskSaveFileName(QWidget* parent, const QString& folder,
                                           const QString& filter, const QString& defaultSuffix) {
-    QFileDialog dialog(parent, QString(), folder, filter);
+    QFileDialog dialog(parent, QString(), folder, QtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
@@ -35,15 +45,18 @@ QString TQtDialogService::AskSaveFileName(QWidget* parent, const QString& folder
 
 QString TQtDialogService::AskOpenFileName(QWidget* parent, const QString& folder,
                                           const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, QString(), folder, filter);
+    return QFileDialog::getOpenFileName(parent, QString(), folder, QtFilter(filter));
 }
 
 bool TQtDialogService::OpenUrl(const QString& target) {
-    // A relative file name is taken from the current folder.
-    const QUrl url = QUrl(target, QUrl::StrictMode).isRelative()
-                         ? QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath())
-                         : QUrl(target);
-    return QDesktopServices::openUrl(url);
+    const QUrl url(target, QUrl::StrictMode);
+    if (!url.isRelative() && !url.isLocalFile()) {
+        return QDesktopServices::openUrl(url);
+    }
+    // A file name, relative ones taken from the current folder. The desktop opener
+    // starts in the background and cannot report a missing file, so that is checked here.
+    const QFileInfo file(url.isLocalFile() ? url.toLocalFile() : target);
+    return file.exists() && QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
 }
 
 int TQtDialogService::Execute(QDialog& dialog) {

@@ -3,7 +3,14 @@
 #include "TDialogService.h"
 #include "fSettings.h"
 #include "TQtTrackedWindow.h"
+#include "fAbout.h"
+#include "uResources.h"
+#include "uShellOpen.h"
+#include "app/uConfig.h"
 #include "app/uSettingsParameters.h"
+#include "i18n/uResourceStrings.h"
+#include "storage/uPasswordFile.h"
+#include "text/ufunctions.h"
 #include "generator/SecureRandom.h"
 #include "generator/uPasswordBatch.h"
 #include "generator/uPasswordStrength.h"
@@ -15,6 +22,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -74,6 +82,7 @@ TFormMain::TFormMain(TSettings& settings, TDialogService& dialogs,
     : m_settings(settings), m_dialogs(dialogs), m_randomSource(std::move(randomSource)) {
     setObjectName(QStringLiteral("TFormMain"));
     setWindowTitle(QStringLiteral("Brindle"));
+    setWindowIcon(AppIcon());
 
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
@@ -93,6 +102,7 @@ TFormMain::TFormMain(TSettings& settings, TDialogService& dialogs,
     setCentralWidget(central);
     CreateActionsAndMenu();
     m_formSettings = new TFormSettings(m_settings, this);
+    m_formAbout = new TFormAbout(m_dialogs, this);
 
     // Tab order: the tabs, the number of passwords, the Generate button, the list.
     setTabOrder(m_pageControl, m_numberOfPasswords);
@@ -268,8 +278,8 @@ void TFormMain::CreateActionsAndMenu() {
     QAction* history = CreateAction("ActionVersionHistory", QStringLiteral("Version History"), {});
     QAction* about =
         CreateAction("ActionAbout", QStringLiteral("About"), QKeySequence(Qt::SHIFT | Qt::Key_F1));
-    CreateAction("ActionSelectAll", QStringLiteral("Select All"),
-                 QKeySequence(Qt::CTRL | Qt::Key_A));
+    m_actionSelectAll = CreateAction("ActionSelectAll", QStringLiteral("Select All"),
+                                     QKeySequence(Qt::CTRL | Qt::Key_A));
 
     menuBar()->setObjectName(QStringLiteral("MainMenu"));
     const auto menu = [this](const char* name, const QString& caption) {
@@ -300,6 +310,23 @@ void TFormMain::CreateActionsAndMenu() {
     connect(m_actionGenerate, &QAction::triggered, this, &TFormMain::ActionGenerateExecute);
     connect(settings, &QAction::triggered, this, &TFormMain::ActionSettingsExecute);
     connect(close, &QAction::triggered, this, &QWidget::close);
+    connect(save, &QAction::triggered, this, &TFormMain::ActionSavePasswordsExecute);
+    connect(unique, &QAction::triggered, this, &TFormMain::ActionCheckUniquenessExecute);
+    connect(upper, &QAction::triggered, this, &TFormMain::ActionUpperCaseExecute);
+    connect(lower, &QAction::triggered, this, &TFormMain::ActionLowerCaseExecute);
+    connect(random, &QAction::triggered, this, &TFormMain::ActionRandomCaseExecute);
+    connect(m_actionSelectAll, &QAction::triggered, this, &TFormMain::ActionSelectAllExecute);
+    connect(qApp, &QApplication::focusChanged, this, &TFormMain::ActionSelectAllUpdate);
+    ActionSelectAllUpdate();
+    connect(m_selectWordListFile, &QToolButton::clicked, this,
+            &TFormMain::SpeedButton_SelectWordListFileClick);
+    connect(website, &QAction::triggered, this, [this] { ShellOpen(GetWebsiteUrl(), m_dialogs, this); });
+    connect(forum, &QAction::triggered, this, [this] { ShellOpen(GetForumUrl(), m_dialogs, this); });
+    // The bare name, taken from the current folder as the platform resolves it.
+    connect(history, &QAction::triggered, this,
+            [this] { ShellOpen(QStringLiteral("History.txt"), m_dialogs, this); });
+    connect(commandLine, &QAction::triggered, this, &TFormMain::MI_CommandLineHelpClick);
+    connect(about, &QAction::triggered, this, &TFormMain::ActionAboutExecute);
 }
 
 void TFormMain::FormCreate() {
@@ -454,4 +481,130 @@ void TFormMain::ConnectStrengthUpdates() {
 void TFormMain::UpdateStrength() {
     const double bits = PasswordBits(WithinWindowLimits(ControlsToParameters()));
     m_strength->setText(QStringLiteral("\u2248 %1 bits").arg(std::lround(bits)));
+}
+
+QStringList TFormMain::PasswordLines() const {
+    // A text ending in a line break has as many lines as line breaks.
+    QStringList lines = m_passwords->toPlainText().split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty()) {
+        lines.removeLast();
+    }
+    return lines;
+}
+
+void TFormMain::SetPasswordLines(const QStringList& lines) {
+    const bool endsWithBreak = m_passwords->toPlainText().endsWith(QLatin1Char('\n'));
+    // One text for the whole list: one layout pass, not one per line.
+    m_passwords->setPlainText(lines.join(QLatin1Char('\n')) +
+                              (endsWithBreak ? QStringLiteral("\n") : QString()));
+}
+
+void TFormMain::ActionCheckUniquenessExecute() {
+    QString duplicate;
+    if (CheckUniqueLines(PasswordLines(), true, duplicate)) {
+        m_dialogs.ShowInformation(this, ResourceText(rsPasswordsAreUnique));
+    } else {
+        m_dialogs.ShowWarning(this, ResourceText(rsFoundDuplicated) + QStringLiteral("\r\n\r\n") +
+                                        duplicate);
+    }
+}
+
+void TFormMain::ActionUpperCaseExecute() {
+    QStringList lines = PasswordLines();
+    LinesToUpperCase(lines);
+    SetPasswordLines(lines);
+}
+
+void TFormMain::ActionLowerCaseExecute() {
+    QStringList lines = PasswordLines();
+    LinesToLowerCase(lines);
+    SetPasswordLines(lines);
+}
+
+void TFormMain::ActionRandomCaseExecute() {
+    try {
+        QStringList lines = PasswordLines();
+        LinesToRandomCase(lines, m_randomSource());
+        SetPasswordLines(lines);
+    } catch (const std::exception& error) {
+        m_dialogs.ShowError(this, QString::fromUtf8(error.what()));
+    }
+}
+
+void TFormMain::ActionSavePasswordsExecute() {
+    const QString filter =
+        MakeDialogFilter({ResourceText(rsFilterTextFiles), ResourceText(rsFilterAllFiles)},
+                         {QStringLiteral("*.txt"), QStringLiteral("*.*")});
+    const QString fileName =
+        m_dialogs.AskSaveFileName(this, m_saveFolder, filter, QStringLiteral("txt"));
+    if (fileName.isEmpty()) {
+        return;
+    }
+    m_saveFolder = QFileInfo(fileName).absolutePath();
+    // The list's text unchanged, with the CR LF line breaks of the program's files.
+    QString text = m_passwords->toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    try {
+        WritePasswordFile(fileName, text);
+    } catch (const FileWriteError& error) {
+        m_dialogs.ShowError(this, error.Message());
+    }
+}
+
+QWidget* TFormMain::FocusedEditField() const {
+    QWidget* focused = focusWidget();
+    if (focused == nullptr) {
+        return nullptr;
+    }
+    if (focused == m_passwords || focused == m_customChars || focused == m_wordDelimiter) {
+        return focused;
+    }
+    // A spin box's text is a line edit inside it; a combo box's does not count.
+    for (QSpinBox* spin : {m_passwordLength, m_numWords, m_numberOfPasswords}) {
+        if (focused == spin || focused->parentWidget() == spin) {
+            return spin;
+        }
+    }
+    return nullptr;
+}
+
+void TFormMain::ActionSelectAllUpdate() {
+    m_actionSelectAll->setEnabled(FocusedEditField() != nullptr);
+}
+
+void TFormMain::ActionSelectAllExecute() {
+    QWidget* field = FocusedEditField();
+    if (auto* list = qobject_cast<QPlainTextEdit*>(field)) {
+        list->selectAll();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+        edit->selectAll();
+    } else if (auto* spin = qobject_cast<QSpinBox*>(field)) {
+        spin->selectAll();
+    }
+}
+
+void TFormMain::SpeedButton_SelectWordListFileClick() {
+    if (m_openFolder.isEmpty()) {
+        m_openFolder = GetWordListsFolder();
+    }
+    const QString filter = MakeDialogFilter({ResourceText(rsFilterWordList),
+                                             ResourceText(rsFilterTextFiles),
+                                             ResourceText(rsFilterAllFiles)},
+                                            {QStringLiteral("*.wordlist"), QStringLiteral("*.txt"),
+                                             QStringLiteral("*.*")});
+    const QString fileName = m_dialogs.AskOpenFileName(this, m_openFolder, filter);
+    if (!fileName.isEmpty()) {
+        m_openFolder = QFileInfo(fileName).absolutePath();
+        m_wordListName->setEditText(QDir::toNativeSeparators(fileName));
+    }
+}
+
+void TFormMain::ActionAboutExecute() {
+    m_formAbout->show();
+    m_formAbout->raise();
+    m_formAbout->activateWindow();
+}
+
+void TFormMain::MI_CommandLineHelpClick() {
+    m_dialogs.ShowInformation(this, GetCommandLineHelp());
 }

@@ -64,6 +64,21 @@ private:
     void CB_CustomFormatChange();
     void ActionGenerateExecute();
     void ActionSettingsExecute();
+    void ActionCheckUniquenessExecute();
+    void ActionUpperCaseExecute();
+    void ActionLowerCaseExecute();
+    void ActionRandomCaseExecute();
+    void ActionSavePasswordsExecute();
+    void ActionSelectAllExecute();
+    void ActionSelectAllUpdate();
+    void SpeedButton_SelectWordListFileClick();
+    void ActionAboutExecute();
+    void MI_CommandLineHelpClick();
+    // The list's lines, and putting them back as the list's whole text.
+    QStringList PasswordLines() const;
+    void SetPasswordLines(const QStringList& lines);
+    // The focused field when it is one Select All works on, otherwise nothing.
+    QWidget* FocusedEditField() const;
     void UpdateStrength();
     void ConnectStrengthUpdates();
 
@@ -98,6 +113,10 @@ private:
     QWidget* m_parametersColumn = nullptr;
 
     QAction* m_actionGenerate = nullptr;
+    QAction* m_actionSelectAll = nullptr;
+    class TFormAbout* m_formAbout = nullptr;
+    QString m_saveFolder; // the file dialogs start where the last chosen file was
+    QString m_openFolder;
     QMenu* m_languageMenu = nullptr;
     TFormSettings* m_formSettings = nullptr;
     std::unique_ptr<TQtTrackedWindow> m_trackedWindow;

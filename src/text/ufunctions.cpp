@@ -1,0 +1,70 @@
+#include "ufunctions.h"
+
+#include "generator/RandomSource.h"
+
+#include <QHash>
+
+QString StrToUpperCase(const QString& text) { return text.toUpper(); }
+
+QString StrToLowerCase(const QString& text) { return text.toLower(); }
+
+QString StrToRandomCase(const QString& text, RandomSource& source) {
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype index = 0; index < text.size();) {
+        // A character beyond the Basic Multilingual Plane is one code point, one draw.
+        const qsizetype length =
+            text.at(index).isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate() ? 2
+                                                                                                              : 1;
+        const QString codePoint = text.mid(index, length);
+        result += RandomBoolean(source) ? StrToUpperCase(codePoint) : StrToLowerCase(codePoint);
+        index += length;
+    }
+    return result;
+}
+
+void LinesToUpperCase(QStringList& lines) {
+    for (QString& line : lines) {
+        line = StrToUpperCase(line);
+    }
+}
+
+void LinesToLowerCase(QStringList& lines) {
+    for (QString& line : lines) {
+        line = StrToLowerCase(line);
+    }
+}
+
+void LinesToRandomCase(QStringList& lines, RandomSource& source) {
+    for (QString& line : lines) {
+        line = StrToRandomCase(line, source);
+    }
+}
+
+bool CheckUniqueLines(const QStringList& lines, bool skipEmpty, QString& duplicate) {
+    duplicate.clear();
+    // The answer is the last line that occurs more than once; counting first finds
+    // it in one pass instead of comparing every pair.
+    QHash<QString, int> occurrences;
+    occurrences.reserve(lines.size());
+    for (const QString& line : lines) {
+        if (!(skipEmpty && line.isEmpty())) {
+            ++occurrences[line];
+        }
+    }
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        if (!(skipEmpty && line->isEmpty()) && occurrences.value(*line) > 1) {
+            duplicate = *line;
+            return false;
+        }
+    }
+    return true;
+}
+
+QString MakeDialogFilter(const QStringList& names, const QStringList& masks) {
+    QStringList entries;
+    for (qsizetype index = 0; index < std::min(names.size(), masks.size()); ++index) {
+        entries.append(QStringLiteral("%1 (%2)|%2").arg(names.at(index), masks.at(index)));
+    }
+    return entries.join(QLatin1Char('|'));
+}

@@ -1,0 +1,152 @@
+#include "fAbout.h"
+
+#include "uResources.h"
+#include "uShellOpen.h"
+
+#include "app/uConfig.h"
+
+#include <QClipboard>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+void MakeLink(QLabel* label) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::blue);
+    label->setPalette(palette);
+    label->setCursor(Qt::PointingHandCursor);
+}
+
+} // namespace
+
+TFormAbout::TFormAbout(TDialogService& dialogs, QWidget* parent)
+    : QDialog(parent), m_dialogs(dialogs) {
+    setObjectName(QStringLiteral("TFormAbout"));
+    setWindowTitle(QStringLiteral("About"));
+    setModal(false);
+
+    m_header = new QWidget(this);
+    m_header->setObjectName(QStringLiteral("Panel_Header"));
+    m_header->setAutoFillBackground(true);
+    QPalette white = m_header->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_header->setPalette(white);
+    m_header->setMinimumHeight(97);
+    auto* icon = MakeLabel("Image_Icon", QString(), m_header);
+    InitUiResources();
+    icon->setPixmap(QPixmap(QStringLiteral(":/icons/brindle-64.png")));
+    icon->setFixedSize(82, 79);
+    icon->setAlignment(Qt::AlignCenter);
+    m_title = MakeLabel("Label_Title", QString(), m_header);
+    QFont titleFont = m_title->font();
+    titleFont.setPixelSize(29);
+    m_title->setFont(titleFont);
+    m_version = MakeLabel("Label_Version", QStringLiteral("Version:"), m_header);
+    m_date = MakeLabel("Label_Date", QStringLiteral("Date:"), m_header);
+    auto* titles = new QVBoxLayout;
+    titles->addWidget(m_title);
+    titles->addWidget(m_version);
+    titles->addWidget(m_date);
+    auto* headerLayout = new QHBoxLayout(m_header);
+    headerLayout->addWidget(icon);
+    headerLayout->addLayout(titles, 1);
+    // Only the background copies the version line: the labels and the picture keep
+    // the click to themselves.
+    for (QLabel* label : {icon, m_title, m_version, m_date}) {
+        label->setAttribute(Qt::WA_NoMousePropagation);
+    }
+    m_header->installEventFilter(this);
+
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName(QStringLiteral("Bevel_Header"));
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+
+    auto* rows = new QGridLayout;
+    m_author = AddRow(*rows, 0, "Label_AuthorCaption", QStringLiteral("Author:"), "Label_Author");
+    m_email = AddRow(*rows, 1, "Label_EmailCaption", QStringLiteral("Email:"), "Label_Email");
+    m_website = AddRow(*rows, 2, "Label_WebsiteCaption", QStringLiteral("Website:"), "Label_Website");
+    rows->setColumnStretch(1, 1);
+    MakeLink(m_email);
+    MakeLink(m_website);
+    m_email->installEventFilter(this);
+    m_website->installEventFilter(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 8);
+    layout->addWidget(m_header);
+    layout->addWidget(bevel);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(12, 4, 12, 0);
+    body->addLayout(rows);
+    layout->addLayout(body);
+    layout->addStretch();
+    resize(353, 192);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    FormCreate();
+}
+
+QLabel* TFormAbout::AddRow(QGridLayout& rows, int row, const char* captionName, const QString& caption,
+                           const char* valueName) {
+    QLabel* captionLabel = MakeLabel(captionName, caption, this);
+    QFont bold = captionLabel->font();
+    bold.setBold(true);
+    captionLabel->setFont(bold);
+    QLabel* value = MakeLabel(valueName, QString(), this);
+    rows.addWidget(captionLabel, row, 0);
+    rows.addWidget(value, row, 1);
+    return value;
+}
+
+void TFormAbout::FormCreate() {
+    const TMaker maker = GetMaker();
+    m_title->setText(QStringLiteral("Brindle"));
+    // Each label keeps its own (translated) caption in front of the value.
+    m_version->setText(m_version->text() + QLatin1Char(' ') + GetAppVersionText());
+    m_date->setText(m_date->text() + QLatin1Char(' ') + GetAppBuildDate().toString(Qt::ISODate));
+    m_author->setText(maker.Name);
+    m_email->setText(maker.Email);
+    m_website->setText(QUrl(maker.Website).host());
+}
+
+void TFormAbout::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Once on screen, no control keeps a focus mark.
+    QTimer::singleShot(0, this, [this] {
+        if (QWidget* focused = focusWidget()) {
+            focused->clearFocus();
+        }
+    });
+}
+
+bool TFormAbout::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (watched == m_header && mouse->button() == Qt::RightButton) {
+            QGuiApplication::clipboard()->setText(GetAppVersionLine());
+            return true;
+        }
+        if (watched == m_email && mouse->button() == Qt::LeftButton) {
+            ShellOpen(GetSupportMailUrl(), m_dialogs, this);
+            return true;
+        }
+        if (watched == m_website && mouse->button() == Qt::LeftButton) {
+            ShellOpen(GetWebsiteUrl(), m_dialogs, this);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

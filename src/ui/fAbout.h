@@ -1,0 +1,33 @@
+#pragma once
+// The About window: the emblem, the program's name, version and release date, and
+// the maker's contact links. Modeless; a right click on the header's background
+// copies the version line, Esc closes.
+
+#include <QDialog>
+
+class QLabel;
+class TDialogService;
+
+class TFormAbout final : public QDialog {
+    Q_OBJECT
+public:
+    TFormAbout(TDialogService& dialogs, QWidget* parent);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    QLabel* AddRow(class QGridLayout& rows, int row, const char* captionName, const QString& caption,
+                   const char* valueName);
+
+    TDialogService& m_dialogs;
+    QWidget* m_header = nullptr;
+    QLabel* m_title = nullptr;
+    QLabel* m_version = nullptr;
+    QLabel* m_date = nullptr;
+    QLabel* m_author = nullptr;
+    QLabel* m_email = nullptr;
+    QLabel* m_website = nullptr;
+};
