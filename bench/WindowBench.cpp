@@ -3,8 +3,8 @@
 
 #include "generator/SecureRandom.h"
 #include "storage/uSettings.h"
-#include "ui/fMain.h"
 #include "ui/TQtDialogService.h"
+#include "ui/fMain.h"
 
 #include <QAction>
 #include <QApplication>

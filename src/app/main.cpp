@@ -7,8 +7,8 @@
 #include "generator/SecureRandom.h"
 #include "storage/uSettings.h"
 #include "storage/uStorageLocations.h"
-#include "ui/fMain.h"
 #include "ui/TQtDialogService.h"
+#include "ui/fMain.h"
 #include "ui/uClipboard.h"
 #include "wordlists/uWordLists.h"
 

@@ -96,9 +96,13 @@ TMaker GetMaker() {
             QString::fromUtf8(kMakerWebsite)};
 }
 
-QString GetWebsiteUrl() { return GetMaker().Website + QLatin1Char('/'); }
+QString GetWebsiteUrl() {
+    return GetMaker().Website + QLatin1Char('/');
+}
 
-QString GetForumUrl() { return GetMaker().Website + QStringLiteral("/forum/"); }
+QString GetForumUrl() {
+    return GetMaker().Website + QStringLiteral("/forum/");
+}
 
 QString GetSupportMailUrl() {
     return QStringLiteral("mailto:") + GetMaker().Email + QStringLiteral("?subject=Brindle");

@@ -56,6 +56,6 @@ struct TMaker {
     QString Website; // scheme and host, without a trailing slash
 };
 TMaker GetMaker();
-QString GetWebsiteUrl();  // the site's root page
-QString GetForumUrl();    // the forum page on the same site
+QString GetWebsiteUrl();     // the site's root page
+QString GetForumUrl();       // the forum page on the same site
 QString GetSupportMailUrl(); // a new e-mail to the support address, with the subject "Brindle"

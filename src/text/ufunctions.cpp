@@ -4,20 +4,33 @@
 
 #include <QHash>
 
-QString StrToUpperCase(const QString& text) { return text.toUpper(); }
+QString StrToUpperCase(const QString& text) {
+    return text.toUpper();
+}
 
-QString StrToLowerCase(const QString& text) { return text.toLower(); }
+QString StrToLowerCase(const QString& text) {
+    return text.toLower();
+}
 
 QString StrToRandomCase(const QString& text, RandomSource& source) {
     QString result;
     result.reserve(text.size());
     for (qsizetype index = 0; index < text.size();) {
+        const QChar first = text.at(index);
+        const bool upper = RandomBoolean(source);
+        if (first.unicode() < 128) {
+            // ASCII, the usual password, maps one to one without building a text.
+            result += upper ? first.toUpper() : first.toLower();
+            ++index;
+            continue;
+        }
         // A character beyond the Basic Multilingual Plane is one code point, one draw.
-        const qsizetype length =
-            text.at(index).isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate() ? 2
-                                                                                                              : 1;
+        const qsizetype length = first.isHighSurrogate() && index + 1 < text.size() &&
+                                         text.at(index + 1).isLowSurrogate()
+                                     ? 2
+                                     : 1;
         const QString codePoint = text.mid(index, length);
-        result += RandomBoolean(source) ? StrToUpperCase(codePoint) : StrToLowerCase(codePoint);
+        result += upper ? StrToUpperCase(codePoint) : StrToLowerCase(codePoint);
         index += length;
     }
     return result;

@@ -1,9 +1,8 @@
 #include "fAbout.h"
 
+#include "app/uConfig.h"
 #include "uResources.h"
 #include "uShellOpen.h"
-
-#include "app/uConfig.h"
 
 #include <QClipboard>
 #include <QFrame>
@@ -78,7 +77,8 @@ TFormAbout::TFormAbout(TDialogService& dialogs, QWidget* parent)
     auto* rows = new QGridLayout;
     m_author = AddRow(*rows, 0, "Label_AuthorCaption", QStringLiteral("Author:"), "Label_Author");
     m_email = AddRow(*rows, 1, "Label_EmailCaption", QStringLiteral("Email:"), "Label_Email");
-    m_website = AddRow(*rows, 2, "Label_WebsiteCaption", QStringLiteral("Website:"), "Label_Website");
+    m_website =
+        AddRow(*rows, 2, "Label_WebsiteCaption", QStringLiteral("Website:"), "Label_Website");
     rows->setColumnStretch(1, 1);
     MakeLink(m_email);
     MakeLink(m_website);
@@ -99,8 +99,8 @@ TFormAbout::TFormAbout(TDialogService& dialogs, QWidget* parent)
     FormCreate();
 }
 
-QLabel* TFormAbout::AddRow(QGridLayout& rows, int row, const char* captionName, const QString& caption,
-                           const char* valueName) {
+QLabel* TFormAbout::AddRow(QGridLayout& rows, int row, const char* captionName,
+                           const QString& caption, const char* valueName) {
     QLabel* captionLabel = MakeLabel(captionName, caption, this);
     QFont bold = captionLabel->font();
     bold.setBold(true);

@@ -19,8 +19,8 @@ protected:
 
 private:
     void FormCreate();
-    QLabel* AddRow(class QGridLayout& rows, int row, const char* captionName, const QString& caption,
-                   const char* valueName);
+    QLabel* AddRow(class QGridLayout& rows, int row, const char* captionName,
+                   const QString& caption, const char* valueName);
 
     TDialogService& m_dialogs;
     QWidget* m_header = nullptr;

@@ -1,20 +1,20 @@
 #include "fMain.h"
 
 #include "TDialogService.h"
-#include "fSettings.h"
 #include "TQtTrackedWindow.h"
-#include "fAbout.h"
-#include "uResources.h"
-#include "uShellOpen.h"
 #include "app/uConfig.h"
 #include "app/uSettingsParameters.h"
-#include "i18n/uResourceStrings.h"
-#include "storage/uPasswordFile.h"
-#include "text/ufunctions.h"
+#include "fAbout.h"
+#include "fSettings.h"
 #include "generator/SecureRandom.h"
 #include "generator/uPasswordBatch.h"
 #include "generator/uPasswordStrength.h"
+#include "i18n/uResourceStrings.h"
+#include "storage/uPasswordFile.h"
 #include "storage/uSettings.h"
+#include "text/ufunctions.h"
+#include "uResources.h"
+#include "uShellOpen.h"
 #include "wordlists/uWordLists.h"
 
 #include <QAction>
@@ -117,6 +117,8 @@ TFormMain::TFormMain(TSettings& settings, TDialogService& dialogs,
 }
 
 TFormMain::~TFormMain() {
+    // Destroying the controls moves the focus: nothing here may answer that any more.
+    disconnect(qApp, nullptr, this, nullptr);
     // The tracker belongs to the settings, which outlive this window.
     m_settings.LocationTracker->SetForm(nullptr);
 }
@@ -320,8 +322,10 @@ void TFormMain::CreateActionsAndMenu() {
     ActionSelectAllUpdate();
     connect(m_selectWordListFile, &QToolButton::clicked, this,
             &TFormMain::SpeedButton_SelectWordListFileClick);
-    connect(website, &QAction::triggered, this, [this] { ShellOpen(GetWebsiteUrl(), m_dialogs, this); });
-    connect(forum, &QAction::triggered, this, [this] { ShellOpen(GetForumUrl(), m_dialogs, this); });
+    connect(website, &QAction::triggered, this,
+            [this] { ShellOpen(GetWebsiteUrl(), m_dialogs, this); });
+    connect(forum, &QAction::triggered, this,
+            [this] { ShellOpen(GetForumUrl(), m_dialogs, this); });
     // The bare name, taken from the current folder as the platform resolves it.
     connect(history, &QAction::triggered, this,
             [this] { ShellOpen(QStringLiteral("History.txt"), m_dialogs, this); });
@@ -587,11 +591,10 @@ void TFormMain::SpeedButton_SelectWordListFileClick() {
     if (m_openFolder.isEmpty()) {
         m_openFolder = GetWordListsFolder();
     }
-    const QString filter = MakeDialogFilter({ResourceText(rsFilterWordList),
-                                             ResourceText(rsFilterTextFiles),
-                                             ResourceText(rsFilterAllFiles)},
-                                            {QStringLiteral("*.wordlist"), QStringLiteral("*.txt"),
-                                             QStringLiteral("*.*")});
+    const QString filter = MakeDialogFilter(
+        {ResourceText(rsFilterWordList), ResourceText(rsFilterTextFiles),
+         ResourceText(rsFilterAllFiles)},
+        {QStringLiteral("*.wordlist"), QStringLiteral("*.txt"), QStringLiteral("*.*")});
     const QString fileName = m_dialogs.AskOpenFileName(this, m_openFolder, filter);
     if (!fileName.isEmpty()) {
         m_openFolder = QFileInfo(fileName).absolutePath();

@@ -2,7 +2,9 @@
 
 // Outside any namespace, as Q_INIT_RESOURCE requires; a static library's
 // resources are registered only when something asks for them.
-static void RegisterBrindleUiResources() { Q_INIT_RESOURCE(brindle_ui); }
+static void RegisterBrindleUiResources() {
+    Q_INIT_RESOURCE(brindle_ui);
+}
 
 void InitUiResources() {
     static const bool registered = (RegisterBrindleUiResources(), true);

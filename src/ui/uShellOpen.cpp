@@ -1,7 +1,6 @@
 #include "uShellOpen.h"
 
 #include "TDialogService.h"
-
 #include "i18n/uResourceStrings.h"
 
 bool ShellOpen(const QString& target, TDialogService& dialogs, QWidget* parent) {

@@ -8,6 +8,7 @@
 #include "wordlists/uWordLists.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -275,6 +276,18 @@ TEST_F(FormMainTest, OpensAtTheDesignedSizeAndKeepsItsMinimumHeight) {
     EXPECT_LT(Form().minimumWidth(), 600);
     EXPECT_EQ(Find<QPushButton>("BB_Generate")->text(), QStringLiteral("Generate passwords"));
     EXPECT_EQ(Form().windowTitle(), QStringLiteral("Brindle"));
+}
+
+TEST_F(FormMainTest, AboutTwiceShowsOneWindow) {
+    Form().show();
+    Find<QAction>("ActionAbout")->trigger();
+    Find<QAction>("ActionAbout")->trigger();
+    int visibleAbout = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        visibleAbout +=
+            window->objectName() == QLatin1String("TFormAbout") && window->isVisible() ? 1 : 0;
+    }
+    EXPECT_EQ(visibleAbout, 1);
 }
 
 } // namespace

@@ -1,0 +1,55 @@
+#include "ui/fAbout.h"
+
+#include "RecordingDialogService.h"
+#include "app/uConfig.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FormAboutTest : public testing::Test {
+protected:
+    FormAboutTest() : m_form(m_dialogs, nullptr) {}
+    QLabel* Label(const char* name) { return m_form.findChild<QLabel*>(QLatin1String(name)); }
+
+    RecordingDialogService m_dialogs;
+    TFormAbout m_form;
+};
+
+TEST_F(FormAboutTest, LabelsShowTheVersionDateAndMaker) {
+    EXPECT_EQ(Label("Label_Title")->text(), QStringLiteral("Brindle"));
+    EXPECT_EQ(Label("Label_Version")->text(), QStringLiteral("Version: 2.2"));
+    EXPECT_EQ(Label("Label_Date")->text(), QStringLiteral("Date: 2024-09-02"));
+    EXPECT_EQ(Label("Label_Author")->text(), GetMaker().Name);
+    EXPECT_EQ(Label("Label_Email")->text(), GetMaker().Email);
+    EXPECT_FALSE(Label("Label_Website")->text().contains(QLatin1Char('/')));
+    EXPECT_FALSE(Label("Image_Icon")->pixmap().isNull()) << "the emblem is compiled in";
+    EXPECT_EQ(m_form.windowTitle(), QStringLiteral("About"));
+}
+
+TEST_F(FormAboutTest, RightClickOnTheHeaderCopiesTheVersionLine) {
+    m_form.show();
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    auto* header = m_form.findChild<QWidget*>(QStringLiteral("Panel_Header"));
+    QTest::mouseClick(header, Qt::LeftButton, {}, QPoint(header->width() - 5, 5));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+    QTest::mouseClick(header, Qt::RightButton, {}, QPoint(header->width() - 5, 5));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Brindle 2.2 (2024-09-02)"));
+}
+
+TEST_F(FormAboutTest, LinksGoThroughShellOpenAndEscCloses) {
+    m_form.show();
+    QTest::mouseClick(Label("Label_Email"), Qt::LeftButton);
+    QTest::mouseClick(Label("Label_Website"), Qt::LeftButton);
+    EXPECT_EQ(m_dialogs.openedUrls, (QStringList{QStringLiteral("mailto:") + GetMaker().Email +
+                                                     QStringLiteral("?subject=Brindle"),
+                                                 GetMaker().Website + QLatin1Char('/')}));
+    QTest::keyClick(&m_form, Qt::Key_Escape);
+    EXPECT_FALSE(m_form.isVisible());
+}
+
+} // namespace
