@@ -1,6 +1,7 @@
 #include "fAbout.h"
 
 #include "app/uConfig.h"
+#include "uNamedWidget.h"
 #include "uResources.h"
 #include "uShellOpen.h"
 
@@ -15,12 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
 
 void MakeLink(QLabel* label) {
     QPalette palette = label->palette();
@@ -37,24 +32,23 @@ TFormAbout::TFormAbout(TDialogService& dialogs, QWidget* parent)
     setWindowTitle(QStringLiteral("About"));
     setModal(false);
 
-    m_header = new QWidget(this);
-    m_header->setObjectName(QStringLiteral("Panel_Header"));
+    m_header = MakeNamed<QWidget>("Panel_Header", this);
     m_header->setAutoFillBackground(true);
     QPalette white = m_header->palette();
     white.setColor(QPalette::Window, Qt::white);
     m_header->setPalette(white);
     m_header->setMinimumHeight(97);
-    auto* icon = MakeLabel("Image_Icon", QString(), m_header);
+    auto* icon = MakeNamed<QLabel>("Image_Icon", QString(), m_header);
     InitUiResources();
     icon->setPixmap(QPixmap(QStringLiteral(":/icons/brindle-64.png")));
     icon->setFixedSize(82, 79);
     icon->setAlignment(Qt::AlignCenter);
-    m_title = MakeLabel("Label_Title", QString(), m_header);
+    m_title = MakeNamed<QLabel>("Label_Title", QString(), m_header);
     QFont titleFont = m_title->font();
     titleFont.setPixelSize(29);
     m_title->setFont(titleFont);
-    m_version = MakeLabel("Label_Version", QStringLiteral("Version:"), m_header);
-    m_date = MakeLabel("Label_Date", QStringLiteral("Date:"), m_header);
+    m_version = MakeNamed<QLabel>("Label_Version", QStringLiteral("Version:"), m_header);
+    m_date = MakeNamed<QLabel>("Label_Date", QStringLiteral("Date:"), m_header);
     auto* titles = new QVBoxLayout;
     titles->addWidget(m_title);
     titles->addWidget(m_version);
@@ -69,8 +63,7 @@ TFormAbout::TFormAbout(TDialogService& dialogs, QWidget* parent)
     }
     m_header->installEventFilter(this);
 
-    auto* bevel = new QFrame(this);
-    bevel->setObjectName(QStringLiteral("Bevel_Header"));
+    auto* bevel = MakeNamed<QFrame>("Bevel_Header", this);
     bevel->setFrameShape(QFrame::HLine);
     bevel->setFrameShadow(QFrame::Sunken);
 
@@ -101,11 +94,11 @@ TFormAbout::TFormAbout(TDialogService& dialogs, QWidget* parent)
 
 QLabel* TFormAbout::AddRow(QGridLayout& rows, int row, const char* captionName,
                            const QString& caption, const char* valueName) {
-    QLabel* captionLabel = MakeLabel(captionName, caption, this);
+    QLabel* captionLabel = MakeNamed<QLabel>(captionName, caption, this);
     QFont bold = captionLabel->font();
     bold.setBold(true);
     captionLabel->setFont(bold);
-    QLabel* value = MakeLabel(valueName, QString(), this);
+    QLabel* value = MakeNamed<QLabel>(valueName, QString(), this);
     rows.addWidget(captionLabel, row, 0);
     rows.addWidget(value, row, 1);
     return value;

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QGridLayout;
 class QLabel;
 class TDialogService;
 
@@ -19,8 +20,8 @@ protected:
 
 private:
     void FormCreate();
-    QLabel* AddRow(class QGridLayout& rows, int row, const char* captionName,
-                   const QString& caption, const char* valueName);
+    QLabel* AddRow(QGridLayout& rows, int row, const char* captionName, const QString& caption,
+                   const char* valueName);
 
     TDialogService& m_dialogs;
     QWidget* m_header = nullptr;

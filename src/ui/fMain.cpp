@@ -13,6 +13,7 @@
 #include "storage/uPasswordFile.h"
 #include "storage/uSettings.h"
 #include "text/ufunctions.h"
+#include "uNamedWidget.h"
 #include "uResources.h"
 #include "uShellOpen.h"
 #include "wordlists/uWordLists.h"
@@ -48,22 +49,9 @@ constexpr int kDesignedWidth = 600;
 constexpr int kDesignedHeight = 389;
 
 QSpinBox* MakeSpinBox(const char* name, const TIntRange& range, QWidget* parent) {
-    auto* spin = new QSpinBox(parent);
-    spin->setObjectName(QLatin1String(name));
+    auto* spin = MakeNamed<QSpinBox>(name, parent);
     spin->setRange(range.Min, range.Max);
     return spin;
-}
-
-QCheckBox* MakeCheckBox(const char* name, const QString& caption, QWidget* parent) {
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
-QLabel* MakeLabel(const char* name, const QString& caption, QWidget* parent) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
 }
 
 // Shows the busy cursor for as long as it lives, also when an error escapes.
@@ -88,8 +76,7 @@ TFormMain::TFormMain(TSettings& settings, TDialogService& dialogs,
     auto* layout = new QHBoxLayout(central);
     m_parametersColumn = CreateParametersColumn();
     layout->addWidget(m_parametersColumn);
-    m_passwords = new QPlainTextEdit(central);
-    m_passwords->setObjectName(QStringLiteral("Memo_Passwords"));
+    m_passwords = MakeNamed<QPlainTextEdit>("Memo_Passwords", central);
     m_passwords->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_passwords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_passwords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -124,13 +111,11 @@ TFormMain::~TFormMain() {
 }
 
 QWidget* TFormMain::CreateParametersColumn() {
-    auto* column = new QWidget(this);
-    column->setObjectName(QStringLiteral("Panel_Parameters"));
+    auto* column = MakeNamed<QWidget>("Panel_Parameters", this);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    m_pageControl = new QTabWidget(column);
-    m_pageControl->setObjectName(QStringLiteral("PageControl_Parameters"));
+    m_pageControl = MakeNamed<QTabWidget>("PageControl_Parameters", column);
     m_tabCharacters = CreateCharactersTab();
     m_tabWords = CreateWordsTab();
     m_pageControl->addTab(m_tabCharacters, QStringLiteral("Characters"));
@@ -138,18 +123,17 @@ QWidget* TFormMain::CreateParametersColumn() {
     layout->addWidget(m_pageControl);
 
     auto* countRow = new QHBoxLayout;
-    countRow->addWidget(
-        MakeLabel("Label_NumberOfPasswords", QStringLiteral("Number of passwords:"), column));
+    countRow->addWidget(MakeNamed<QLabel>("Label_NumberOfPasswords",
+                                          QStringLiteral("Number of passwords:"), column));
     m_numberOfPasswords =
         MakeSpinBox("SpinEdit_NumberOfPasswords", kNumberOfPasswordsRange, column);
     countRow->addWidget(m_numberOfPasswords);
     countRow->addStretch();
     layout->addLayout(countRow);
 
-    m_generate = new QPushButton(column);
-    m_generate->setObjectName(QStringLiteral("BB_Generate"));
+    m_generate = MakeNamed<QPushButton>("BB_Generate", column);
     layout->addWidget(m_generate);
-    m_strength = MakeLabel("Label_Strength", QString(), column);
+    m_strength = MakeNamed<QLabel>("Label_Strength", QString(), column);
     m_strength->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_strength);
     layout->addStretch();
@@ -162,19 +146,19 @@ QWidget* TFormMain::CreateCharactersTab() {
     auto* form = new QFormLayout(tab);
 
     m_passwordLength = MakeSpinBox("SpinEdit_PasswordLength", kPasswordLengthRange, tab);
-    m_useLowerLetters = MakeCheckBox("CB_UseLowerLetters", QStringLiteral(" abcdef..."), tab);
-    m_useUpperLetters = MakeCheckBox("CB_UseUpperLetters", QStringLiteral(" ABCDEF..."), tab);
-    m_useDigits = MakeCheckBox("CB_UseDigits", QStringLiteral(" 1234567890"), tab);
+    m_useLowerLetters =
+        MakeNamed<QCheckBox>("CB_UseLowerLetters", QStringLiteral(" abcdef..."), tab);
+    m_useUpperLetters =
+        MakeNamed<QCheckBox>("CB_UseUpperLetters", QStringLiteral(" ABCDEF..."), tab);
+    m_useDigits = MakeNamed<QCheckBox>("CB_UseDigits", QStringLiteral(" 1234567890"), tab);
     m_doubleDigitProbability =
-        MakeCheckBox("CB_DoubleDigitProbability", QStringLiteral(" 11223344..."), tab);
+        MakeNamed<QCheckBox>("CB_DoubleDigitProbability", QStringLiteral(" 11223344..."), tab);
     m_noSimilarChars =
-        MakeCheckBox("CB_NoSimilarChars", QStringLiteral(" 1, i, I, l, 0, o, O"), tab);
-    m_useCustomChars = MakeCheckBox("CB_UseCustomChars", QString(), tab);
-    m_customChars = new QLineEdit(tab);
-    m_customChars->setObjectName(QStringLiteral("Edit_CustomChars"));
-    m_useCustomFormat = MakeCheckBox("CB_UseCustomFormat", QString(), tab);
-    m_customFormat = new QComboBox(tab);
-    m_customFormat->setObjectName(QStringLiteral("CB_CustomFormat"));
+        MakeNamed<QCheckBox>("CB_NoSimilarChars", QStringLiteral(" 1, i, I, l, 0, o, O"), tab);
+    m_useCustomChars = MakeNamed<QCheckBox>("CB_UseCustomChars", QString(), tab);
+    m_customChars = MakeNamed<QLineEdit>("Edit_CustomChars", tab);
+    m_useCustomFormat = MakeNamed<QCheckBox>("CB_UseCustomFormat", QString(), tab);
+    m_customFormat = MakeNamed<QComboBox>("CB_CustomFormat", tab);
     m_customFormat->setEditable(true);
     m_customFormat->addItems(
         {QStringLiteral("4-*-4"), QStringLiteral("2-*-*-2"), QStringLiteral("{8-4-4-4-12}")});
@@ -189,22 +173,28 @@ QWidget* TFormMain::CreateCharactersTab() {
         layout->addWidget(second, 1);
         return widget;
     };
-    form->addRow(MakeLabel("Label_PasswordLength", QStringLiteral("Password length:"), tab),
+    form->addRow(MakeNamed<QLabel>("Label_PasswordLength", QStringLiteral("Password length:"), tab),
                  m_passwordLength);
-    form->addRow(MakeLabel("Label_UseLowerLetters", QStringLiteral("Use lower letters:"), tab),
-                 m_useLowerLetters);
-    form->addRow(MakeLabel("Label_UseUpperLetters", QStringLiteral("Use upper letters:"), tab),
-                 m_useUpperLetters);
-    form->addRow(MakeLabel("Label_UseDigits", QStringLiteral("Use digits:"), tab), m_useDigits);
-    form->addRow(MakeLabel("Label_DoubleDigitProbability",
-                           QStringLiteral("Double probability of digits:"), tab),
+    form->addRow(
+        MakeNamed<QLabel>("Label_UseLowerLetters", QStringLiteral("Use lower letters:"), tab),
+        m_useLowerLetters);
+    form->addRow(
+        MakeNamed<QLabel>("Label_UseUpperLetters", QStringLiteral("Use upper letters:"), tab),
+        m_useUpperLetters);
+    form->addRow(MakeNamed<QLabel>("Label_UseDigits", QStringLiteral("Use digits:"), tab),
+                 m_useDigits);
+    form->addRow(MakeNamed<QLabel>("Label_DoubleDigitProbability",
+                                   QStringLiteral("Double probability of digits:"), tab),
                  m_doubleDigitProbability);
-    form->addRow(MakeLabel("Label_NoSimilarChars", QStringLiteral("No similar characters:"), tab),
-                 m_noSimilarChars);
-    form->addRow(MakeLabel("Label_UseCustomChars", QStringLiteral("Use custom characters:"), tab),
-                 row(m_useCustomChars, m_customChars));
-    form->addRow(MakeLabel("Label_UseCustomFormat", QStringLiteral("Use custom format:"), tab),
-                 row(m_useCustomFormat, m_customFormat));
+    form->addRow(
+        MakeNamed<QLabel>("Label_NoSimilarChars", QStringLiteral("No similar characters:"), tab),
+        m_noSimilarChars);
+    form->addRow(
+        MakeNamed<QLabel>("Label_UseCustomChars", QStringLiteral("Use custom characters:"), tab),
+        row(m_useCustomChars, m_customChars));
+    form->addRow(
+        MakeNamed<QLabel>("Label_UseCustomFormat", QStringLiteral("Use custom format:"), tab),
+        row(m_useCustomFormat, m_customFormat));
 
     connect(m_customChars, &QLineEdit::textChanged, this, &TFormMain::Edit_CustomCharsChange);
     connect(m_customFormat, &QComboBox::currentTextChanged, this,
@@ -218,32 +208,29 @@ QWidget* TFormMain::CreateWordsTab() {
     auto* layout = new QVBoxLayout(tab);
     auto* form = new QFormLayout;
     m_numWords = MakeSpinBox("SpinEdit_NumWords", kNumberOfWordsRange, tab);
-    m_wordDelimiter = new QLineEdit(tab);
-    m_wordDelimiter->setObjectName(QStringLiteral("Edit_WordDelimiter"));
-    form->addRow(MakeLabel("Label_NumWords", QStringLiteral("Number of words:"), tab), m_numWords);
-    form->addRow(MakeLabel("Label_WordDelimiter", QStringLiteral("Word delimiter:"), tab),
+    m_wordDelimiter = MakeNamed<QLineEdit>("Edit_WordDelimiter", tab);
+    form->addRow(MakeNamed<QLabel>("Label_NumWords", QStringLiteral("Number of words:"), tab),
+                 m_numWords);
+    form->addRow(MakeNamed<QLabel>("Label_WordDelimiter", QStringLiteral("Word delimiter:"), tab),
                  m_wordDelimiter);
     layout->addLayout(form);
 
-    layout->addWidget(MakeLabel("Label_WordListName", QStringLiteral("Word list:"), tab));
-    m_wordListName = new QComboBox(tab);
-    m_wordListName->setObjectName(QStringLiteral("ComboBox_WordListName"));
+    layout->addWidget(MakeNamed<QLabel>("Label_WordListName", QStringLiteral("Word list:"), tab));
+    m_wordListName = MakeNamed<QComboBox>("ComboBox_WordListName", tab);
     m_wordListName->setEditable(true);
     m_wordListName->setInsertPolicy(QComboBox::NoInsert);
-    m_selectWordListFile = new QToolButton(tab);
-    m_selectWordListFile->setObjectName(QStringLiteral("SpeedButton_SelectWordListFile"));
+    m_selectWordListFile = MakeNamed<QToolButton>("SpeedButton_SelectWordListFile", tab);
     m_selectWordListFile->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     auto* listRow = new QHBoxLayout;
     listRow->addWidget(m_wordListName, 1);
     listRow->addWidget(m_selectWordListFile);
     layout->addLayout(listRow);
 
-    layout->addWidget(MakeLabel("Label_WordCase", QStringLiteral("Word case:"), tab));
-    m_wordCase = new QComboBox(tab);
-    m_wordCase->setObjectName(QStringLiteral("ComboBox_WordCase"));
+    layout->addWidget(MakeNamed<QLabel>("Label_WordCase", QStringLiteral("Word case:"), tab));
+    m_wordCase = MakeNamed<QComboBox>("ComboBox_WordCase", tab);
     layout->addWidget(m_wordCase);
-    m_addRandomDigitAndSymbol = MakeCheckBox("CheckBox_AddRandomDigitAndSymbol",
-                                             QStringLiteral("Add random digit and symbol"), tab);
+    m_addRandomDigitAndSymbol = MakeNamed<QCheckBox>(
+        "CheckBox_AddRandomDigitAndSymbol", QStringLiteral("Add random digit and symbol"), tab);
     layout->addWidget(m_addRandomDigitAndSymbol);
     layout->addStretch();
     return tab;
@@ -275,8 +262,8 @@ void TFormMain::CreateActionsAndMenu() {
                                    QKeySequence(Qt::CTRL | Qt::Key_R));
     QAction* website = CreateAction("ActionWebsite", QStringLiteral("Website (online)"), {});
     QAction* forum = CreateAction("ActionForum", QStringLiteral("Forum (online)"), {});
-    auto* commandLine = new QAction(QStringLiteral("Command Line Use"), this);
-    commandLine->setObjectName(QStringLiteral("MI_CommandLineHelp"));
+    auto* commandLine =
+        MakeNamed<QAction>("MI_CommandLineHelp", QStringLiteral("Command Line Use"), this);
     QAction* history = CreateAction("ActionVersionHistory", QStringLiteral("Version History"), {});
     QAction* about =
         CreateAction("ActionAbout", QStringLiteral("About"), QKeySequence(Qt::SHIFT | Qt::Key_F1));

@@ -24,6 +24,7 @@ class QTabWidget;
 class QToolButton;
 class RandomSource;
 class TDialogService;
+class TFormAbout;
 class TFormSettings;
 class TPwdGen;
 class TQtTrackedWindow;
@@ -114,7 +115,7 @@ private:
 
     QAction* m_actionGenerate = nullptr;
     QAction* m_actionSelectAll = nullptr;
-    class TFormAbout* m_formAbout = nullptr;
+    TFormAbout* m_formAbout = nullptr;
     QString m_saveFolder; // the file dialogs start where the last chosen file was
     QString m_openFolder;
     QMenu* m_languageMenu = nullptr;

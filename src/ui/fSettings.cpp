@@ -1,6 +1,7 @@
 #include "fSettings.h"
 
 #include "storage/uSettings.h"
+#include "uNamedWidget.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -14,19 +15,16 @@ TFormSettings::TFormSettings(TSettings& settings, QWidget* parent)
     setWindowTitle(QStringLiteral("Settings"));
     setModal(true);
 
-    auto* group = new QGroupBox(this);
-    group->setObjectName(QStringLiteral("GroupBox_General"));
+    auto* group = MakeNamed<QGroupBox>("GroupBox_General", this);
     m_rememberLocation =
         new QCheckBox(QStringLiteral("Remember location of the main window"), group);
     m_rememberLocation->setObjectName(QStringLiteral("CheckBox_RememberLocationMainWindow"));
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(m_rememberLocation);
 
-    auto* save = new QPushButton(QStringLiteral("Save"), this);
-    save->setObjectName(QStringLiteral("BB_Save"));
+    auto* save = MakeNamed<QPushButton>("BB_Save", QStringLiteral("Save"), this);
     save->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("BB_Cancel"));
+    auto* cancel = MakeNamed<QPushButton>("BB_Cancel", QStringLiteral("Cancel"), this);
     connect(save, &QPushButton::clicked, this, &TFormSettings::BB_SaveClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject); // Esc rejects too
 
