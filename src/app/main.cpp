@@ -5,6 +5,7 @@
 #include "app/uConfig.h"
 #include "app/uSettingsParameters.h"
 #include "generator/SecureRandom.h"
+#include "i18n/uLanguages.h"
 #include "storage/uSettings.h"
 #include "storage/uStorageLocations.h"
 #include "ui/TQtDialogService.h"
@@ -13,6 +14,8 @@
 #include "wordlists/uWordLists.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QProcessEnvironment>
 #include <iostream>
 #include <memory>
@@ -41,17 +44,39 @@ QStringList ParametersOf(int argc, char* argv[]) {
     return parameters;
 }
 
-void StartUp() {
+// Qt's own texts (standard buttons, dialogs) in the language in effect, when installed.
+void LoadQtTranslations(const QString& code) {
+    static QTranslator qtTranslator;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!code.isEmpty() && (qtTranslator.load(QStringLiteral("qtbase_") + code, folder) ||
+                            qtTranslator.load(QStringLiteral("qtbase_") + LanguagePart(code), folder))) {
+        QCoreApplication::installTranslator(&qtTranslator);
+    }
+}
+
+void StartUp(const QStringList& parameters) {
     QCoreApplication::setApplicationName(QStringLiteral("Brindle"));
     QCoreApplication::setOrganizationName(QStringLiteral("Kelvane"));
     InitStorageLocations(QStringLiteral("Storage.ini"), QStringLiteral("Kelvane"),
                          QStringLiteral("Brindle"));
     Settings.ResetDefaults();
     Settings.LoadFromFile(GetSettingsFileName());
+    // Before any window exists, in command runs too: their messages are translated as well.
+    TLanguageEnvironment environment = SystemLanguageEnvironment();
+    environment.Parameters = parameters;
+    Languages.Initialize(GetApplicationFolder() + QStringLiteral("Languages"), Settings.LanguageCode,
+                         Settings.BiDiCode, environment);
+    LoadQtTranslations(Languages.TranslationCode());
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+        gui != nullptr && Languages.RightToLeft()) {
+        QGuiApplication::setLayoutDirection(*Languages.RightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    }
     SetWordListsFolder(GetApplicationFolder() + QStringLiteral("Words"));
 }
 
 int RunWindow() {
+    Languages.Scan(GetApplicationFolder() + QStringLiteral("Languages"),
+                   GetApplicationFolder() + QStringLiteral("Languages/Flags"));
     TQtDialogService dialogs;
     TFormMain window(Settings, dialogs, DefaultRandomSource);
     window.show();
@@ -80,7 +105,7 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<QCoreApplication> application =
         needsDisplay ? std::make_unique<QApplication>(argc, argv)
                      : std::make_unique<QCoreApplication>(argc, argv);
-    StartUp();
+    StartUp(parameters);
 
     int status = TCommandRunner::kSuccess;
     if (command.Kind == TCommandKind::Interactive) {

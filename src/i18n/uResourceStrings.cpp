@@ -26,6 +26,7 @@ constexpr std::array kAllResourceStrings{
     &rsUpperCase,
     &rsCapitalizeWords,
     &rsRandomCasePerWord,
+    &rsStrength,
     &rsShellExecuteError,
 };
 

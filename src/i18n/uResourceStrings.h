@@ -34,6 +34,7 @@ inline constexpr TResourceString rsLowerCase{"upasswordgenerator.slowercase", "L
 inline constexpr TResourceString rsUpperCase{"upasswordgenerator.suppercase", "Upper case"};
 inline constexpr TResourceString rsCapitalizeWords{"upasswordgenerator.scapitalizewords", "Capitalize words"};
 inline constexpr TResourceString rsRandomCasePerWord{"upasswordgenerator.srandomcaseperword", "Random case per word"};
+inline constexpr TResourceString rsStrength{"fmain.sstrength", "\u2248 %s bits"};
 inline constexpr TResourceString rsShellExecuteError{"ufunctions.msg_shell_execute_error", "Could not open the following file:\r\n\r\n%s"};
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include "uNamedWidget.h"
 #include "uResources.h"
 #include "uShellOpen.h"
+#include "uWindowTranslator.h"
 
 #include <QClipboard>
 #include <QFrame>
@@ -89,6 +90,7 @@ TFormAbout::TFormAbout(TDialogService& dialogs, QWidget* parent)
     layout->addStretch();
     resize(353, 192);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    TranslateWindow(*this);
     FormCreate();
 }
 

@@ -13,9 +13,11 @@
 #include "storage/uPasswordFile.h"
 #include "storage/uSettings.h"
 #include "text/ufunctions.h"
+#include "text/uTrim.h"
 #include "uNamedWidget.h"
 #include "uResources.h"
 #include "uShellOpen.h"
+#include "uWindowTranslator.h"
 #include "wordlists/uWordLists.h"
 
 #include <QAction>
@@ -66,8 +68,9 @@ public:
 } // namespace
 
 TFormMain::TFormMain(TSettings& settings, TDialogService& dialogs,
-                     RandomSourceProvider randomSource)
-    : m_settings(settings), m_dialogs(dialogs), m_randomSource(std::move(randomSource)) {
+                     RandomSourceProvider randomSource, TLanguages& languages)
+    : m_settings(settings), m_dialogs(dialogs), m_languages(languages),
+      m_randomSource(std::move(randomSource)) {
     setObjectName(QStringLiteral("TFormMain"));
     setWindowTitle(QStringLiteral("Brindle"));
     setWindowIcon(AppIcon());
@@ -90,6 +93,8 @@ TFormMain::TFormMain(TSettings& settings, TDialogService& dialogs,
     CreateActionsAndMenu();
     m_formSettings = new TFormSettings(m_settings, this);
     m_formAbout = new TFormAbout(m_dialogs, this);
+    TranslateWindow(*this);
+    m_generate->setText(m_actionGenerate->text()); // the button shows its action's caption
 
     // Tab order: the tabs, the number of passwords, the Generate button, the list.
     setTabOrder(m_pageControl, m_numberOfPasswords);
@@ -336,6 +341,7 @@ void TFormMain::FormCreate() {
     m_trackedWindow = std::make_unique<TQtTrackedWindow>(*this);
     m_settings.LocationTracker->SetForm(m_trackedWindow.get());
     SettingsToControls();
+    PopulateLanguageMenu();
     ConnectStrengthUpdates();
     UpdateStrength();
 }
@@ -471,7 +477,7 @@ void TFormMain::ConnectStrengthUpdates() {
 
 void TFormMain::UpdateStrength() {
     const double bits = PasswordBits(WithinWindowLimits(ControlsToParameters()));
-    m_strength->setText(QStringLiteral("\u2248 %1 bits").arg(std::lround(bits)));
+    m_strength->setText(FormatResourceText(rsStrength, {QString::number(std::lround(bits))}));
 }
 
 QStringList TFormMain::PasswordLines() const {
@@ -597,4 +603,48 @@ void TFormMain::ActionAboutExecute() {
 
 void TFormMain::MI_CommandLineHelpClick() {
     m_dialogs.ShowInformation(this, GetCommandLineHelp());
+}
+
+void TFormMain::PopulateLanguageMenu() {
+    using Kind = TLanguageMenuRow::Kind;
+    for (const TLanguageMenuRow& row : m_languages.MenuRows(true)) {
+        if (row.RowKind == Kind::Separator) {
+            m_languageMenu->addSeparator();
+            continue;
+        }
+        QAction* action = m_languageMenu->addAction(row.Caption);
+        if (row.RowKind == Kind::HowToTranslate) {
+            connect(action, &QAction::triggered, this, &TFormMain::HowToTranslate);
+            continue;
+        }
+        // The mark shows the language in effect until the next start; a click does not move it.
+        action->setCheckable(row.Checked);
+        action->setChecked(row.Checked);
+        if (!row.FlagFile.isEmpty()) {
+            action->setIcon(QIcon(row.FlagFile));
+        }
+        const QString code = row.Code;
+        connect(action, &QAction::triggered, this, [this, code] { LanguageSelected(code); });
+    }
+}
+
+void TFormMain::LanguageSelected(const QString& languageCode) {
+    if (languageCode == m_settings.LanguageCode) {
+        return;
+    }
+    m_settings.LanguageCode = languageCode;
+    QString message =
+        QStringLiteral("You have selected a different language.\r\n\r\nPlease restart the application.\r\n");
+    TLanguageInfo info;
+    if (m_languages.FindByCode(languageCode, info)) {
+        message += QStringLiteral("\r\nLanguage: ") + TLanguages::DisplayName(info);
+        if (!info.Translators.isEmpty()) {
+            message += QStringLiteral("\r\nTranslators: ") + info.Translators;
+        }
+    }
+    m_dialogs.ShowInformation(this, TrimControlsAndBlanks(message));
+}
+
+void TFormMain::HowToTranslate() {
+    ShellOpen(GetMaker().Website + QStringLiteral("/wiki/Localization"), m_dialogs, this);
 }

@@ -6,6 +6,7 @@
 
 #include "generator/TPasswordParameters.h"
 #include "generator/TPwdGenCase.h"
+#include "i18n/uLanguages.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -35,7 +36,10 @@ class TFormMain final : public QMainWindow {
 public:
     using RandomSourceProvider = std::function<RandomSource&()>;
 
-    TFormMain(TSettings& settings, TDialogService& dialogs, RandomSourceProvider randomSource);
+    // The language manager's catalogue must be scanned already: the window builds its
+    // Language menu from it.
+    TFormMain(TSettings& settings, TDialogService& dialogs, RandomSourceProvider randomSource,
+              TLanguages& languages = Languages);
     ~TFormMain() override;
 
     void SettingsToControls();
@@ -49,6 +53,10 @@ public:
     void GeneratePasswords();
 
     QAction* ActionGenerate() const { return m_actionGenerate; }
+
+    // A language was picked in the menu: stored for the next start, and the user told so.
+    void LanguageSelected(const QString& languageCode);
+    void HowToTranslate();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -82,9 +90,11 @@ private:
     QWidget* FocusedEditField() const;
     void UpdateStrength();
     void ConnectStrengthUpdates();
+    void PopulateLanguageMenu();
 
     TSettings& m_settings;
     TDialogService& m_dialogs;
+    TLanguages& m_languages;
     RandomSourceProvider m_randomSource;
     TNamedValueList m_wordCaseItems;
 

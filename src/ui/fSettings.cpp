@@ -1,6 +1,7 @@
 #include "fSettings.h"
 
 #include "storage/uSettings.h"
+#include "uWindowTranslator.h"
 #include "uNamedWidget.h"
 
 #include <QCheckBox>
@@ -39,6 +40,7 @@ TFormSettings::TFormSettings(TSettings& settings, QWidget* parent)
 
     resize(346, 132);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    TranslateWindow(*this);
 }
 
 void TFormSettings::showEvent(QShowEvent* event) {

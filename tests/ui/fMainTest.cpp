@@ -240,7 +240,7 @@ TEST_F(FormMainTest, MenusHoldTheirActionsCaptionsAndShortcuts) {
           QStringLiteral("Check uniqueness"), QStringLiteral("Convert to upper case|Ctrl+U"),
           QStringLiteral("Convert to lower case|Ctrl+L"),
           QStringLiteral("Convert to random case|Ctrl+R")}},
-        {"MI_Language", {}},
+        {"MI_Language", {QStringLiteral("Original (English)"), QStringLiteral("-"), QStringLiteral("How to translate?")}},
         {"MI_Help",
          {QStringLiteral("Website (online)"), QStringLiteral("Forum (online)"), QStringLiteral("-"),
           QStringLiteral("Command Line Use"), QStringLiteral("-"),

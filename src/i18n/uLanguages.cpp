@@ -1,0 +1,289 @@
+#include "uLanguages.h"
+
+#include "storage/uStorageLocations.h"
+#include "text/uTrim.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+TLanguages Languages;
+
+namespace {
+
+const QString kAutomatic = QStringLiteral("AUTOMATIC");
+const QString kDefault = QStringLiteral("DEFAULT");
+
+bool SameIgnoringCase(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// A header line's text between its opening quote and its last character, unescaped
+// as the header reader does it: \n becomes CR LF, and an unknown escape keeps its character.
+QString UnescapeHeaderLine(QStringView text) {
+    QString result;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        QChar c = text.at(index);
+        if (c == QLatin1Char('\\') && index + 1 < text.size()) {
+            c = text.at(++index);
+            if (c == QLatin1Char('n')) {
+                result += QStringLiteral("\r\n");
+                continue;
+            }
+            if (c == QLatin1Char('t')) {
+                result += QLatin1Char('\t');
+                continue;
+            }
+        }
+        result += c;
+    }
+    return result;
+}
+
+} // namespace
+
+void TLanguages::Initialize(const QString& languagesFolder, const QString& languageCode,
+                            const QString& biDiCode, const TLanguageEnvironment& environment) {
+    LanguageCode = languageCode.isEmpty() ? kAutomatic : languageCode;
+    BiDiCode = biDiCode.isEmpty() ? QStringLiteral("AUTO") : biDiCode;
+    bool rightToLeft = false;
+    m_translationCode.clear();
+    if (SameIgnoringCase(LanguageCode, kAutomatic)) {
+        QString code;
+        QString fallbackCode;
+        if (DetectLanguage(environment, code, fallbackCode)) {
+            LoadTranslation(languagesFolder, code, fallbackCode);
+            rightToLeft = IsRightToLeftLanguage(code);
+            m_translationCode = code.isEmpty() ? fallbackCode : code;
+        }
+    } else if (!SameIgnoringCase(LanguageCode, kDefault)) {
+        LoadTranslation(languagesFolder, LanguageCode, LanguagePart(LanguageCode));
+        rightToLeft = IsRightToLeftLanguage(LanguageCode);
+        m_translationCode = LanguageCode;
+    }
+    if (SameIgnoringCase(BiDiCode, QStringLiteral("AUTO"))) {
+        m_rightToLeft = rightToLeft;
+    } else if (SameIgnoringCase(BiDiCode, QStringLiteral("LTR"))) {
+        m_rightToLeft = false;
+    } else if (SameIgnoringCase(BiDiCode, QStringLiteral("RTL"))) {
+        m_rightToLeft = true;
+    } else {
+        m_rightToLeft.reset();
+    }
+}
+
+bool TLanguages::DetectLanguage(const TLanguageEnvironment& environment, QString& code,
+                                QString& fallbackCode) const {
+    const bool found = FindLanguageCodes(environment, code, fallbackCode);
+    if (found && fallbackCode.isEmpty()) {
+        fallbackCode = LanguagePart(code);
+    }
+    return found;
+}
+
+bool TLanguages::LoadTranslation(const QString& folder, const QString& code, const QString& fallbackCode) {
+    QString fileName;
+    // The fallback is searched even when empty: no file is named "*..po".
+    const bool found = FindTranslationFile(folder, code, fileName) ||
+                       FindTranslationFile(folder, fallbackCode, fileName);
+    if (found) {
+        ApplyTranslationFile(fileName);
+    }
+    // The toolkit's own texts; applied after the program's file, so they win.
+    const QString toolkitFolder = IncludeTrailingSeparator(folder) + QStringLiteral("LCLStrConsts");
+    const auto toolkitFile = [&toolkitFolder](const QString& forCode) {
+        return IncludeTrailingSeparator(toolkitFolder) + QStringLiteral("lclstrconsts.") + forCode +
+               QStringLiteral(".po");
+    };
+    if (QFileInfo(toolkitFile(code)).isFile()) {
+        TranslateUnitStrings(QStringLiteral("LCLStrConsts"), toolkitFile(code));
+    } else if (!fallbackCode.isEmpty()) {
+        TranslateUnitStrings(QStringLiteral("LCLStrConsts"), toolkitFile(fallbackCode));
+    }
+    return found;
+}
+
+void TLanguages::Scan(const QString& languagesFolder, const QString& flagsFolder) {
+    Items.clear();
+    QStringList files;
+    ListPoFiles(languagesFolder, files);
+    for (const QString& file : std::as_const(files)) {
+        TLanguageInfo info;
+        if (!ReadLanguageInfo(file, info)) {
+            continue;
+        }
+        if (!info.Country.isEmpty()) {
+            info.FlagFileName = FlagPath(flagsFolder, info.Country);
+        }
+        Items.append(info);
+    }
+    Sort();
+}
+
+void TLanguages::Sort() {
+    if (Items.size() > 1) {
+        std::sort(Items.begin(), Items.end(),
+                  [](const TLanguageInfo& a, const TLanguageInfo& b) { return CompareLanguages(a, b) < 0; });
+    }
+}
+
+bool TLanguages::FindByCode(const QString& code, TLanguageInfo& info) const {
+    if (SameIgnoringCase(code, kAutomatic) || SameIgnoringCase(code, kDefault)) {
+        return false;
+    }
+    for (const TLanguageInfo& item : Items) {
+        if (SameIgnoringCase(item.Code, code)) {
+            info = item;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString TLanguages::DisplayName(const TLanguageInfo& info) {
+    if (info.LanguageName.isEmpty()) {
+        return QLatin1Char('[') + info.Code + QLatin1Char(']');
+    }
+    return info.LanguageNameNative.isEmpty() ? info.LanguageName
+                                             : info.LanguageName + QStringLiteral(" - ") + info.LanguageNameNative;
+}
+
+QList<TLanguageMenuRow> TLanguages::MenuRows(bool withHowToTranslate) const {
+    using Kind = TLanguageMenuRow::Kind;
+    QList<TLanguageMenuRow> rows;
+    const auto language = [this](const QString& caption, const QString& code, const QString& flag) {
+        const bool checked = SameIgnoringCase(code, LanguageCode);
+        return TLanguageMenuRow{Kind::Language, caption, code, checked, checked ? QString() : flag};
+    };
+    // Fixed English captions: the menu must stay readable whatever language is in effect.
+    rows.append(language(QStringLiteral("Original (English)"), kDefault, QString()));
+    if (!Items.isEmpty()) {
+        rows.append(language(QStringLiteral("Autodetect"), kAutomatic, QString()));
+        rows.append({Kind::Separator, QStringLiteral("-"), {}, false, {}});
+        for (const TLanguageInfo& item : Items) {
+            const QString flag = !item.FlagFileName.isEmpty() && QFileInfo(item.FlagFileName).isFile()
+                                     ? item.FlagFileName
+                                     : QString();
+            rows.append(language(DisplayName(item), item.Code, flag));
+        }
+    }
+    if (withHowToTranslate) {
+        rows.append({Kind::Separator, QStringLiteral("-"), {}, false, {}});
+        rows.append({Kind::HowToTranslate, QStringLiteral("How to translate?"), {}, false, {}});
+    }
+    return rows;
+}
+
+bool FindTranslationFile(const QString& folder, const QString& code, QString& fileName) {
+    fileName.clear();
+    const QDir dir(folder);
+    const QStringList files = dir.entryList({QStringLiteral("*.") + code + QStringLiteral(".po")},
+                                            QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    if (files.isEmpty()) {
+        return false;
+    }
+    fileName = dir.absoluteFilePath(files.first());
+    return true;
+}
+
+void ListPoFiles(const QString& folder, QStringList& list) {
+    if (folder.isEmpty()) {
+        return;
+    }
+    const QDir dir(folder);
+    for (const QString& file : dir.entryList({QStringLiteral("*.po")}, QDir::Files | QDir::Hidden | QDir::System,
+                                             QDir::Unsorted)) {
+        list.append(dir.absoluteFilePath(file));
+    }
+}
+
+QString CodeFromFileName(const QString& fileName) {
+    if (!fileName.endsWith(QLatin1String(".po"), Qt::CaseInsensitive)) {
+        return {};
+    }
+    const QString stem = QFileInfo(fileName.left(fileName.size() - 3)).fileName();
+    const qsizetype dot = stem.lastIndexOf(QLatin1Char('.'));
+    // A name is needed before the code: "de.po" and ".de.po" give nothing.
+    return dot > 0 ? stem.mid(dot + 1) : QString();
+}
+
+bool ReadPoHeader(const QString& fileName, QStringList& lines) {
+    static const QRegularExpression kLineEnd(QStringLiteral("\\r\\n|\\r|\\n"));
+    lines.clear();
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    enum class Phase { BeforeHeader, BeforeText, InText } phase = Phase::BeforeHeader;
+    bool found = false;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(kLineEnd)) {
+        if (phase == Phase::BeforeHeader) {
+            if (line.startsWith(QLatin1String("msgid \"\""))) {
+                phase = Phase::BeforeText;
+            }
+        } else if (phase == Phase::BeforeText) {
+            if (line.startsWith(QLatin1String("msgstr \""))) {
+                found = true;
+                phase = Phase::InText;
+                lines.append(UnescapeHeaderLine(QStringView(line).mid(8).chopped(line.size() > 8 ? 1 : 0)));
+            }
+        } else if (line.startsWith(QLatin1Char('"'))) {
+            lines.append(UnescapeHeaderLine(QStringView(line).mid(1).chopped(line.size() > 1 ? 1 : 0)));
+        } else {
+            break;
+        }
+    }
+    return found;
+}
+
+bool ReadLanguageInfo(const QString& fileName, TLanguageInfo& info) {
+    info = TLanguageInfo{};
+    info.FileName = fileName;
+    info.Code = CodeFromFileName(fileName);
+    QStringList header;
+    if (info.Code.isEmpty() || !ReadPoHeader(fileName, header)) {
+        return false;
+    }
+    // Each key ends in its colon, so "X-Language-Name:" never takes "X-Language-Name-Native:".
+    const std::pair<const char*, QString TLanguageInfo::*> keys[] = {
+        {"Language:", &TLanguageInfo::Language},
+        {"X-Language-Name:", &TLanguageInfo::LanguageName},
+        {"X-Language-Name-Native:", &TLanguageInfo::LanguageNameNative},
+        {"X-Country:", &TLanguageInfo::Country},
+        {"X-Country-Name:", &TLanguageInfo::CountryName},
+        {"X-Translators:", &TLanguageInfo::Translators},
+    };
+    for (const QString& item : std::as_const(header)) {
+        for (const auto& [key, field] : keys) {
+            const QLatin1String name(key);
+            if (item.startsWith(name, Qt::CaseInsensitive)) {
+                info.*field = TrimControlsAndBlanks(item.mid(name.size()));
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+QString FlagPath(const QString& flagsFolder, const QString& country) {
+    QString lower = country;
+    for (QChar& c : lower) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) {
+            c = QChar(c.unicode() + ('a' - 'A'));
+        }
+    }
+    return IncludeTrailingSeparator(flagsFolder) + lower + QStringLiteral(".png");
+}
+
+int CompareLanguages(const TLanguageInfo& a, const TLanguageInfo& b) {
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    for (const auto field : {&TLanguageInfo::LanguageName, &TLanguageInfo::CountryName, &TLanguageInfo::Code}) {
+        if (const int order = collator.compare(a.*field, b.*field); order != 0) {
+            return order;
+        }
+    }
+    return 0;
+}
