@@ -27,6 +27,7 @@ constexpr std::array kAllResourceStrings{
     &rsCapitalizeWords,
     &rsRandomCasePerWord,
     &rsStrength,
+    &rsButtonOk,
     &rsShellExecuteError,
 };
 

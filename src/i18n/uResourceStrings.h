@@ -35,6 +35,8 @@ inline constexpr TResourceString rsUpperCase{"upasswordgenerator.suppercase", "U
 inline constexpr TResourceString rsCapitalizeWords{"upasswordgenerator.scapitalizewords", "Capitalize words"};
 inline constexpr TResourceString rsRandomCasePerWord{"upasswordgenerator.srandomcaseperword", "Random case per word"};
 inline constexpr TResourceString rsStrength{"fmain.sstrength", "\u2248 %s bits"};
+// The toolkit's own texts, translated from Languages/LCLStrConsts/lclstrconsts.<code>.po.
+inline constexpr TResourceString rsButtonOk{"lclstrconsts.rsmbok", "OK"};
 inline constexpr TResourceString rsShellExecuteError{"ufunctions.msg_shell_execute_error", "Could not open the following file:\r\n\r\n%s"};
 // clang-format on
 

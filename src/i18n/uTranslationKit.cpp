@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QProcessEnvironment>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -80,14 +81,13 @@ bool IsRightToLeftLanguage(const QString& code) {
         QStringLiteral("ps"), QStringLiteral("az"), QStringLiteral("fa"), QStringLiteral("ks"),
         QStringLiteral("ku"), QStringLiteral("pa"), QStringLiteral("sd"), QStringLiteral("tk"),
         QStringLiteral("ug"), QStringLiteral("ur")};
+    // The language is what stands before the first "-" or "_", whichever comes
+    // first, so that "ar_EG.UTF-8" from LANG is Arabic.
     QString language = code.toLower();
-    qsizetype end = language.indexOf(QLatin1Char('-'));
-    if (end < 0) {
-        end = language.indexOf(QLatin1Char('_'));
-    }
-    if (end >= 0) {
-        language.truncate(end);
-    }
+    const auto separator = std::find_if(language.cbegin(), language.cend(), [](QChar c) {
+        return c == QLatin1Char('-') || c == QLatin1Char('_');
+    });
+    language.truncate(separator - language.cbegin());
     return kRightToLeft.contains(language);
 }
 

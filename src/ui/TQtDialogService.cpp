@@ -1,10 +1,13 @@
 #include "TQtDialogService.h"
 
+#include "i18n/uResourceStrings.h"
+
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 namespace {
@@ -21,18 +24,26 @@ QString QtFilter(const QString& filter) {
     return entries.join(QStringLiteral(";;"));
 }
 
+
+// A modal box with one OK button, captioned in the interface language.
+void ShowBox(QMessageBox::Icon icon, QWidget* parent, const QString& text) {
+    QMessageBox box(icon, kTitle, text, QMessageBox::Ok, parent);
+    box.button(QMessageBox::Ok)->setText(ResourceText(rsButtonOk));
+    box.exec();
+}
+
 } // namespace
 
 void TQtDialogService::ShowInformation(QWidget* parent, const QString& text) {
-    QMessageBox::information(parent, kTitle, text);
+    ShowBox(QMessageBox::Information, parent, text);
 }
 
 void TQtDialogService::ShowWarning(QWidget* parent, const QString& text) {
-    QMessageBox::warning(parent, kTitle, text);
+    ShowBox(QMessageBox::Warning, parent, text);
 }
 
 void TQtDialogService::ShowError(QWidget* parent, const QString& text) {
-    QMessageBox::critical(parent, kTitle, text);
+    ShowBox(QMessageBox::Critical, parent, text);
 }
 
 QString TQtDialogService::AskSaveFileName(QWidget* parent, const QString& folder,
