@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   pwgen xkcdpass
   xvfb xauth xdotool xclip
+  gettext
 )
 
 missing=()

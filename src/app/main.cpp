@@ -15,8 +15,8 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QTranslator>
 #include <QProcessEnvironment>
+#include <QTranslator>
 #include <iostream>
 #include <memory>
 
@@ -48,8 +48,9 @@ QStringList ParametersOf(int argc, char* argv[]) {
 void LoadQtTranslations(const QString& code) {
     static QTranslator qtTranslator;
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!code.isEmpty() && (qtTranslator.load(QStringLiteral("qtbase_") + code, folder) ||
-                            qtTranslator.load(QStringLiteral("qtbase_") + LanguagePart(code), folder))) {
+    if (!code.isEmpty() &&
+        (qtTranslator.load(QStringLiteral("qtbase_") + code, folder) ||
+         qtTranslator.load(QStringLiteral("qtbase_") + LanguagePart(code), folder))) {
         QCoreApplication::installTranslator(&qtTranslator);
     }
 }
@@ -64,12 +65,13 @@ void StartUp(const QStringList& parameters) {
     // Before any window exists, in command runs too: their messages are translated as well.
     TLanguageEnvironment environment = SystemLanguageEnvironment();
     environment.Parameters = parameters;
-    Languages.Initialize(GetApplicationFolder() + QStringLiteral("Languages"), Settings.LanguageCode,
-                         Settings.BiDiCode, environment);
+    Languages.Initialize(GetApplicationFolder() + QStringLiteral("Languages"),
+                         Settings.LanguageCode, Settings.BiDiCode, environment);
     LoadQtTranslations(Languages.TranslationCode());
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
         gui != nullptr && Languages.RightToLeft()) {
-        QGuiApplication::setLayoutDirection(*Languages.RightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        QGuiApplication::setLayoutDirection(*Languages.RightToLeft() ? Qt::RightToLeft
+                                                                     : Qt::LeftToRight);
     }
     SetWordListsFolder(GetApplicationFolder() + QStringLiteral("Words"));
 }

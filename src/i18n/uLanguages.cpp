@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-
 #include <algorithm>
 
 TLanguages Languages;
@@ -18,7 +17,9 @@ namespace {
 const QString kAutomatic = QStringLiteral("AUTOMATIC");
 const QString kDefault = QStringLiteral("DEFAULT");
 
-bool SameIgnoringCase(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool SameIgnoringCase(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 // A header line's text between its opening quote and its last character, unescaped
 // as the header reader does it: \n becomes CR LF, and an unknown escape keeps its character.
@@ -83,7 +84,8 @@ bool TLanguages::DetectLanguage(const TLanguageEnvironment& environment, QString
     return found;
 }
 
-bool TLanguages::LoadTranslation(const QString& folder, const QString& code, const QString& fallbackCode) {
+bool TLanguages::LoadTranslation(const QString& folder, const QString& code,
+                                 const QString& fallbackCode) {
     QString fileName;
     // The fallback is searched even when empty: no file is named "*..po".
     const bool found = FindTranslationFile(folder, code, fileName) ||
@@ -124,8 +126,9 @@ void TLanguages::Scan(const QString& languagesFolder, const QString& flagsFolder
 
 void TLanguages::Sort() {
     if (Items.size() > 1) {
-        std::sort(Items.begin(), Items.end(),
-                  [](const TLanguageInfo& a, const TLanguageInfo& b) { return CompareLanguages(a, b) < 0; });
+        std::sort(Items.begin(), Items.end(), [](const TLanguageInfo& a, const TLanguageInfo& b) {
+            return CompareLanguages(a, b) < 0;
+        });
     }
 }
 
@@ -146,8 +149,9 @@ QString TLanguages::DisplayName(const TLanguageInfo& info) {
     if (info.LanguageName.isEmpty()) {
         return QLatin1Char('[') + info.Code + QLatin1Char(']');
     }
-    return info.LanguageNameNative.isEmpty() ? info.LanguageName
-                                             : info.LanguageName + QStringLiteral(" - ") + info.LanguageNameNative;
+    return info.LanguageNameNative.isEmpty()
+               ? info.LanguageName
+               : info.LanguageName + QStringLiteral(" - ") + info.LanguageNameNative;
 }
 
 QList<TLanguageMenuRow> TLanguages::MenuRows(bool withHowToTranslate) const {
@@ -163,9 +167,10 @@ QList<TLanguageMenuRow> TLanguages::MenuRows(bool withHowToTranslate) const {
         rows.append(language(QStringLiteral("Autodetect"), kAutomatic, QString()));
         rows.append({Kind::Separator, QStringLiteral("-"), {}, false, {}});
         for (const TLanguageInfo& item : Items) {
-            const QString flag = !item.FlagFileName.isEmpty() && QFileInfo(item.FlagFileName).isFile()
-                                     ? item.FlagFileName
-                                     : QString();
+            const QString flag =
+                !item.FlagFileName.isEmpty() && QFileInfo(item.FlagFileName).isFile()
+                    ? item.FlagFileName
+                    : QString();
             rows.append(language(DisplayName(item), item.Code, flag));
         }
     }
@@ -179,8 +184,9 @@ QList<TLanguageMenuRow> TLanguages::MenuRows(bool withHowToTranslate) const {
 bool FindTranslationFile(const QString& folder, const QString& code, QString& fileName) {
     fileName.clear();
     const QDir dir(folder);
-    const QStringList files = dir.entryList({QStringLiteral("*.") + code + QStringLiteral(".po")},
-                                            QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    const QStringList files =
+        dir.entryList({QStringLiteral("*.") + code + QStringLiteral(".po")},
+                      QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
     if (files.isEmpty()) {
         return false;
     }
@@ -193,8 +199,8 @@ void ListPoFiles(const QString& folder, QStringList& list) {
         return;
     }
     const QDir dir(folder);
-    for (const QString& file : dir.entryList({QStringLiteral("*.po")}, QDir::Files | QDir::Hidden | QDir::System,
-                                             QDir::Unsorted)) {
+    for (const QString& file : dir.entryList(
+             {QStringLiteral("*.po")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted)) {
         list.append(dir.absoluteFilePath(file));
     }
 }
@@ -227,10 +233,12 @@ bool ReadPoHeader(const QString& fileName, QStringList& lines) {
             if (line.startsWith(QLatin1String("msgstr \""))) {
                 found = true;
                 phase = Phase::InText;
-                lines.append(UnescapeHeaderLine(QStringView(line).mid(8).chopped(line.size() > 8 ? 1 : 0)));
+                lines.append(
+                    UnescapeHeaderLine(QStringView(line).mid(8).chopped(line.size() > 8 ? 1 : 0)));
             }
         } else if (line.startsWith(QLatin1Char('"'))) {
-            lines.append(UnescapeHeaderLine(QStringView(line).mid(1).chopped(line.size() > 1 ? 1 : 0)));
+            lines.append(
+                UnescapeHeaderLine(QStringView(line).mid(1).chopped(line.size() > 1 ? 1 : 0)));
         } else {
             break;
         }
@@ -280,7 +288,8 @@ QString FlagPath(const QString& flagsFolder, const QString& country) {
 int CompareLanguages(const TLanguageInfo& a, const TLanguageInfo& b) {
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    for (const auto field : {&TLanguageInfo::LanguageName, &TLanguageInfo::CountryName, &TLanguageInfo::Code}) {
+    for (const auto field :
+         {&TLanguageInfo::LanguageName, &TLanguageInfo::CountryName, &TLanguageInfo::Code}) {
         if (const int order = collator.compare(a.*field, b.*field); order != 0) {
             return order;
         }

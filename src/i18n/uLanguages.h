@@ -8,7 +8,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 struct TLanguageInfo {
@@ -30,7 +29,7 @@ struct TLanguageMenuRow {
     enum class Kind { Language, Separator, HowToTranslate };
     Kind RowKind = Kind::Language;
     QString Caption;
-    QString Code;     // for language rows
+    QString Code; // for language rows
     bool Checked = false;
     QString FlagFile; // a picture to show, when the row is not checked and the file exists
 };
@@ -43,9 +42,11 @@ public:
 
     // Chooses the language and the reading direction once, before any window exists,
     // and applies the translation found in the folder.
-    void Initialize(const QString& languagesFolder, const QString& languageCode, const QString& biDiCode,
+    void Initialize(const QString& languagesFolder, const QString& languageCode,
+                    const QString& biDiCode,
                     const TLanguageEnvironment& environment = SystemLanguageEnvironment());
-    bool DetectLanguage(const TLanguageEnvironment& environment, QString& code, QString& fallbackCode) const;
+    bool DetectLanguage(const TLanguageEnvironment& environment, QString& code,
+                        QString& fallbackCode) const;
     // True when a program translation file was found and applied.
     bool LoadTranslation(const QString& folder, const QString& code, const QString& fallbackCode);
     // The direction Initialize chose: right to left, left to right, or nothing to set.

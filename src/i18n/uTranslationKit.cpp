@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 #include <QProcessEnvironment>
-
 #include <algorithm>
 #include <memory>
 
@@ -24,7 +23,8 @@ void TranslateResourceStrings(const TPoCatalogue& catalogue, const QString& unit
         if (!unitPrefix.isEmpty() && !identifier.startsWith(unitPrefix)) {
             continue;
         }
-        const QString answer = catalogue.Translate(identifier, QString::fromUtf8(resource->English));
+        const QString answer =
+            catalogue.Translate(identifier, QString::fromUtf8(resource->English));
         if (!answer.isEmpty()) {
             SetResourceTranslation(identifier, answer);
         }
@@ -41,7 +41,8 @@ TLanguageEnvironment SystemLanguageEnvironment() {
     return environment;
 }
 
-bool FindLanguageCodes(const TLanguageEnvironment& environment, QString& code, QString& fallbackCode) {
+bool FindLanguageCodes(const TLanguageEnvironment& environment, QString& code,
+                       QString& fallbackCode) {
     static const QString kOption = QStringLiteral("--LANG");
     code.clear();
     fallbackCode.clear();
@@ -50,7 +51,8 @@ bool FindLanguageCodes(const TLanguageEnvironment& environment, QString& code, Q
         const QString& parameter = parameters.at(index);
         if (parameter.startsWith(kOption + QLatin1Char('='), Qt::CaseInsensitive)) {
             code = parameter.mid(kOption.size() + 1);
-        } else if (parameter.compare(kOption, Qt::CaseInsensitive) == 0 && index + 1 < parameters.size()) {
+        } else if (parameter.compare(kOption, Qt::CaseInsensitive) == 0 &&
+                   index + 1 < parameters.size()) {
             code = parameters.at(++index);
         }
     }
@@ -102,7 +104,8 @@ void TranslateUnitStrings(const QString& unitName, const QString& fileName) {
     if (!QFileInfo(fileName).isFile()) {
         return;
     }
-    TranslateResourceStrings(TPoCatalogue::LoadFromFile(fileName), unitName.toLower() + QLatin1Char('.'));
+    TranslateResourceStrings(TPoCatalogue::LoadFromFile(fileName),
+                             unitName.toLower() + QLatin1Char('.'));
 }
 
 QString TranslateFormString(const QString& identifier, const QString& english) {

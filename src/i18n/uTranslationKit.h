@@ -7,13 +7,12 @@
 
 #include <QLocale>
 #include <QStringList>
-
 #include <functional>
 
 // Where the wanted language is read from; the system's by default, a test's otherwise.
 struct TLanguageEnvironment {
-    QStringList Parameters;                              // the command line, without the program
-    std::function<QString(const QString&)> Variable;     // an environment variable, empty when unset
+    QStringList Parameters;                          // the command line, without the program
+    std::function<QString(const QString&)> Variable; // an environment variable, empty when unset
     QLocale Locale = QLocale::system();
 };
 TLanguageEnvironment SystemLanguageEnvironment();
@@ -21,7 +20,8 @@ TLanguageEnvironment SystemLanguageEnvironment();
 // "--LANG=code" or "--LANG code" (any letter case, the last one wins), else the
 // variable LANG, else the locale (fallback: its language; code: language_COUNTRY).
 // True when either code is known.
-bool FindLanguageCodes(const TLanguageEnvironment& environment, QString& code, QString& fallbackCode);
+bool FindLanguageCodes(const TLanguageEnvironment& environment, QString& code,
+                       QString& fallbackCode);
 
 // The text before the first "_", or empty when there is none (pt_BR gives pt, de gives "").
 QString LanguagePart(const QString& code);

@@ -24,7 +24,6 @@ QString QtFilter(const QString& filter) {
     return entries.join(QStringLiteral(";;"));
 }
 
-
 // A modal box with one OK button, captioned in the interface language.
 void ShowBox(QMessageBox::Icon icon, QWidget* parent, const QString& text) {
     QMessageBox box(icon, kTitle, text, QMessageBox::Ok, parent);

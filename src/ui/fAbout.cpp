@@ -59,6 +59,9 @@ TFormAbout::TFormAbout(TDialogService& dialogs, QWidget* parent)
     headerLayout->addLayout(titles, 1);
     // Only the background copies the version line: the labels and the picture keep
     // the click to themselves.
+    for (QLabel* label : {icon, m_title}) {
+        MarkAsData(*label);
+    }
     for (QLabel* label : {icon, m_title, m_version, m_date}) {
         label->setAttribute(Qt::WA_NoMousePropagation);
     }
@@ -74,6 +77,9 @@ TFormAbout::TFormAbout(TDialogService& dialogs, QWidget* parent)
     m_website =
         AddRow(*rows, 2, "Label_WebsiteCaption", QStringLiteral("Website:"), "Label_Website");
     rows->setColumnStretch(1, 1);
+    for (QLabel* value : {m_author, m_email, m_website}) {
+        MarkAsData(*value);
+    }
     MakeLink(m_email);
     MakeLink(m_website);
     m_email->installEventFilter(this);

@@ -12,8 +12,8 @@
 #include "i18n/uResourceStrings.h"
 #include "storage/uPasswordFile.h"
 #include "storage/uSettings.h"
-#include "text/ufunctions.h"
 #include "text/uTrim.h"
+#include "text/ufunctions.h"
 #include "uNamedWidget.h"
 #include "uResources.h"
 #include "uShellOpen.h"
@@ -140,6 +140,7 @@ QWidget* TFormMain::CreateParametersColumn() {
     layout->addWidget(m_generate);
     m_strength = MakeNamed<QLabel>("Label_Strength", QString(), column);
     m_strength->setAlignment(Qt::AlignCenter);
+    MarkAsData(*m_strength);
     layout->addWidget(m_strength);
     layout->addStretch();
     return column;
@@ -633,8 +634,8 @@ void TFormMain::LanguageSelected(const QString& languageCode) {
         return;
     }
     m_settings.LanguageCode = languageCode;
-    QString message =
-        QStringLiteral("You have selected a different language.\r\n\r\nPlease restart the application.\r\n");
+    QString message = QStringLiteral(
+        "You have selected a different language.\r\n\r\nPlease restart the application.\r\n");
     TLanguageInfo info;
     if (m_languages.FindByCode(languageCode, info)) {
         message += QStringLiteral("\r\nLanguage: ") + TLanguages::DisplayName(info);

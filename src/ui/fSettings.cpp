@@ -1,8 +1,8 @@
 #include "fSettings.h"
 
 #include "storage/uSettings.h"
-#include "uWindowTranslator.h"
 #include "uNamedWidget.h"
+#include "uWindowTranslator.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -44,7 +44,8 @@ protected:
         process.setWorkingDirectory(m_folder.Path());
         // No display: command runs must not need one.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES"}) {
+        for (const char* name :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES"}) {
             environment.remove(QLatin1String(name));
         }
         environment.insert(QStringLiteral("LANG"), lang);
@@ -276,16 +277,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CommandLineTest, MessagesComeInTheLanguageOfTheEnvironmentOrTheCommandLine) {
     QDir(m_folder.Path()).mkdir(QStringLiteral("Languages"));
     m_folder.Write(QStringLiteral("Languages/x.de.po"),
-                   "msgid \"\"\nmsgstr \"\"\n\n#: fmain.snopasswordcharacters\nmsgid \"Selected parameters do not "
-                   "allow any characters to be used for generation of passwords.\"\nmsgstr \"Keine Zeichen.\"\n");
-    m_folder.Write(QStringLiteral("Languages/x.fr.po"),
-                   "#: fmain.snopasswordcharacters\nmsgid \"x\"\nmsgstr \"Aucun caract\xC3\xA8re.\"\n");
+                   "msgid \"\"\nmsgstr \"\"\n\n#: fmain.snopasswordcharacters\nmsgid \"Selected "
+                   "parameters do not "
+                   "allow any characters to be used for generation of passwords.\"\nmsgstr \"Keine "
+                   "Zeichen.\"\n");
+    m_folder.Write(
+        QStringLiteral("Languages/x.fr.po"),
+        "#: fmain.snopasswordcharacters\nmsgid \"x\"\nmsgstr \"Aucun caract\xC3\xA8re.\"\n");
     m_folder.Write(QStringLiteral("Settings.ini"),
                    "[General]\r\nUseLowerLetters=0\r\nUseUpperLetters=0\r\nUseDigits=0\r\n");
     const QStringList toFile{QStringLiteral("--file"), QStringLiteral("out.txt")};
-    EXPECT_EQ(Run(toFile, false, QStringLiteral("de_DE.UTF-8")).err, QByteArray("brindle: Keine Zeichen.\n"));
-    EXPECT_EQ(Run(toFile + QStringList{QStringLiteral("--LANG=fr")}, false, QStringLiteral("de_DE.UTF-8")).err,
-              QByteArray("brindle: Aucun caract\xC3\xA8re.\n"));
+    EXPECT_EQ(Run(toFile, false, QStringLiteral("de_DE.UTF-8")).err,
+              QByteArray("brindle: Keine Zeichen.\n"));
+    EXPECT_EQ(
+        Run(toFile + QStringList{QStringLiteral("--LANG=fr")}, false, QStringLiteral("de_DE.UTF-8"))
+            .err,
+        QByteArray("brindle: Aucun caract\xC3\xA8re.\n"));
 }
 
 } // namespace

@@ -1,12 +1,10 @@
 #include "i18n/uLanguages.h"
 
+#include "TempFolder.h"
 #include "i18n/uResourceStrings.h"
 
-#include "TempFolder.h"
-
-#include <gtest/gtest.h>
-
 #include <QDir>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -36,7 +34,8 @@ TEST_P(DetectLanguageTest, CommandLineThenEnvironmentThenLocale) {
     TLanguages languages;
     QString code;
     QString fallback;
-    EXPECT_EQ(languages.DetectLanguage(Environment(GetParam().parameters, QString::fromLatin1(GetParam().lang),
+    EXPECT_EQ(languages.DetectLanguage(Environment(GetParam().parameters,
+                                                   QString::fromLatin1(GetParam().lang),
                                                    GetParam().locale),
                                        code, fallback),
               GetParam().found);
@@ -49,15 +48,42 @@ const QString kLang = QStringLiteral("--LANG");
 INSTANTIATE_TEST_SUITE_P(
     Cases, DetectLanguageTest,
     testing::Values(
-        DetectCase{"OptionAndValueAnyCase", {QStringLiteral("--lang"), QStringLiteral("pt_BR")}, "de_DE.UTF-8", "fr_FR",
-                   true, "pt_BR", "pt"},
+        DetectCase{"OptionAndValueAnyCase",
+                   {QStringLiteral("--lang"), QStringLiteral("pt_BR")},
+                   "de_DE.UTF-8",
+                   "fr_FR",
+                   true,
+                   "pt_BR",
+                   "pt"},
         DetectCase{"OptionWithEquals", {QStringLiteral("--Lang=es")}, "", "C", true, "es", ""},
-        DetectCase{"LaterOptionWins", {QStringLiteral("--LANG=fr"), kLang, QStringLiteral("ru")}, "", "C", true, "ru", ""},
-        DetectCase{"EmptyOptionFallsToTheEnvironment", {QStringLiteral("--LANG=fr"), QStringLiteral("--LANG=")},
-                   "de_DE.UTF-8", "C", true, "de_DE.UTF-8", "de"},
-        DetectCase{"OptionLastIsIgnored", {QStringLiteral("--file"), kLang}, "de_DE.UTF-8", "C", true, "de_DE.UTF-8", "de"},
-        DetectCase{"OptionAmongOtherParameters", {QStringLiteral("--file"), QStringLiteral("x"), QStringLiteral("--LANG=ar")},
-                   "", "C", true, "ar", ""},
+        DetectCase{"LaterOptionWins",
+                   {QStringLiteral("--LANG=fr"), kLang, QStringLiteral("ru")},
+                   "",
+                   "C",
+                   true,
+                   "ru",
+                   ""},
+        DetectCase{"EmptyOptionFallsToTheEnvironment",
+                   {QStringLiteral("--LANG=fr"), QStringLiteral("--LANG=")},
+                   "de_DE.UTF-8",
+                   "C",
+                   true,
+                   "de_DE.UTF-8",
+                   "de"},
+        DetectCase{"OptionLastIsIgnored",
+                   {QStringLiteral("--file"), kLang},
+                   "de_DE.UTF-8",
+                   "C",
+                   true,
+                   "de_DE.UTF-8",
+                   "de"},
+        DetectCase{"OptionAmongOtherParameters",
+                   {QStringLiteral("--file"), QStringLiteral("x"), QStringLiteral("--LANG=ar")},
+                   "",
+                   "C",
+                   true,
+                   "ar",
+                   ""},
         DetectCase{"LocaleWithCountry", {}, "", "pt_BR", true, "pt_BR", "pt"},
         DetectCase{"NothingKnown", {}, "", "C", false, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -101,11 +127,15 @@ TEST_F(LanguagesFolderTest, TranslationFilesNeedANameBeforeTheCode) {
 }
 
 TEST_F(LanguagesFolderTest, AutomaticAppliesTheDetectedTranslationAndToolkitStrings) {
-    m_folder.Write(QStringLiteral("x.de.po"),
-                   PoFile("", "#: fmain.snopasswordcharacters\nmsgid \"Selected parameters do not allow any "
-                              "characters to be used for generation of passwords.\"\nmsgstr \"Keine Zeichen.\"\n"));
+    m_folder.Write(
+        QStringLiteral("x.de.po"),
+        PoFile(
+            "",
+            "#: fmain.snopasswordcharacters\nmsgid \"Selected parameters do not allow any "
+            "characters to be used for generation of passwords.\"\nmsgstr \"Keine Zeichen.\"\n"));
     TLanguages languages;
-    languages.Initialize(Path(), QString(), QString(), Environment({}, QStringLiteral("de_DE.UTF-8"), "C"));
+    languages.Initialize(Path(), QString(), QString(),
+                         Environment({}, QStringLiteral("de_DE.UTF-8"), "C"));
     EXPECT_EQ(languages.LanguageCode, QStringLiteral("AUTOMATIC"));
     EXPECT_EQ(languages.BiDiCode, QStringLiteral("AUTO"));
     EXPECT_EQ(ResourceText(rsNoPasswordCharacters), QStringLiteral("Keine Zeichen."));
@@ -114,25 +144,33 @@ TEST_F(LanguagesFolderTest, AutomaticAppliesTheDetectedTranslationAndToolkitStri
 }
 
 TEST_F(LanguagesFolderTest, ExplicitCodeNeverConsultsTheCommandLine) {
-    m_folder.Write(QStringLiteral("x.fr.po"), PoFile("", "#: fmain.swordlistisempty\nmsgid \"Word list is empty.\"\n"
-                                                         "msgstr \"La liste est vide.\"\n"));
-    m_folder.Write(QStringLiteral("x.de.po"), PoFile("", "#: fmain.swordlistisempty\nmsgid \"Word list is empty.\"\n"
-                                                         "msgstr \"Die Liste ist leer.\"\n"));
+    m_folder.Write(QStringLiteral("x.fr.po"),
+                   PoFile("", "#: fmain.swordlistisempty\nmsgid \"Word list is empty.\"\n"
+                              "msgstr \"La liste est vide.\"\n"));
+    m_folder.Write(QStringLiteral("x.de.po"),
+                   PoFile("", "#: fmain.swordlistisempty\nmsgid \"Word list is empty.\"\n"
+                              "msgstr \"Die Liste ist leer.\"\n"));
     TLanguages languages;
-    languages.Initialize(Path(), QStringLiteral("fr"), QString(), Environment({QStringLiteral("--LANG=de")}, {}, "C"));
+    languages.Initialize(Path(), QStringLiteral("fr"), QString(),
+                         Environment({QStringLiteral("--LANG=de")}, {}, "C"));
     EXPECT_EQ(ResourceText(rsWordListIsEmpty), QStringLiteral("La liste est vide."));
 }
 
 TEST_F(LanguagesFolderTest, ToolkitStringsWinOverTheProgramsFile) {
-    m_folder.Write(QStringLiteral("x.pt.po"), PoFile("", "#: fmain.swordlistisempty\nmsgid \"Word list is empty.\"\n"
-                                                         "msgstr \"Lista vazia.\"\n"));
-    m_folder.Write(QStringLiteral("LCLStrConsts/lclstrconsts.pt.po"),
-                   PoFile("", "#: lclstrconsts.rsmbok\nmsgid \"OK\"\nmsgstr \"Certo\"\n"
-                              "#: fmain.swordlistisempty\nmsgid \"Word list is empty.\"\nmsgstr \"ignored\"\n"));
+    m_folder.Write(QStringLiteral("x.pt.po"),
+                   PoFile("", "#: fmain.swordlistisempty\nmsgid \"Word list is empty.\"\n"
+                              "msgstr \"Lista vazia.\"\n"));
+    m_folder.Write(
+        QStringLiteral("LCLStrConsts/lclstrconsts.pt.po"),
+        PoFile("",
+               "#: lclstrconsts.rsmbok\nmsgid \"OK\"\nmsgstr \"Certo\"\n"
+               "#: fmain.swordlistisempty\nmsgid \"Word list is empty.\"\nmsgstr \"ignored\"\n"));
     TLanguages languages;
     languages.Initialize(Path(), QStringLiteral("pt_BR"), QString());
-    EXPECT_EQ(ResourceText(rsWordListIsEmpty), QStringLiteral("Lista vazia.")) << "found by the fallback pt";
-    EXPECT_EQ(ResourceText(rsButtonOk), QStringLiteral("Certo")) << "only the toolkit's unit is taken from its file";
+    EXPECT_EQ(ResourceText(rsWordListIsEmpty), QStringLiteral("Lista vazia."))
+        << "found by the fallback pt";
+    EXPECT_EQ(ResourceText(rsButtonOk), QStringLiteral("Certo"))
+        << "only the toolkit's unit is taken from its file";
 }
 
 struct DirectionCase {
@@ -158,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DirectionTest,
                                          DirectionCase{"DefaultAuto", "DEFAULT", "auto", false},
                                          DirectionCase{"RtlForAnyLanguage", "de", "rtl", true},
                                          DirectionCase{"LtrForArabic", "ar", "LTR", false},
-                                         DirectionCase{"UnknownLeavesItAlone", "ar", "sideways", std::nullopt}),
+                                         DirectionCase{"UnknownLeavesItAlone", "ar", "sideways",
+                                                       std::nullopt}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct CodeCase {
@@ -170,7 +209,8 @@ struct CodeCase {
 class CodeFromFileNameTest : public testing::TestWithParam<CodeCase> {};
 
 TEST_P(CodeFromFileNameTest, IsTheSecondExtension) {
-    EXPECT_EQ(CodeFromFileName(QString::fromLatin1(GetParam().fileName)), QString::fromLatin1(GetParam().code));
+    EXPECT_EQ(CodeFromFileName(QString::fromLatin1(GetParam().fileName)),
+              QString::fromLatin1(GetParam().code));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CodeFromFileNameTest,
@@ -183,34 +223,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, CodeFromFileNameTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LanguagesFolderTest, HeaderQuirks) {
-    m_folder.Write(QStringLiteral("a.de.po"),
-                   PoFile("\"x-language-name: German\\n\"\n"
-                          "\"X-Language-Name-Native: Deutsch\\n\"\n"
-                          "\"  X-Country: DE\\n\"\n"
-                          "\"X-Country: DE\\n\"\n"
-                          "\"X-Country-Name: Germany\\n\"\n"
-                          "\"X-Translators: A. Author\\n\""));
-    m_folder.Write(QStringLiteral("b.pt_BR.po"), "msgid \"\"\nmsgstr \"Language: pt_BR\\nX-Country: BR\\n\"\n");
+    m_folder.Write(QStringLiteral("a.de.po"), PoFile("\"x-language-name: German\\n\"\n"
+                                                     "\"X-Language-Name-Native: Deutsch\\n\"\n"
+                                                     "\"  X-Country: DE\\n\"\n"
+                                                     "\"X-Country: DE\\n\"\n"
+                                                     "\"X-Country-Name: Germany\\n\"\n"
+                                                     "\"X-Translators: A. Author\\n\""));
+    m_folder.Write(QStringLiteral("b.pt_BR.po"),
+                   "msgid \"\"\nmsgstr \"Language: pt_BR\\nX-Country: BR\\n\"\n");
     TLanguageInfo info;
     ASSERT_TRUE(ReadLanguageInfo(m_folder.FilePath(QStringLiteral("a.de.po")), info));
     EXPECT_EQ(info.LanguageName, QStringLiteral("German"));
     EXPECT_EQ(info.LanguageNameNative, QStringLiteral("Deutsch"));
-    EXPECT_EQ(info.Country, QStringLiteral("DE")) << "an indented key matches nothing; the later one counts";
+    EXPECT_EQ(info.Country, QStringLiteral("DE"))
+        << "an indented key matches nothing; the later one counts";
     EXPECT_EQ(info.CountryName, QStringLiteral("Germany"));
     EXPECT_EQ(info.Translators, QStringLiteral("A. Author"));
     ASSERT_TRUE(ReadLanguageInfo(m_folder.FilePath(QStringLiteral("b.pt_BR.po")), info));
     EXPECT_EQ(info.Language, QStringLiteral("pt_BR\r\nX-Country: BR")) << "one string is one item";
     EXPECT_EQ(info.Country, QString());
     m_folder.Write(QStringLiteral("c.es.po"), "msgid \"x\"\nmsgstr \"y\"\n");
-    EXPECT_FALSE(ReadLanguageInfo(m_folder.FilePath(QStringLiteral("c.es.po")), info)) << "no header";
+    EXPECT_FALSE(ReadLanguageInfo(m_folder.FilePath(QStringLiteral("c.es.po")), info))
+        << "no header";
 }
 
 TEST_F(LanguagesFolderTest, ScanSortsByNameAndFindsTheFirstOfACode) {
-    m_folder.Write(QStringLiteral("a.de.po"), PoFile("\"X-Language-Name: German\\n\"\n\"X-Country: DE\\n\""));
+    m_folder.Write(QStringLiteral("a.de.po"),
+                   PoFile("\"X-Language-Name: German\\n\"\n\"X-Country: DE\\n\""));
     m_folder.Write(QStringLiteral("b.de.po"), PoFile("\"X-Language-Name: Deutsch (Schweiz)\\n\""));
     m_folder.Write(QStringLiteral("c.xx.po"), PoFile("\"Language: xx\\n\""));
-    m_folder.Write(QStringLiteral("d.fr.po"), PoFile("\"X-Language-Name: french\\n\"\n\"X-Language-Name-Native: Fran\xC3\xA7"
-                                                     "ais\\n\""));
+    m_folder.Write(QStringLiteral("d.fr.po"),
+                   PoFile("\"X-Language-Name: french\\n\"\n\"X-Language-Name-Native: Fran\xC3\xA7"
+                          "ais\\n\""));
     m_folder.Write(QStringLiteral("de.po"), PoFile("\"X-Language-Name: Nameless\\n\""));
     TLanguages languages;
     languages.Scan(Path(), Path() + QStringLiteral("/Flags"));
@@ -219,7 +263,9 @@ TEST_F(LanguagesFolderTest, ScanSortsByNameAndFindsTheFirstOfACode) {
         names.append(TLanguages::DisplayName(item));
     }
     EXPECT_EQ(names, (QStringList{QStringLiteral("[xx]"), QStringLiteral("Deutsch (Schweiz)"),
-                                  QString::fromUtf8("french - Fran\xC3\xA7""ais"), QStringLiteral("German")}));
+                                  QString::fromUtf8("french - Fran\xC3\xA7"
+                                                    "ais"),
+                                  QStringLiteral("German")}));
     EXPECT_EQ(languages.Items.at(3).FlagFileName, Path() + QStringLiteral("/Flags/de.png"));
     TLanguageInfo found;
     ASSERT_TRUE(languages.FindByCode(QStringLiteral("DE"), found));
@@ -240,10 +286,24 @@ TEST(LanguageMenuRowsTest, EmptyAndFullCatalogues) {
 
     TempFolder flags;
     flags.Write(QStringLiteral("de.png"), "png");
-    languages.Items = {{QStringLiteral("/l/a.de.po"), QStringLiteral("de"), flags.FilePath(QStringLiteral("de.png")),
-                        QStringLiteral("DE"), {}, {}, QStringLiteral("German"), QStringLiteral("Deutsch"), {}},
-                       {QStringLiteral("/l/b.fr.po"), QStringLiteral("fr"), flags.FilePath(QStringLiteral("fr.png")),
-                        QStringLiteral("FR"), {}, {}, QStringLiteral("French"), {}, {}}};
+    languages.Items = {{QStringLiteral("/l/a.de.po"),
+                        QStringLiteral("de"),
+                        flags.FilePath(QStringLiteral("de.png")),
+                        QStringLiteral("DE"),
+                        {},
+                        {},
+                        QStringLiteral("German"),
+                        QStringLiteral("Deutsch"),
+                        {}},
+                       {QStringLiteral("/l/b.fr.po"),
+                        QStringLiteral("fr"),
+                        flags.FilePath(QStringLiteral("fr.png")),
+                        QStringLiteral("FR"),
+                        {},
+                        {},
+                        QStringLiteral("French"),
+                        {},
+                        {}}};
     const QList<TLanguageMenuRow> rows = languages.MenuRows(false);
     ASSERT_EQ(rows.size(), 5);
     EXPECT_EQ(rows.at(1).Caption, QStringLiteral("Autodetect"));
@@ -254,7 +314,8 @@ TEST(LanguageMenuRowsTest, EmptyAndFullCatalogues) {
     EXPECT_EQ(rows.at(4).FlagFile, QString()) << "a missing flag file shows no picture";
     languages.LanguageCode = QStringLiteral("DE");
     EXPECT_TRUE(languages.MenuRows(false).at(3).Checked);
-    EXPECT_EQ(languages.MenuRows(false).at(3).FlagFile, QString()) << "a checked entry shows no flag";
+    EXPECT_EQ(languages.MenuRows(false).at(3).FlagFile, QString())
+        << "a checked entry shows no flag";
 }
 
 } // namespace

@@ -3,19 +3,19 @@
 #include "RecordingDialogService.h"
 #include "ScriptedRandom.h"
 #include "TempFolder.h"
-#include "generator/Mt19937.h"
 #include "app/uConfig.h"
+#include "generator/Mt19937.h"
 #include "i18n/uTranslationKit.h"
 #include "storage/uSettings.h"
 #include "wordlists/uWordLists.h"
 
 #include <QAction>
-#include <QMap>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -243,7 +243,9 @@ TEST_F(FormMainTest, MenusHoldTheirActionsCaptionsAndShortcuts) {
           QStringLiteral("Check uniqueness"), QStringLiteral("Convert to upper case|Ctrl+U"),
           QStringLiteral("Convert to lower case|Ctrl+L"),
           QStringLiteral("Convert to random case|Ctrl+R")}},
-        {"MI_Language", {QStringLiteral("Original (English)"), QStringLiteral("-"), QStringLiteral("How to translate?")}},
+        {"MI_Language",
+         {QStringLiteral("Original (English)"), QStringLiteral("-"),
+          QStringLiteral("How to translate?")}},
         {"MI_Help",
          {QStringLiteral("Website (online)"), QStringLiteral("Forum (online)"), QStringLiteral("-"),
           QStringLiteral("Command Line Use"), QStringLiteral("-"),
@@ -300,21 +302,35 @@ TEST(FormMainLanguageTest, PickingALanguageStoresItAndAsksForARestart) {
     Mt19937 source;
     TLanguages languages;
     languages.LanguageCode = QStringLiteral("AUTOMATIC");
-    languages.Items = {{QStringLiteral("/l/a.de.po"), QStringLiteral("de"), {}, {}, {}, {},
-                        QStringLiteral("German"), QStringLiteral("Deutsch"), QStringLiteral("A. Translator")},
-                       {QStringLiteral("/l/b.xx.po"), QStringLiteral("xx"), {}, {}, {}, {}, {}, {}, {}}};
-    TFormMain form(settings, dialogs, [&source]() -> RandomSource& { return source; }, languages);
+    languages.Items = {
+        {QStringLiteral("/l/a.de.po"),
+         QStringLiteral("de"),
+         {},
+         {},
+         {},
+         {},
+         QStringLiteral("German"),
+         QStringLiteral("Deutsch"),
+         QStringLiteral("A. Translator")},
+        {QStringLiteral("/l/b.xx.po"), QStringLiteral("xx"), {}, {}, {}, {}, {}, {}, {}}};
+    TFormMain form(
+        settings, dialogs, [&source]() -> RandomSource& { return source; }, languages);
     QStringList captions;
     QMap<QString, QAction*> byCaption;
     for (QAction* action : form.findChild<QMenu*>(QStringLiteral("MI_Language"))->actions()) {
-        captions.append(action->isSeparator() ? QStringLiteral("-") : action->text() + (action->isChecked() ? QStringLiteral(" *") : QString()));
+        captions.append(action->isSeparator()
+                            ? QStringLiteral("-")
+                            : action->text() +
+                                  (action->isChecked() ? QStringLiteral(" *") : QString()));
         byCaption.insert(action->text(), action);
     }
-    EXPECT_EQ(captions, (QStringList{QStringLiteral("Original (English)"), QStringLiteral("Autodetect *"), QStringLiteral("-"),
-                                     QStringLiteral("German - Deutsch"), QStringLiteral("[xx]"), QStringLiteral("-"),
-                                     QStringLiteral("How to translate?")}));
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Original (English)"),
+                                     QStringLiteral("Autodetect *"), QStringLiteral("-"),
+                                     QStringLiteral("German - Deutsch"), QStringLiteral("[xx]"),
+                                     QStringLiteral("-"), QStringLiteral("How to translate?")}));
 
-    const QString restart = QStringLiteral("You have selected a different language.\r\n\r\nPlease restart the application.");
+    const QString restart = QStringLiteral(
+        "You have selected a different language.\r\n\r\nPlease restart the application.");
     byCaption.value(QStringLiteral("Autodetect *").chopped(2))->trigger();
     EXPECT_EQ(settings.LanguageCode, QStringLiteral("AUTOMATIC"));
     byCaption.value(QStringLiteral("Autodetect"))->trigger(); // already stored: nothing
@@ -323,31 +339,41 @@ TEST(FormMainLanguageTest, PickingALanguageStoresItAndAsksForARestart) {
     byCaption.value(QStringLiteral("[xx]"))->trigger();
     byCaption.value(QStringLiteral("How to translate?"))->trigger();
     using Box = RecordingDialogService::Box;
-    EXPECT_EQ(dialogs.boxes,
-              (QList<Box>{{QStringLiteral("information"), restart},
-                          {QStringLiteral("information"),
-                           restart + QStringLiteral("\r\n\r\nLanguage: German - Deutsch\r\nTranslators: A. Translator")},
-                          {QStringLiteral("information"), restart + QStringLiteral("\r\n\r\nLanguage: [xx]")}}));
-    EXPECT_EQ(dialogs.openedUrls, QStringList{GetMaker().Website + QStringLiteral("/wiki/Localization")});
+    EXPECT_EQ(
+        dialogs.boxes,
+        (QList<Box>{
+            {QStringLiteral("information"), restart},
+            {QStringLiteral("information"),
+             restart + QStringLiteral(
+                           "\r\n\r\nLanguage: German - Deutsch\r\nTranslators: A. Translator")},
+            {QStringLiteral("information"), restart + QStringLiteral("\r\n\r\nLanguage: [xx]")}}));
+    EXPECT_EQ(dialogs.openedUrls,
+              QStringList{GetMaker().Website + QStringLiteral("/wiki/Localization")});
 }
 
 TEST(FormMainLanguageTest, AWindowBuiltUnderATranslationShowsTranslatedCaptions) {
     TempFolder folder;
-    folder.Write(QStringLiteral("x.de.po"), "#: TFORMMAIN.LABEL_USEDIGITS.CAPTION\nmsgid \"Use digits:\"\nmsgstr \"Ziffern:\"\n\n"
-                                             "#: tformmain.actiongenerate.caption\nmsgid \"Generate passwords\"\nmsgstr \"Erzeugen\"\n\n"
-                                             "#: TFORMMAIN.TABSHEET_WORDS.CAPTION\nmsgid \"Words\"\nmsgstr \"W\xC3\xB6rter\"\n\n"
-                                             "#: TFORMMAIN.MI_HELP.CAPTION\nmsgid \"Help\"\nmsgstr \"Hilfe\"\n");
+    folder.Write(
+        QStringLiteral("x.de.po"),
+        "#: TFORMMAIN.LABEL_USEDIGITS.CAPTION\nmsgid \"Use digits:\"\nmsgstr \"Ziffern:\"\n\n"
+        "#: tformmain.actiongenerate.caption\nmsgid \"Generate passwords\"\nmsgstr \"Erzeugen\"\n\n"
+        "#: TFORMMAIN.TABSHEET_WORDS.CAPTION\nmsgid \"Words\"\nmsgstr \"W\xC3\xB6rter\"\n\n"
+        "#: TFORMMAIN.MI_HELP.CAPTION\nmsgid \"Help\"\nmsgstr \"Hilfe\"\n");
     ApplyTranslationFile(folder.FilePath(QStringLiteral("x.de.po")));
     TSettings settings;
     settings.ResetDefaults();
     RecordingDialogService dialogs;
     Mt19937 source;
     TFormMain form(settings, dialogs, [&source]() -> RandomSource& { return source; });
-    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Label_UseDigits"))->text(), QStringLiteral("Ziffern:"));
-    EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("BB_Generate"))->text(), QStringLiteral("Erzeugen"));
-    EXPECT_EQ(form.findChild<QTabWidget*>(QStringLiteral("PageControl_Parameters"))->tabText(1), QString::fromUtf8("W\xC3\xB6rter"));
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Label_UseDigits"))->text(),
+              QStringLiteral("Ziffern:"));
+    EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("BB_Generate"))->text(),
+              QStringLiteral("Erzeugen"));
+    EXPECT_EQ(form.findChild<QTabWidget*>(QStringLiteral("PageControl_Parameters"))->tabText(1),
+              QString::fromUtf8("W\xC3\xB6rter"));
     EXPECT_EQ(form.findChild<QMenu*>(QStringLiteral("MI_Help"))->title(), QStringLiteral("Hilfe"));
-    EXPECT_EQ(form.findChild<QCheckBox*>(QStringLiteral("CB_UseDigits"))->text(), QStringLiteral(" 1234567890"));
+    EXPECT_EQ(form.findChild<QCheckBox*>(QStringLiteral("CB_UseDigits"))->text(),
+              QStringLiteral(" 1234567890"));
     ResetTranslation();
 }
 

@@ -1,0 +1,100 @@
+// The shipped translation files: the template holds every translatable text of the
+// program (resource strings and window strings), and every translation holds every
+// entry of the template and passes GNU msgfmt's checks.
+
+#include "RecordingDialogService.h"
+#include "generator/Mt19937.h"
+#include "i18n/TPoCatalogue.h"
+#include "i18n/uResourceStrings.h"
+#include "i18n/uTranslationKit.h"
+#include "storage/uSettings.h"
+#include "ui/fAbout.h"
+#include "ui/fMain.h"
+#include "ui/fSettings.h"
+#include "ui/uWindowTranslator.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kLanguages = QStringLiteral(BRINDLE_LANGUAGES_FOLDER);
+
+QSet<QString> Identifiers(const TPoCatalogue& catalogue) {
+    QSet<QString> identifiers;
+    for (const TPoCatalogue::Entry& entry : catalogue.Entries()) {
+        if (!entry.Identifier.isEmpty()) {
+            identifiers.insert(entry.Identifier);
+        }
+    }
+    return identifiers;
+}
+
+TEST(TranslationFilesTest, TemplateHoldsEveryTranslatableText) {
+    ResetTranslation();
+    const TPoCatalogue pot =
+        TPoCatalogue::LoadFromFile(kLanguages + QStringLiteral("/brindle.pot"));
+    QString missing;
+    for (const TResourceString* resource : AllResourceStrings()) {
+        const QString english = QString::fromUtf8(resource->English);
+        if (pot.Translate(QString::fromLatin1(resource->Identifier), QStringLiteral("\x01")) !=
+            english) {
+            missing += QStringLiteral("#: %1\nmsgid \"%2\"\n\n")
+                           .arg(QString::fromLatin1(resource->Identifier), english);
+        }
+    }
+    TSettings settings;
+    settings.ResetDefaults();
+    RecordingDialogService dialogs;
+    Mt19937 source;
+    TLanguages languages;
+    TFormMain main(
+        settings, dialogs, [&source]() -> RandomSource& { return source; }, languages);
+    TFormAbout about(dialogs, nullptr);
+    TFormSettings settingsDialog(settings, nullptr);
+    const QSet<QString> inTemplate = Identifiers(pot);
+    for (QWidget* window : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&about),
+                            static_cast<QWidget*>(&settingsDialog)}) {
+        for (const TWindowString& string : WindowStrings(*window)) {
+            if (!inTemplate.contains(string.Identifier.toLower())) {
+                missing += QStringLiteral("#: %1\nmsgid \"%2\"\n\n")
+                               .arg(string.Identifier, string.English);
+            }
+        }
+    }
+    EXPECT_TRUE(missing.isEmpty()) << "brindle.pot lacks:\n" << missing.toStdString();
+}
+
+TEST(TranslationFilesTest, EveryTranslationHoldsTheTemplateAndPassesMsgfmt) {
+    const QSet<QString> expected =
+        Identifiers(TPoCatalogue::LoadFromFile(kLanguages + QStringLiteral("/brindle.pot")));
+    const QDir folder(kLanguages);
+    const QStringList files = folder.entryList({QStringLiteral("*.po")}, QDir::Files);
+    EXPECT_GE(files.size(), 6);
+    for (const QString& file : files) {
+        const TPoCatalogue catalogue = TPoCatalogue::LoadFromFile(folder.filePath(file));
+        const QSet<QString> lacking = expected - Identifiers(catalogue);
+        EXPECT_TRUE(lacking.isEmpty())
+            << file.toStdString() << " lacks "
+            << QStringList(lacking.values()).join(QLatin1Char(' ')).toStdString();
+        for (const TPoCatalogue::Entry& entry : catalogue.Entries()) {
+            if (entry.Source.isEmpty()) {
+                continue; // the header
+            }
+            EXPECT_FALSE(entry.Identifier.isEmpty() || entry.Translation.isEmpty() || entry.Fuzzy)
+                << file.toStdString() << ": " << entry.Identifier.toStdString()
+                << " is not translated";
+        }
+        QProcess msgfmt;
+        msgfmt.start(QStringLiteral("msgfmt"),
+                     {QStringLiteral("--check"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                      folder.filePath(file)});
+        ASSERT_TRUE(msgfmt.waitForFinished(30000)) << "msgfmt did not run";
+        EXPECT_EQ(msgfmt.exitCode(), 0)
+            << file.toStdString() << ": " << msgfmt.readAllStandardError().toStdString();
+    }
+}
+
+} // namespace
