@@ -10,6 +10,7 @@ packages=(
   pwgen xkcdpass
   xvfb xauth xdotool xclip
   gettext
+  dpkg-dev desktop-file-utils appstream
 )
 
 missing=()
