@@ -84,7 +84,8 @@ TPoCatalogue TPoCatalogue::Parse(const QByteArray& bytes) {
             const qsizetype index = catalogue.m_entries.size();
             catalogue.m_entries.append({pending.identifier.toLower(), *pending.source,
                                         *pending.translation, pending.fuzzy, pending.badFormat});
-            if (!pending.identifier.isEmpty()) {
+            if (!pending.identifier.isEmpty() &&
+                !catalogue.m_byIdentifier.contains(pending.identifier.toLower())) {
                 catalogue.m_byIdentifier.insert(pending.identifier.toLower(), index);
             }
             // The header (msgid "") is no translation of an empty text.
@@ -124,6 +125,11 @@ TPoCatalogue TPoCatalogue::Parse(const QByteArray& bytes) {
             pending.continued = &pending.source;
         } else if (line.startsWith(QLatin1String("msgstr ")) ||
                    line.startsWith(QLatin1String("msgstr[0]"))) {
+            if (pending.translation) {
+                // A second msgstr: the text of some other, broken entry; trust neither.
+                pending = PendingEntry{};
+                continue;
+            }
             pending.translation = pending.source ? QuotedString(line) : std::nullopt;
             pending.continued = &pending.translation;
         } else if (line.startsWith(QLatin1Char('"'))) {

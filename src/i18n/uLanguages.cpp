@@ -216,15 +216,17 @@ QString CodeFromFileName(const QString& fileName) {
 }
 
 bool ReadPoHeader(const QString& fileName, QStringList& lines) {
-    static const QRegularExpression kLineEnd(QStringLiteral("\\r\\n|\\r|\\n"));
     lines.clear();
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return false;
-    }
+    return file.open(QIODevice::ReadOnly) && ReadPoHeaderText(QString::fromUtf8(file.readAll()), lines);
+}
+
+bool ReadPoHeaderText(const QString& text, QStringList& lines) {
+    static const QRegularExpression kLineEnd(QStringLiteral("\\r\\n|\\r|\\n"));
+    lines.clear();
     enum class Phase { BeforeHeader, BeforeText, InText } phase = Phase::BeforeHeader;
     bool found = false;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(kLineEnd)) {
+    for (const QString& line : text.split(kLineEnd)) {
         if (phase == Phase::BeforeHeader) {
             if (line.startsWith(QLatin1String("msgid \"\""))) {
                 phase = Phase::BeforeText;

@@ -78,6 +78,8 @@ void ListPoFiles(const QString& folder, QStringList& list);
 QString CodeFromFileName(const QString& fileName);
 // The unescaped lines of the file's header (the msgstr of the entry whose msgid is empty).
 bool ReadPoHeader(const QString& fileName, QStringList& lines);
+// The same over a file's text.
+bool ReadPoHeaderText(const QString& text, QStringList& lines);
 bool ReadLanguageInfo(const QString& fileName, TLanguageInfo& info);
 QString FlagPath(const QString& flagsFolder, const QString& country);
 int CompareLanguages(const TLanguageInfo& a, const TLanguageInfo& b);

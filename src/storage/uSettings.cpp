@@ -65,6 +65,8 @@ const SettingKey kKeys[] = {
 };
 
 template <typename... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };
+// Spelled out for clang 14, which does not deduce an aggregate's arguments.
+template <typename... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 } // namespace
 

@@ -74,22 +74,27 @@ QString ResolveWordListFileName(const QString& nameOrFileName) {
 }
 
 void LoadWordList(const QString& fileName, QStringList& words) {
-    static const QRegularExpression kLineEnd(QStringLiteral("\\r\\n|\\r|\\n"));
     words.clear();
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         throw WordListError(QStringLiteral("Unable to open file \"%1\"").arg(fileName));
     }
+    words = WordListFromBytes(file.readAll());
+}
+
+QStringList WordListFromBytes(const QByteArray& bytes) {
+    static const QRegularExpression kLineEnd(QStringLiteral("\\r\\n|\\r|\\n"));
     // No byte-order mark is recognised: one stays at the start of the first line.
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    const QString text = decoder(file.readAll());
-    words = text.split(kLineEnd);
+    const QString text = decoder(bytes);
+    QStringList words = text.split(kLineEnd);
     // The text after the last line break is a line only when it holds something.
     if (!words.isEmpty() && words.last().isEmpty()) {
         words.removeLast();
     }
     RemoveWordListHeader(words);
     CleanWordList(words);
+    return words;
 }
 
 void RemoveWordListHeader(QStringList& words) {

@@ -34,6 +34,8 @@ QString ResolveWordListFileName(const QString& nameOrFileName);
 // Replaces words by the entries of the file. Throws WordListError, leaving words
 // empty, when the file cannot be opened.
 void LoadWordList(const QString& fileName, QStringList& words);
+// The entries of a word list file's bytes, as LoadWordList reads them.
+QStringList WordListFromBytes(const QByteArray& bytes);
 // Removes the "###" lines at the very top.
 void RemoveWordListHeader(QStringList& words);
 // Trims codes 0 to 32 from both ends of every line and drops the lines left empty.

@@ -141,6 +141,20 @@ TEST(PoCatalogueTest, MalformedFilesNeverLendATranslationToAnotherMessage) {
         << "the identifier of the unfinished entry does not pass to the next one";
 }
 
+// Found by fuzzing: a later entry with the same identifier took over the first one's
+// lookups, and a second msgstr replaced the first.
+TEST(PoCatalogueTest, TheFirstEntryOfAnIdentifierAnswersAndDoubleTranslationsAreDropped) {
+    const TPoCatalogue catalogue =
+        TPoCatalogue::Parse("#: a.one\nmsgid \"One\"\nmsgstr \"Eins\"\n\n"
+                            "#: a.one\nmsgid \"One again\"\nmsgstr \"Noch eins\"\n\n"
+                            "#: a.two\nmsgid \"Two\"\nmsgstr \"Zwei\"\n"
+                            "msgstr \"Drei\"\n");
+    EXPECT_EQ(catalogue.Translate(QStringLiteral("a.one"), QStringLiteral("x")),
+              QStringLiteral("Eins"));
+    EXPECT_EQ(catalogue.Translate(QStringLiteral("a.two"), QStringLiteral("Two")),
+              QStringLiteral("Two"));
+}
+
 TEST(PoCatalogueTest, EntriesWithoutBlankLinesBetweenThemStaySeparate) {
     const TPoCatalogue catalogue =
         TPoCatalogue::Parse("#: a.one\nmsgid \"One\"\nmsgstr \"Eins\"\n"
