@@ -80,4 +80,24 @@ TEST(WritePasswordFileTest, FileSizeLimitLeavesThePreviousFileIntact) {
     EXPECT_EQ(folder.Read(QStringLiteral("out.txt")), QByteArray("old passwords"));
 }
 
+TEST(WritePasswordFileTest, ReadOnlyFolderLeavesThePreviousFileIntact) {
+    TempFolder folder;
+    folder.Write(QStringLiteral("out.txt"), "old passwords");
+    const QString target = folder.FilePath(QStringLiteral("out.txt"));
+    QFile::setPermissions(folder.Path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                             QFileDevice::ReadOther | QFileDevice::ExeOther);
+    const bool written = SucceedsInChild(BecomeOrdinaryUserIfRoot, [&target] {
+        try {
+            WritePasswordFile(target, QStringLiteral("new"));
+            return true;
+        } catch (const FileWriteError&) {
+            return false;
+        }
+    });
+    QFile::setPermissions(folder.Path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(folder.Read(QStringLiteral("out.txt")), QByteArray("old passwords"));
+}
+
 } // namespace
