@@ -218,7 +218,8 @@ QString CodeFromFileName(const QString& fileName) {
 bool ReadPoHeader(const QString& fileName, QStringList& lines) {
     lines.clear();
     QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) && ReadPoHeaderText(QString::fromUtf8(file.readAll()), lines);
+    return file.open(QIODevice::ReadOnly) &&
+           ReadPoHeaderText(QString::fromUtf8(file.readAll()), lines);
 }
 
 bool ReadPoHeaderText(const QString& text, QStringList& lines) {

@@ -130,8 +130,9 @@ TEST_F(DesktopTest, ClipboardKeepsTheBatchAfterTheRunAndMarksItSecret) {
                      clipboard + QStringList{QStringLiteral("-t"), QStringLiteral("TARGETS")})
                     .contains("x-kde-passwordManagerHint"));
     // The helper got the batch through a pipe: its command line holds no password.
-    const QByteArray helper = Tool(QStringLiteral("pgrep"),
-                                   {QStringLiteral("-af"), m_program + QStringLiteral(" --serve-clipboard")});
+    const QByteArray helper =
+        Tool(QStringLiteral("pgrep"),
+             {QStringLiteral("-af"), m_program + QStringLiteral(" --serve-clipboard")});
     EXPECT_TRUE(helper.contains("--serve-clipboard")) << helper.toStdString();
     EXPECT_FALSE(helper.contains("\xC3\xA9")) << helper.toStdString();
 
