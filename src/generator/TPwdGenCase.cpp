@@ -2,6 +2,7 @@
 
 #include "RandomSource.h"
 #include "i18n/uResourceStrings.h"
+#include "uCodePoints.h"
 
 #include <array>
 
@@ -20,7 +21,7 @@ QString Capitalize(const QString& word) {
     if (word.isEmpty()) {
         return word;
     }
-    const qsizetype firstLength = word.at(0).isHighSurrogate() && word.size() > 1 ? 2 : 1;
+    const qsizetype firstLength = CodePointLengthAt(word, 0);
     return word.left(firstLength).toUpper() + word.mid(firstLength).toLower();
 }
 

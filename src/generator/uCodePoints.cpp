@@ -12,3 +12,10 @@ std::u32string ToCodePoints(QStringView text) {
 QString FromCodePoints(std::u32string_view codePoints) {
     return QString::fromUcs4(codePoints.data(), static_cast<qsizetype>(codePoints.size()));
 }
+
+qsizetype CodePointLengthAt(QStringView text, qsizetype index) {
+    return text.at(index).isHighSurrogate() && index + 1 < text.size() &&
+                   text.at(index + 1).isLowSurrogate()
+               ? 2
+               : 1;
+}

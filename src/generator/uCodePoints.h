@@ -9,3 +9,7 @@
 
 std::u32string ToCodePoints(QStringView text);
 QString FromCodePoints(std::u32string_view codePoints);
+
+// The number of UTF-16 units of the character that starts at index: 2 for a
+// surrogate pair, otherwise 1.
+qsizetype CodePointLengthAt(QStringView text, qsizetype index);

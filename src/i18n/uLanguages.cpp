@@ -1,13 +1,13 @@
 #include "uLanguages.h"
 
 #include "storage/uStorageLocations.h"
+#include "text/uLines.h"
 #include "text/uTrim.h"
 
 #include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <algorithm>
 
 TLanguages Languages;
@@ -223,11 +223,10 @@ bool ReadPoHeader(const QString& fileName, QStringList& lines) {
 }
 
 bool ReadPoHeaderText(const QString& text, QStringList& lines) {
-    static const QRegularExpression kLineEnd(QStringLiteral("\\r\\n|\\r|\\n"));
     lines.clear();
     enum class Phase { BeforeHeader, BeforeText, InText } phase = Phase::BeforeHeader;
     bool found = false;
-    for (const QString& line : text.split(kLineEnd)) {
+    for (const QString& line : SplitLines(text)) {
         if (phase == Phase::BeforeHeader) {
             if (line.startsWith(QLatin1String("msgid \"\""))) {
                 phase = Phase::BeforeText;

@@ -1,8 +1,8 @@
 #include "TIniDocument.h"
 
+#include "text/uLines.h"
 #include "text/uTrim.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -21,13 +21,12 @@ bool EqualIgnoringAsciiCase(const QString& a, const QString& b) {
 
 TIniDocument TIniDocument::Parse(const QByteArray& bytes) {
     static const QByteArray kByteOrderMark("\xEF\xBB\xBF");
-    static const QRegularExpression kLineEnd(QStringLiteral("\\r\\n|\\r|\\n"));
     const QString text = QString::fromUtf8(
         bytes.startsWith(kByteOrderMark) ? bytes.mid(kByteOrderMark.size()) : bytes);
 
     TIniDocument document;
     Section* current = nullptr;
-    for (const QString& rawLine : text.split(kLineEnd)) {
+    for (const QString& rawLine : SplitLines(text)) {
         const QString line = TrimControlsAndBlanks(rawLine);
         if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) {
             continue;

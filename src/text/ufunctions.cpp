@@ -1,6 +1,7 @@
 #include "ufunctions.h"
 
 #include "generator/RandomSource.h"
+#include "generator/uCodePoints.h"
 
 #include <QHash>
 
@@ -25,10 +26,7 @@ QString StrToRandomCase(const QString& text, RandomSource& source) {
             continue;
         }
         // A character beyond the Basic Multilingual Plane is one code point, one draw.
-        const qsizetype length = first.isHighSurrogate() && index + 1 < text.size() &&
-                                         text.at(index + 1).isLowSurrogate()
-                                     ? 2
-                                     : 1;
+        const qsizetype length = CodePointLengthAt(text, index);
         const QString codePoint = text.mid(index, length);
         result += upper ? StrToUpperCase(codePoint) : StrToLowerCase(codePoint);
         index += length;

@@ -1,11 +1,11 @@
 #include "uWordLists.h"
 
 #include "storage/uStorageLocations.h"
+#include "text/uLines.h"
 #include "text/uTrim.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
 
@@ -83,11 +83,10 @@ void LoadWordList(const QString& fileName, QStringList& words) {
 }
 
 QStringList WordListFromBytes(const QByteArray& bytes) {
-    static const QRegularExpression kLineEnd(QStringLiteral("\\r\\n|\\r|\\n"));
     // No byte-order mark is recognised: one stays at the start of the first line.
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
     const QString text = decoder(bytes);
-    QStringList words = text.split(kLineEnd);
+    QStringList words = SplitLines(text);
     // The text after the last line break is a line only when it holds something.
     if (!words.isEmpty() && words.last().isEmpty()) {
         words.removeLast();
