@@ -1,9 +1,9 @@
 // Hot paths of generation: the bare cost of secure draws, the maximal character
 // batch (1000 passwords of 1000 characters) and the custom format.
 
-#include "app/uSettingsParameters.h"
-#include "generator/SecureRandom.h"
-#include "generator/uPasswordBatch.h"
+#include "storage/uSettings.h"
+#include "random/SecureRandom.h"
+#include "generator/PasswordBatch.h"
 #include "generator/uPasswordFormat.h"
 
 #include <benchmark/benchmark.h>
@@ -25,7 +25,7 @@ BENCHMARK(BM_SecureDraws1e6)->Unit(benchmark::kMillisecond);
 void BM_MaximalCharacterBatch(benchmark::State& state) {
     TSettings settings;
     settings.ResetDefaults(); // the default set of 63 characters
-    TPasswordParameters parameters = PasswordParametersFromSettings(settings);
+    PasswordParameters parameters = settings;
     parameters.PasswordLength = 1000;
     parameters.NumberOfPasswords = 1000;
     parameters.UseCustomFormat = state.range(0) != 0;

@@ -1,6 +1,6 @@
 // Reading a large translation file: 10,000 entries, parsed and then looked up.
 
-#include "i18n/TPoCatalogue.h"
+#include "i18n/PoCatalogue.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +21,7 @@ QByteArray LargePoFile() {
 void BM_ParseLargePoFile(benchmark::State& state) {
     const QByteArray file = LargePoFile();
     for (auto _ : state) {
-        const TPoCatalogue catalogue = TPoCatalogue::Parse(file);
+        const PoCatalogue catalogue = PoCatalogue::Parse(file);
         benchmark::DoNotOptimize(catalogue.Entries().size());
     }
 }

@@ -1,9 +1,9 @@
 // The main window on the offscreen platform: F5 on the maximal batch (1000
 // passwords of 1000 characters) until the list holds it and has handled its events.
 
-#include "generator/SecureRandom.h"
+#include "random/SecureRandom.h"
 #include "storage/uSettings.h"
-#include "ui/TQtDialogService.h"
+#include "ui/QtDialogService.h"
 #include "ui/fMain.h"
 
 #include <QAction>
@@ -18,7 +18,7 @@ void BM_WindowF5MaximalBatch(benchmark::State& state) {
     settings.ResetDefaults();
     settings.PasswordLength = 1000;
     settings.NumberOfPasswords = 1000;
-    TQtDialogService dialogs;
+    QtDialogService dialogs;
     TFormMain window(settings, dialogs, DefaultRandomSource);
     window.show();
     QApplication::processEvents();

@@ -1,10 +1,10 @@
 // Pass phrases: reading the shipped English list, and the maximal word batch
 // (1000 pass phrases of 100 words) from it.
 
-#include "generator/SecureRandom.h"
+#include "random/SecureRandom.h"
 #include "generator/TPwdGenCase.h"
-#include "generator/uPasswordBatch.h"
-#include "wordlists/uWordLists.h"
+#include "generator/PasswordBatch.h"
+#include "wordlists/WordLists.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +22,7 @@ void BM_LoadEnglishWordList(benchmark::State& state) {
 BENCHMARK(BM_LoadEnglishWordList)->Unit(benchmark::kMicrosecond);
 
 void BM_MaximalWordBatch(benchmark::State& state) {
-    TPasswordParameters parameters;
+    PasswordParameters parameters;
     parameters.GeneratorType = gtWords;
     parameters.NumberOfWords = 100;
     parameters.WordDelimiter = QStringLiteral("-");

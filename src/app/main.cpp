@@ -1,28 +1,28 @@
-// Brindle's entry: brings the subsystems up in order, runs the window or performs
-// the command-line command, and writes the settings back when the run ends.
+// Brindle's entry: reads the command, brings the subsystems up in order, runs the
+// window or performs the command, and writes the settings back when the run ends.
+// The window library, with Qt Widgets and Gui, is loaded only for a run that needs
+// a display, so a command run starts with Qt Core alone. Only here are exit
+// statuses chosen, and no exception leaves.
 
-#include "app/TCommandRunner.h"
-#include "app/uConfig.h"
-#include "app/uSettingsParameters.h"
-#include "generator/SecureRandom.h"
-#include "i18n/uLanguages.h"
+#include "command/CommandRunner.h"
+#include "command/ExitStatus.h"
+#include "command/StartUp.h"
+#include "command/WindowLibrary.h"
+#include "command/uConfig.h"
+#include "random/SecureRandom.h"
 #include "storage/uSettings.h"
-#include "storage/uStorageLocations.h"
-#include "ui/TQtDialogService.h"
-#include "ui/fMain.h"
-#include "ui/uClipboard.h"
-#include "wordlists/uWordLists.h"
 
-#include <QApplication>
-#include <QLibraryInfo>
+#include <QCoreApplication>
 #include <QProcessEnvironment>
-#include <QTranslator>
 #include <iostream>
 #include <memory>
 
 namespace {
 
-constexpr int kNoDisplay = 2;
+bool NeedsDisplay(CommandKind kind) {
+    return kind == CommandKind::Interactive || kind == CommandKind::Clipboard ||
+           kind == CommandKind::ServeClipboard;
+}
 
 // Whether a window can be shown: a platform was chosen, or a display server is there.
 bool DisplayAvailable() {
@@ -44,81 +44,71 @@ QStringList ParametersOf(int argc, char* argv[]) {
     return parameters;
 }
 
-// Qt's own texts (standard buttons, dialogs) in the language in effect, when installed.
-void LoadQtTranslations(const QString& code) {
-    static QTranslator qtTranslator;
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!code.isEmpty() &&
-        (qtTranslator.load(QStringLiteral("qtbase_") + code, folder) ||
-         qtTranslator.load(QStringLiteral("qtbase_") + LanguagePart(code), folder))) {
-        QCoreApplication::installTranslator(&qtTranslator);
-    }
+// Writes the settings back when the run ends, also when the command failed.
+class SettingsWrittenAtEnd final {
+public:
+    SettingsWrittenAtEnd() = default;
+    SettingsWrittenAtEnd(const SettingsWrittenAtEnd&) = delete;
+    SettingsWrittenAtEnd& operator=(const SettingsWrittenAtEnd&) = delete;
+    ~SettingsWrittenAtEnd() { ShutDown(); }
+};
+
+ExitStatus StatusOf(int eventLoopResult) {
+    return eventLoopResult == 0 ? ExitStatus::Success : ExitStatus::Failure;
 }
 
-void StartUp(const QStringList& parameters) {
-    QCoreApplication::setApplicationName(QStringLiteral("Brindle"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Kelvane"));
-    InitStorageLocations(QStringLiteral("Storage.ini"), QStringLiteral("Kelvane"),
-                         QStringLiteral("Brindle"));
-    Settings.ResetDefaults();
-    Settings.LoadFromFile(GetSettingsFileName());
-    // Before any window exists, in command runs too: their messages are translated as well.
-    TLanguageEnvironment environment = SystemLanguageEnvironment();
-    environment.Parameters = parameters;
-    Languages.Initialize(GetApplicationFolder() + QStringLiteral("Languages"),
-                         Settings.LanguageCode, Settings.BiDiCode, environment);
-    LoadQtTranslations(Languages.TranslationCode());
-    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-        gui != nullptr && Languages.RightToLeft()) {
-        QGuiApplication::setLayoutDirection(*Languages.RightToLeft() ? Qt::RightToLeft
-                                                                     : Qt::LeftToRight);
-    }
-    SetWordListsFolder(GetApplicationFolder() + QStringLiteral("Words"));
+// The batch of a command run goes to standard output, a file or the clipboard.
+void RunCommand(const Command& command, CommandRunner::ClipboardPublisher clipboard) {
+    CommandRunner runner(Settings, DefaultRandomSource, std::cout, std::move(clipboard));
+    runner.Run(command);
 }
 
-int RunWindow() {
-    Languages.Scan(GetApplicationFolder() + QStringLiteral("Languages"),
-                   GetApplicationFolder() + QStringLiteral("Languages/Flags"));
-    TQtDialogService dialogs;
-    TFormMain window(Settings, dialogs, DefaultRandomSource);
-    window.show();
-    return QApplication::exec();
+ExitStatus Run(int& argc, char* argv[]) {
+    const QStringList parameters = ParametersOf(argc, argv);
+    const Command command = ParseCommandLine(parameters);
+    if (!NeedsDisplay(command.Kind)) {
+        const QCoreApplication application(argc, argv);
+        StartUp(parameters);
+        const SettingsWrittenAtEnd shutDown;
+        RunCommand(command, {});
+        return ExitStatus::Success;
+    }
+    if (!DisplayAvailable()) {
+        throw UsageError(
+            QStringLiteral("no display is available for %1; to generate without one, use "
+                           "--file NAME or --stdout.")
+                .arg(command.Kind == CommandKind::Interactive ? QStringLiteral("the window")
+                                                              : QStringLiteral("the clipboard")));
+    }
+    const WindowLibraryEntryPoints& windows = LoadWindowLibrary(ExecutableFolder());
+    const std::unique_ptr<QCoreApplication> application(windows.CreateApplication(argc, argv));
+    if (command.Kind == CommandKind::ServeClipboard) {
+        return StatusOf(windows.ServeClipboard());
+    }
+    StartUp(parameters);
+    const SettingsWrittenAtEnd shutDown;
+    if (command.Kind == CommandKind::Interactive) {
+        return StatusOf(windows.RunMainWindow());
+    }
+    RunCommand(command, windows.PublishToClipboard);
+    return ExitStatus::Success;
+}
+
+void ReportError(const char* message) {
+    std::cerr << "brindle: " << message << '\n';
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const QStringList parameters = ParametersOf(argc, argv);
-    if (parameters.value(0) == kServeClipboardSwitch) {
-        const QApplication application(argc, argv);
-        return ServeClipboard();
+    ExitStatus status = ExitStatus::Failure;
+    try {
+        status = Run(argc, argv);
+    } catch (const UsageError& error) {
+        ReportError(error.what());
+        status = ExitStatus::Usage;
+    } catch (const std::exception& error) {
+        ReportError(error.what());
     }
-
-    const TCommand command = ParseCommandLine(parameters);
-    const bool needsDisplay =
-        command.Kind == TCommandKind::Interactive || command.Kind == TCommandKind::Clipboard;
-    if (needsDisplay && !DisplayAvailable()) {
-        std::cerr << "brindle: no display is available for "
-                  << (command.Kind == TCommandKind::Clipboard ? "the clipboard" : "the window")
-                  << "; to generate without one, use --file NAME or --stdout.\n";
-        return kNoDisplay;
-    }
-    // Command runs that need no display never create a GUI application object.
-    const std::unique_ptr<QCoreApplication> application =
-        needsDisplay ? std::make_unique<QApplication>(argc, argv)
-                     : std::make_unique<QCoreApplication>(argc, argv);
-    StartUp(parameters);
-
-    int status = TCommandRunner::kSuccess;
-    if (command.Kind == TCommandKind::Interactive) {
-        status = RunWindow();
-    } else {
-        TCommandRunner runner([] { return PasswordParametersFromSettings(Settings); },
-                              DefaultRandomSource, std::cout, std::cerr, PublishToClipboard);
-        status = runner.Run(command);
-    }
-
-    // A failed save says nothing and changes no exit status: the settings are a convenience.
-    Settings.SaveToFile(GetSettingsFileName());
-    return status;
+    return static_cast<int>(status);
 }

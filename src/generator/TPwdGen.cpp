@@ -1,6 +1,6 @@
-#include "TPwdGen.h"
+#include "generator/TPwdGen.h"
 
-#include "uPasswordFormat.h"
+#include "generator/uPasswordFormat.h"
 
 QString TPwdGen::Generate() {
     QString password = DoGenerate();

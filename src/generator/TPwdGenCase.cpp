@@ -1,14 +1,14 @@
-#include "TPwdGenCase.h"
+#include "generator/TPwdGenCase.h"
 
-#include "RandomSource.h"
-#include "i18n/uResourceStrings.h"
-#include "uCodePoints.h"
+#include "random/RandomSource.h"
+#include "i18n/ResourceStrings.h"
+#include "text/CodePoints.h"
 
 #include <array>
 
 namespace {
 
-constexpr std::array<const TResourceString*, kWordCaseCount> kWordCaseNames{
+constexpr std::array<const ResourceString*, kWordCaseCount> kWordCaseNames{
     &rsOriginal, &rsLowerCase, &rsUpperCase, &rsCapitalizeWords, &rsRandomCasePerWord};
 
 bool IsWordCase(int wordCase) {
@@ -47,20 +47,20 @@ QString GetWordCaseName(int wordCase) {
                                 : QString();
 }
 
-void FillWordCaseList(TNamedValueList& items) {
+void FillWordCaseList(NamedValueList& items) {
     for (int wordCase = 0; wordCase < kWordCaseCount; ++wordCase) {
         items.append({GetWordCaseName(wordCase), wordCase});
     }
 }
 
-TPwdGenCase GetWordCaseAt(const TNamedValueList& items, qsizetype index) {
+TPwdGenCase GetWordCaseAt(const NamedValueList& items, qsizetype index) {
     if (index < 0 || index >= items.size()) {
         return pgcNone;
     }
     return static_cast<TPwdGenCase>(items.at(index).Value);
 }
 
-qsizetype IndexOfWordCase(const TNamedValueList& items, int wordCase) {
+qsizetype IndexOfWordCase(const NamedValueList& items, int wordCase) {
     for (qsizetype index = 0; index < items.size(); ++index) {
         if (items.at(index).Value == wordCase) {
             return index;

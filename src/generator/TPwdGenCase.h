@@ -2,7 +2,8 @@
 // The letter case of the words of a pass phrase. The numeric values are stored in
 // the settings and carried by the drop-down items, so their order is fixed.
 
-#include <QList>
+#include "text/NamedValue.h"
+
 #include <QString>
 
 class RandomSource;
@@ -25,16 +26,9 @@ QString ApplyWordCase(const QString& word, int wordCase, RandomSource& source);
 // The display name in the interface language; empty for a value outside the enumeration.
 QString GetWordCaseName(int wordCase);
 
-// An item of a list that shows names and carries values, as a drop-down does.
-struct TNamedValue {
-    QString Name;
-    int Value = 0;
-};
-using TNamedValueList = QList<TNamedValue>;
-
 // Appends the five display names in order, each carrying its case.
-void FillWordCaseList(TNamedValueList& items);
+void FillWordCaseList(NamedValueList& items);
 // The case carried by the item at index, or pgcNone when there is no such item.
-TPwdGenCase GetWordCaseAt(const TNamedValueList& items, qsizetype index);
+TPwdGenCase GetWordCaseAt(const NamedValueList& items, qsizetype index);
 // The index of the first item carrying the case, or -1.
-qsizetype IndexOfWordCase(const TNamedValueList& items, int wordCase);
+qsizetype IndexOfWordCase(const NamedValueList& items, int wordCase);

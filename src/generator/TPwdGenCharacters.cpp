@@ -1,7 +1,7 @@
-#include "TPwdGenCharacters.h"
+#include "generator/TPwdGenCharacters.h"
 
-#include "RandomSource.h"
-#include "uCodePoints.h"
+#include "random/RandomSource.h"
+#include "text/CodePoints.h"
 
 #include <span>
 
@@ -11,10 +11,6 @@ const QString kLowerLetters = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
 const QString kUpperLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 const QString kDigits = QStringLiteral("1234567890");
 const QString kSimilarChars = QStringLiteral("1iIl0oO");
-
-} // namespace
-
-namespace {
 
 // Fills every place of out with a member of chars, first place first, one draw each.
 template <typename Char>
@@ -47,28 +43,32 @@ const QString& TPwdGenCharacters::GetCharacters() {
     return m_characters;
 }
 
-void TPwdGenCharacters::BuildCharacters() {
+QString AssembleCharacterSet(const CharacterSetOptions& options) {
     QString characters;
-    if (m_useLowerLetters) {
+    if (options.UseLowerLetters) {
         characters += kLowerLetters;
     }
-    if (m_useUpperLetters) {
+    if (options.UseUpperLetters) {
         characters += kUpperLetters;
     }
-    if (m_useDigits) {
+    if (options.UseDigits) {
         characters += kDigits;
-        if (m_doubleProbabilityOfDigits) {
+        if (options.DoubleProbabilityOfDigits) {
             characters += kDigits;
         }
     }
-    if (m_noSimilarChars) {
+    if (options.NoSimilarChars) {
         characters.removeIf([](QChar c) { return kSimilarChars.contains(c); });
     }
     // Custom characters are taken as typed: the look-alike filter does not touch them.
-    if (m_useCustomChars) {
-        characters += m_customChars;
+    if (options.UseCustomChars) {
+        characters += options.CustomChars;
     }
-    m_characters = characters;
+    return characters;
+}
+
+void TPwdGenCharacters::BuildCharacters() {
+    m_characters = AssembleCharacterSet(m_options);
     m_members = ToCodePoints(m_characters);
     m_charactersValid = true;
 }

@@ -2,7 +2,7 @@
 // Passwords as strings of characters drawn from a set assembled from letter,
 // digit and custom-character options.
 
-#include "TPwdGen.h"
+#include "generator/TPwdGen.h"
 
 #include <string>
 #include <string_view>
@@ -14,6 +14,24 @@ std::u32string RandomString(int length, std::u32string_view chars, RandomSource&
 // The same over the program's text, whose members are counted as code points.
 QString RandomStringUTF8(int length, const QString& chars, RandomSource& source);
 
+// What a character set is assembled from: the letter and digit classes, the
+// look-alike filter and the user's own characters.
+struct CharacterSetOptions {
+    bool UseLowerLetters = false;
+    bool UseUpperLetters = false;
+    bool UseDigits = false;
+    bool DoubleProbabilityOfDigits = false;
+    bool NoSimilarChars = false;
+    bool UseCustomChars = false;
+    QString CustomChars;
+
+    friend bool operator==(const CharacterSetOptions&, const CharacterSetOptions&) = default;
+};
+
+// The character set: every occurrence is one equally likely member, so duplicates
+// weigh double. Pure: the generator and the strength both use it.
+QString AssembleCharacterSet(const CharacterSetOptions& options);
+
 class TPwdGenCharacters final : public TPwdGen {
 public:
     using TPwdGen::TPwdGen;
@@ -21,23 +39,25 @@ public:
     int PasswordLength() const { return m_passwordLength; }
     void SetPasswordLength(int value) { m_passwordLength = value; }
 
-    bool UseLowerLetters() const { return m_useLowerLetters; }
-    void SetUseLowerLetters(bool value) { Change(m_useLowerLetters, value); }
-    bool UseUpperLetters() const { return m_useUpperLetters; }
-    void SetUseUpperLetters(bool value) { Change(m_useUpperLetters, value); }
-    bool UseDigits() const { return m_useDigits; }
-    void SetUseDigits(bool value) { Change(m_useDigits, value); }
-    bool DoubleProbabilityOfDigits() const { return m_doubleProbabilityOfDigits; }
-    void SetDoubleProbabilityOfDigits(bool value) { Change(m_doubleProbabilityOfDigits, value); }
-    bool NoSimilarChars() const { return m_noSimilarChars; }
-    void SetNoSimilarChars(bool value) { Change(m_noSimilarChars, value); }
-    bool UseCustomChars() const { return m_useCustomChars; }
-    void SetUseCustomChars(bool value) { Change(m_useCustomChars, value); }
-    const QString& CustomChars() const { return m_customChars; }
-    void SetCustomChars(const QString& value) { Change(m_customChars, value); }
+    bool UseLowerLetters() const { return m_options.UseLowerLetters; }
+    void SetUseLowerLetters(bool value) { Change(m_options.UseLowerLetters, value); }
+    bool UseUpperLetters() const { return m_options.UseUpperLetters; }
+    void SetUseUpperLetters(bool value) { Change(m_options.UseUpperLetters, value); }
+    bool UseDigits() const { return m_options.UseDigits; }
+    void SetUseDigits(bool value) { Change(m_options.UseDigits, value); }
+    bool DoubleProbabilityOfDigits() const { return m_options.DoubleProbabilityOfDigits; }
+    void SetDoubleProbabilityOfDigits(bool value) {
+        Change(m_options.DoubleProbabilityOfDigits, value);
+    }
+    bool NoSimilarChars() const { return m_options.NoSimilarChars; }
+    void SetNoSimilarChars(bool value) { Change(m_options.NoSimilarChars, value); }
+    bool UseCustomChars() const { return m_options.UseCustomChars; }
+    void SetUseCustomChars(bool value) { Change(m_options.UseCustomChars, value); }
+    const QString& CustomChars() const { return m_options.CustomChars; }
+    void SetCustomChars(const QString& value) { Change(m_options.CustomChars, value); }
+    void SetCharacterSetOptions(const CharacterSetOptions& options) { Change(m_options, options); }
 
-    // The character set: every occurrence is one equally likely member, so
-    // duplicates weigh double. Built once and kept until an option changes.
+    // AssembleCharacterSet of the options, built once and kept until an option changes.
     const QString& GetCharacters();
 
 protected:
@@ -53,13 +73,7 @@ private:
     void InvalidateCharacters();
     void BuildCharacters();
 
-    bool m_useLowerLetters = false;
-    bool m_useUpperLetters = false;
-    bool m_useDigits = false;
-    bool m_doubleProbabilityOfDigits = false;
-    bool m_noSimilarChars = false;
-    bool m_useCustomChars = false;
-    QString m_customChars;
+    CharacterSetOptions m_options;
     int m_passwordLength = 0;
 
     QString m_characters;

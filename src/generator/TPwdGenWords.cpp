@@ -1,7 +1,7 @@
-#include "TPwdGenWords.h"
+#include "generator/TPwdGenWords.h"
 
-#include "RandomSource.h"
-#include "uCodePoints.h"
+#include "random/RandomSource.h"
+#include "text/CodePoints.h"
 
 QString JoinWords(const QStringList& list, const QString& delimiter) {
     return list.join(delimiter);

@@ -3,8 +3,8 @@
 // case, optionally with one random digit and one random symbol stuck to the start
 // or end of random words, joined by a delimiter.
 
-#include "TPwdGen.h"
-#include "TPwdGenCase.h"
+#include "generator/TPwdGen.h"
+#include "generator/TPwdGenCase.h"
 
 #include <QStringList>
 

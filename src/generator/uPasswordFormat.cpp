@@ -1,6 +1,6 @@
-#include "uPasswordFormat.h"
+#include "generator/uPasswordFormat.h"
 
-#include "uCodePoints.h"
+#include "text/CodePoints.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,8 +1,8 @@
-#include "uLanguages.h"
+#include "i18n/uLanguages.h"
 
-#include "storage/uStorageLocations.h"
-#include "text/uLines.h"
-#include "text/uTrim.h"
+#include "text/Paths.h"
+#include "text/Lines.h"
+#include "text/Trim.h"
 
 #include <QCollator>
 #include <QDir>
@@ -46,7 +46,7 @@ QString UnescapeHeaderLine(QStringView text) {
 } // namespace
 
 void TLanguages::Initialize(const QString& languagesFolder, const QString& languageCode,
-                            const QString& biDiCode, const TLanguageEnvironment& environment) {
+                            const QString& biDiCode, const LanguageEnvironment& environment) {
     LanguageCode = languageCode.isEmpty() ? kAutomatic : languageCode;
     BiDiCode = biDiCode.isEmpty() ? QStringLiteral("AUTO") : biDiCode;
     bool rightToLeft = false;
@@ -75,7 +75,7 @@ void TLanguages::Initialize(const QString& languagesFolder, const QString& langu
     }
 }
 
-bool TLanguages::DetectLanguage(const TLanguageEnvironment& environment, QString& code,
+bool TLanguages::DetectLanguage(const LanguageEnvironment& environment, QString& code,
                                 QString& fallbackCode) const {
     const bool found = FindLanguageCodes(environment, code, fallbackCode);
     if (found && fallbackCode.isEmpty()) {
@@ -154,12 +154,12 @@ QString TLanguages::DisplayName(const TLanguageInfo& info) {
                : info.LanguageName + QStringLiteral(" - ") + info.LanguageNameNative;
 }
 
-QList<TLanguageMenuRow> TLanguages::MenuRows(bool withHowToTranslate) const {
-    using Kind = TLanguageMenuRow::Kind;
-    QList<TLanguageMenuRow> rows;
+QList<LanguageMenuRow> TLanguages::MenuRows(bool withHowToTranslate) const {
+    using Kind = LanguageMenuRow::Kind;
+    QList<LanguageMenuRow> rows;
     const auto language = [this](const QString& caption, const QString& code, const QString& flag) {
         const bool checked = SameIgnoringCase(code, LanguageCode);
-        return TLanguageMenuRow{Kind::Language, caption, code, checked, checked ? QString() : flag};
+        return LanguageMenuRow{Kind::Language, caption, code, checked, checked ? QString() : flag};
     };
     // Fixed English captions: the menu must stay readable whatever language is in effect.
     rows.append(language(QStringLiteral("Original (English)"), kDefault, QString()));

@@ -3,7 +3,7 @@
 // direction, the catalogue of the translations in the Languages folder (read from
 // their PO headers), and the rows of the Language menu.
 
-#include "uTranslationKit.h"
+#include "i18n/uTranslationKit.h"
 
 #include <QList>
 #include <QString>
@@ -25,7 +25,7 @@ struct TLanguageInfo {
 };
 
 // One row of the Language menu.
-struct TLanguageMenuRow {
+struct LanguageMenuRow {
     enum class Kind { Language, Separator, HowToTranslate };
     Kind RowKind = Kind::Language;
     QString Caption;
@@ -44,8 +44,8 @@ public:
     // and applies the translation found in the folder.
     void Initialize(const QString& languagesFolder, const QString& languageCode,
                     const QString& biDiCode,
-                    const TLanguageEnvironment& environment = SystemLanguageEnvironment());
-    bool DetectLanguage(const TLanguageEnvironment& environment, QString& code,
+                    const LanguageEnvironment& environment = SystemLanguageEnvironment());
+    bool DetectLanguage(const LanguageEnvironment& environment, QString& code,
                         QString& fallbackCode) const;
     // True when a program translation file was found and applied.
     bool LoadTranslation(const QString& folder, const QString& code, const QString& fallbackCode);
@@ -60,7 +60,7 @@ public:
     static QString DisplayName(const TLanguageInfo& info);
     // The menu: "Original (English)", then, with a catalogue, "Autodetect", a
     // separator and one row per language; then, when asked, "How to translate?".
-    QList<TLanguageMenuRow> MenuRows(bool withHowToTranslate) const;
+    QList<LanguageMenuRow> MenuRows(bool withHowToTranslate) const;
 
 private:
     std::optional<bool> m_rightToLeft;

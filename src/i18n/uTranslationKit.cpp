@@ -1,6 +1,6 @@
-#include "uTranslationKit.h"
+#include "i18n/uTranslationKit.h"
 
-#include "uResourceStrings.h"
+#include "i18n/ResourceStrings.h"
 
 #include <QFileInfo>
 #include <QProcessEnvironment>
@@ -10,15 +10,15 @@
 namespace {
 
 // The catalogue the windows are translated from; installed once at start-up.
-std::unique_ptr<TPoCatalogue>& InstalledCatalogue() {
-    static std::unique_ptr<TPoCatalogue> catalogue;
+std::unique_ptr<PoCatalogue>& InstalledCatalogue() {
+    static std::unique_ptr<PoCatalogue> catalogue;
     return catalogue;
 }
 
 // Each resource string (of one unit, or of all when unitPrefix is empty) takes the
 // catalogue's answer when that is not empty.
-void TranslateResourceStrings(const TPoCatalogue& catalogue, const QString& unitPrefix) {
-    for (const TResourceString* resource : AllResourceStrings()) {
+void TranslateResourceStrings(const PoCatalogue& catalogue, const QString& unitPrefix) {
+    for (const ResourceString* resource : AllResourceStrings()) {
         const QString identifier = QString::fromLatin1(resource->Identifier);
         if (!unitPrefix.isEmpty() && !identifier.startsWith(unitPrefix)) {
             continue;
@@ -33,15 +33,15 @@ void TranslateResourceStrings(const TPoCatalogue& catalogue, const QString& unit
 
 } // namespace
 
-TLanguageEnvironment SystemLanguageEnvironment() {
-    TLanguageEnvironment environment;
+LanguageEnvironment SystemLanguageEnvironment() {
+    LanguageEnvironment environment;
     environment.Variable = [](const QString& name) {
         return QProcessEnvironment::systemEnvironment().value(name);
     };
     return environment;
 }
 
-bool FindLanguageCodes(const TLanguageEnvironment& environment, QString& code,
+bool FindLanguageCodes(const LanguageEnvironment& environment, QString& code,
                        QString& fallbackCode) {
     static const QString kOption = QStringLiteral("--LANG");
     code.clear();
@@ -95,7 +95,7 @@ bool IsRightToLeftLanguage(const QString& code) {
 
 void ApplyTranslationFile(const QString& fileName) {
     InstalledCatalogue().reset();
-    auto catalogue = std::make_unique<TPoCatalogue>(TPoCatalogue::LoadFromFile(fileName));
+    auto catalogue = std::make_unique<PoCatalogue>(PoCatalogue::LoadFromFile(fileName));
     TranslateResourceStrings(*catalogue, QString());
     InstalledCatalogue() = std::move(catalogue);
 }
@@ -104,7 +104,7 @@ void TranslateUnitStrings(const QString& unitName, const QString& fileName) {
     if (!QFileInfo(fileName).isFile()) {
         return;
     }
-    TranslateResourceStrings(TPoCatalogue::LoadFromFile(fileName),
+    TranslateResourceStrings(PoCatalogue::LoadFromFile(fileName),
                              unitName.toLower() + QLatin1Char('.'));
 }
 

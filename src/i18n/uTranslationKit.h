@@ -3,24 +3,24 @@
 // environment and the user's locale, translating the resource strings from a PO
 // file, and keeping that file's catalogue to translate the windows' strings.
 
-#include "TPoCatalogue.h"
+#include "i18n/PoCatalogue.h"
 
 #include <QLocale>
 #include <QStringList>
 #include <functional>
 
 // Where the wanted language is read from; the system's by default, a test's otherwise.
-struct TLanguageEnvironment {
+struct LanguageEnvironment {
     QStringList Parameters;                          // the command line, without the program
     std::function<QString(const QString&)> Variable; // an environment variable, empty when unset
     QLocale Locale = QLocale::system();
 };
-TLanguageEnvironment SystemLanguageEnvironment();
+LanguageEnvironment SystemLanguageEnvironment();
 
 // "--LANG=code" or "--LANG code" (any letter case, the last one wins), else the
 // variable LANG, else the locale (fallback: its language; code: language_COUNTRY).
 // True when either code is known.
-bool FindLanguageCodes(const TLanguageEnvironment& environment, QString& code,
+bool FindLanguageCodes(const LanguageEnvironment& environment, QString& code,
                        QString& fallbackCode);
 
 // The text before the first "_", or empty when there is none (pt_BR gives pt, de gives "").
@@ -30,7 +30,7 @@ QString LanguagePart(const QString& code);
 bool IsRightToLeftLanguage(const QString& code);
 
 // Translates every resource string from the file and keeps the file's catalogue for
-// the windows. Throws TUserError when the file cannot be read.
+// the windows. Throws UserError when the file cannot be read.
 void ApplyTranslationFile(const QString& fileName);
 // Translates the resource strings of one unit ("lclstrconsts" for the toolkit's own
 // texts) from the file; nothing when the file does not exist.

@@ -1,4 +1,4 @@
-#include "TFormLocation.h"
+#include "storage/TFormLocation.h"
 
 #include <QStringList>
 #include <optional>
@@ -55,12 +55,12 @@ void TFormLocation::LoadFromString(const QString& text) {
     }
 }
 
-void TFormLocation::CaptureFrom(const TTrackedWindow& window, bool stateChanged) {
+void TFormLocation::CaptureFrom(const TrackedWindow& window, bool stateChanged) {
     WindowState = window.WindowState();
     if (WindowState != wsNormal && !stateChanged) {
         return;
     }
-    const TWindowRect rect = WindowState != wsNormal ? window.NormalBounds() : window.Bounds();
+    const WindowRect rect = WindowState != wsNormal ? window.NormalBounds() : window.Bounds();
     Left = rect.Left;
     Top = rect.Top;
     Width = rect.Width;
@@ -68,7 +68,7 @@ void TFormLocation::CaptureFrom(const TTrackedWindow& window, bool stateChanged)
     HasBounds = true;
 }
 
-bool TFormLocation::ApplyTo(TTrackedWindow& window, bool keepOnDesktop) const {
+bool TFormLocation::ApplyTo(TrackedWindow& window, bool keepOnDesktop) const {
     if (!HasBounds || !Remember) {
         return false;
     }
@@ -85,9 +85,9 @@ bool TFormLocation::ApplyTo(TTrackedWindow& window, bool keepOnDesktop) const {
     return true;
 }
 
-void TFormLocation::MoveIntoDesktop(TTrackedWindow& window) {
-    const TWindowRect desktop = window.DesktopRect();
-    TWindowRect rect = window.Bounds();
+void TFormLocation::MoveIntoDesktop(TrackedWindow& window) {
+    const WindowRect desktop = window.DesktopRect();
+    WindowRect rect = window.Bounds();
     rect.Width = std::min(rect.Width, desktop.Width);
     rect.Height = std::min(rect.Height, desktop.Height);
     rect.Left = std::max(rect.Left, desktop.Left);

@@ -3,7 +3,7 @@
 // remember flag, followed, once a placement is known, by left, top, width, height
 // and window state, all separated by commas (for example "1,417,236,600,389,0").
 
-#include "TTrackedWindow.h"
+#include "storage/TrackedWindow.h"
 
 #include <QString>
 
@@ -26,11 +26,11 @@ public:
 
     // Records the window's state and rectangle. The rectangle of a window that was
     // already maximized or minimized when it was attached is not trusted.
-    void CaptureFrom(const TTrackedWindow& window, bool stateChanged);
+    void CaptureFrom(const TrackedWindow& window, bool stateChanged);
     // Puts a remembered placement on the window; false when there was none to apply.
-    bool ApplyTo(TTrackedWindow& window, bool keepOnDesktop) const;
+    bool ApplyTo(TrackedWindow& window, bool keepOnDesktop) const;
     // Shrinks and moves the window into the bounding rectangle of all screens.
-    static void MoveIntoDesktop(TTrackedWindow& window);
+    static void MoveIntoDesktop(TrackedWindow& window);
 
-    TWindowRect Rect() const { return {Left, Top, Width, Height}; }
+    WindowRect Rect() const { return {Left, Top, Width, Height}; }
 };

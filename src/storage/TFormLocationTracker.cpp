@@ -1,6 +1,6 @@
-#include "TFormLocationTracker.h"
+#include "storage/TFormLocationTracker.h"
 
-TFormLocationTracker::TFormLocationTracker(TTrackedWindow* form) {
+TFormLocationTracker::TFormLocationTracker(TrackedWindow* form) {
     SetForm(form);
 }
 
@@ -8,7 +8,7 @@ TFormLocationTracker::~TFormLocationTracker() {
     SetForm(nullptr);
 }
 
-void TFormLocationTracker::SetForm(TTrackedWindow* form) {
+void TFormLocationTracker::SetForm(TrackedWindow* form) {
     if (m_form != nullptr) {
         m_form->RemoveListener(this);
     }

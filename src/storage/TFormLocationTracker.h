@@ -2,18 +2,18 @@
 // Binds one remembered placement to one window: records the placement when the
 // window is closed or hidden, and applies it when the window becomes visible.
 
-#include "TFormLocation.h"
+#include "storage/TFormLocation.h"
 
-class TFormLocationTracker final : private TTrackedWindowListener {
+class TFormLocationTracker final : private TrackedWindowListener {
 public:
-    explicit TFormLocationTracker(TTrackedWindow* form = nullptr);
+    explicit TFormLocationTracker(TrackedWindow* form = nullptr);
     ~TFormLocationTracker();
     TFormLocationTracker(const TFormLocationTracker&) = delete;
     TFormLocationTracker& operator=(const TFormLocationTracker&) = delete;
 
     // Detaches from the current window and attaches to this one (or to none).
-    void SetForm(TTrackedWindow* form);
-    TTrackedWindow* Form() const { return m_form; }
+    void SetForm(TrackedWindow* form);
+    TrackedWindow* Form() const { return m_form; }
 
     void Capture();
     bool Apply();
@@ -34,7 +34,7 @@ private:
     void FormVisibleChanged() override;
     void FormBeforeDestruction() override { SetForm(nullptr); }
 
-    TTrackedWindow* m_form = nullptr;
+    TrackedWindow* m_form = nullptr;
     TFormLocation m_location;
     const bool m_keepOnDesktop = true;
     bool m_windowStateChanged = false;

@@ -1,7 +1,7 @@
-#include "uSettings.h"
+#include "storage/uSettings.h"
 
-#include "TIniDocument.h"
-#include "uSafeFile.h"
+#include "storage/IniDocument.h"
+#include "storage/SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -85,7 +85,7 @@ void TSettings::ResetDefaults() {
 }
 
 void TSettings::ReadValues(const QByteArray& fileText) {
-    const TIniDocument document = TIniDocument::Parse(fileText);
+    const IniDocument document = IniDocument::Parse(fileText);
     for (const SettingKey& key : kKeys) {
         const std::optional<QString> value =
             document.Value(QLatin1String(key.Section), QLatin1String(key.Key));

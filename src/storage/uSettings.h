@@ -3,7 +3,8 @@
 // named as its key. One table of keys (in the file's order, with section, type
 // and default) drives the defaults, the reading and the writing alike.
 
-#include "TFormLocationTracker.h"
+#include "generator/PasswordParameters.h"
+#include "storage/TFormLocationTracker.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,27 +12,12 @@
 
 class QIODevice;
 
-class TSettings final {
+// The generation parameters are the settings' own fields, inherited from the one
+// record that the window and the command line hand to the generator.
+class TSettings final : public PasswordParameters {
 public:
     QString LanguageCode;
     QString BiDiCode;
-    int GeneratorType = 0;
-    int PasswordLength = 0;
-    int NumberOfPasswords = 0;
-    bool UseLowerLetters = false;
-    bool UseUpperLetters = false;
-    bool UseDigits = false;
-    bool DoubleDigitProbability = false;
-    bool NoSimilarChars = false;
-    QString CustomChars;
-    QString CustomFormat;
-    bool UseCustomChars = false;
-    bool UseCustomFormat = false;
-    int NumberOfWords = 0;
-    QString WordDelimiter;
-    QString WordListName;
-    int WordCase = 0;
-    bool AddRandomDigitAndSymbol = false;
     // The main window's placement, stored under [Location] Main=.
     std::unique_ptr<TFormLocationTracker> LocationTracker =
         std::make_unique<TFormLocationTracker>();

@@ -1,10 +1,10 @@
-#include "fAbout.h"
+#include "ui/fAbout.h"
 
-#include "app/uConfig.h"
-#include "uNamedWidget.h"
-#include "uResources.h"
-#include "uShellOpen.h"
-#include "uWindowTranslator.h"
+#include "command/uConfig.h"
+#include "ui/NamedWidget.h"
+#include "ui/Resources.h"
+#include "ui/ShellOpen.h"
+#include "ui/WindowTranslator.h"
 
 #include <QClipboard>
 #include <QFrame>
@@ -27,7 +27,7 @@ void MakeLink(QLabel* label) {
 
 } // namespace
 
-TFormAbout::TFormAbout(TDialogService& dialogs, QWidget* parent)
+TFormAbout::TFormAbout(DialogService& dialogs, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs) {
     setObjectName(QStringLiteral("TFormAbout"));
     setWindowTitle(QStringLiteral("About"));
@@ -113,7 +113,7 @@ QLabel* TFormAbout::AddRow(QGridLayout& rows, int row, const char* captionName,
 }
 
 void TFormAbout::FormCreate() {
-    const TMaker maker = GetMaker();
+    const Maker maker = GetMaker();
     m_title->setText(QStringLiteral("Brindle"));
     // Each label keeps its own (translated) caption in front of the value.
     m_version->setText(m_version->text() + QLatin1Char(' ') + GetAppVersionText());

@@ -7,12 +7,12 @@
 
 class QGridLayout;
 class QLabel;
-class TDialogService;
+class DialogService;
 
 class TFormAbout final : public QDialog {
     Q_OBJECT
 public:
-    TFormAbout(TDialogService& dialogs, QWidget* parent);
+    TFormAbout(DialogService& dialogs, QWidget* parent);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -23,7 +23,7 @@ private:
     QLabel* AddRow(QGridLayout& rows, int row, const char* captionName, const QString& caption,
                    const char* valueName);
 
-    TDialogService& m_dialogs;
+    DialogService& m_dialogs;
     QWidget* m_header = nullptr;
     QLabel* m_title = nullptr;
     QLabel* m_version = nullptr;

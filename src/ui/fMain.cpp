@@ -1,24 +1,23 @@
-#include "fMain.h"
+#include "ui/fMain.h"
 
-#include "TDialogService.h"
-#include "TQtTrackedWindow.h"
-#include "app/uConfig.h"
-#include "app/uSettingsParameters.h"
-#include "fAbout.h"
-#include "fSettings.h"
-#include "generator/SecureRandom.h"
-#include "generator/uPasswordBatch.h"
-#include "generator/uPasswordStrength.h"
-#include "i18n/uResourceStrings.h"
-#include "storage/uPasswordFile.h"
+#include "ui/DialogService.h"
+#include "ui/QtTrackedWindow.h"
+#include "command/uConfig.h"
+#include "ui/fAbout.h"
+#include "ui/fSettings.h"
+#include "random/SecureRandom.h"
+#include "generator/PasswordBatch.h"
+#include "generator/PasswordStrength.h"
+#include "i18n/ResourceStrings.h"
+#include "storage/PasswordFile.h"
 #include "storage/uSettings.h"
-#include "text/uTrim.h"
-#include "text/ufunctions.h"
-#include "uNamedWidget.h"
-#include "uResources.h"
-#include "uShellOpen.h"
-#include "uWindowTranslator.h"
-#include "wordlists/uWordLists.h"
+#include "text/Trim.h"
+#include "generator/ufunctions.h"
+#include "ui/NamedWidget.h"
+#include "ui/Resources.h"
+#include "ui/ShellOpen.h"
+#include "ui/WindowTranslator.h"
+#include "wordlists/WordLists.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,7 +49,7 @@ namespace {
 constexpr int kDesignedWidth = 600;
 constexpr int kDesignedHeight = 389;
 
-QSpinBox* MakeSpinBox(const char* name, const TIntRange& range, QWidget* parent) {
+QSpinBox* MakeSpinBox(const char* name, const IntRange& range, QWidget* parent) {
     auto* spin = MakeNamed<QSpinBox>(name, parent);
     spin->setRange(range.Min, range.Max);
     return spin;
@@ -67,7 +66,7 @@ public:
 
 } // namespace
 
-TFormMain::TFormMain(TSettings& settings, TDialogService& dialogs,
+TFormMain::TFormMain(TSettings& settings, DialogService& dialogs,
                      RandomSourceProvider randomSource, TLanguages& languages)
     : m_settings(settings), m_dialogs(dialogs), m_languages(languages),
       m_randomSource(std::move(randomSource)) {
@@ -332,14 +331,14 @@ void TFormMain::FormCreate() {
     setMinimumWidth(m_parametersColumn->sizeHint().width() +
                     centralWidget()->layout()->contentsMargins().left() * 2);
     FillWordCaseList(m_wordCaseItems);
-    for (const TNamedValue& item : std::as_const(m_wordCaseItems)) {
+    for (const NamedValue& item : std::as_const(m_wordCaseItems)) {
         m_wordCase->addItem(item.Name, item.Value);
     }
     SetGeneratorType(gtCharacters);
     QStringList names;
     ListWordLists(names);
     m_wordListName->addItems(names);
-    m_trackedWindow = std::make_unique<TQtTrackedWindow>(*this);
+    m_trackedWindow = std::make_unique<QtTrackedWindow>(*this);
     m_settings.LocationTracker->SetForm(m_trackedWindow.get());
     SettingsToControls();
     PopulateLanguageMenu();
@@ -348,29 +347,34 @@ void TFormMain::FormCreate() {
 }
 
 void TFormMain::SettingsToControls() {
-    SetGeneratorType(m_settings.GeneratorType);
-    m_passwordLength->setValue(m_settings.PasswordLength);
-    m_numberOfPasswords->setValue(m_settings.NumberOfPasswords);
-    m_useLowerLetters->setChecked(m_settings.UseLowerLetters);
-    m_useUpperLetters->setChecked(m_settings.UseUpperLetters);
-    m_useDigits->setChecked(m_settings.UseDigits);
-    m_doubleDigitProbability->setChecked(m_settings.DoubleDigitProbability);
-    m_noSimilarChars->setChecked(m_settings.NoSimilarChars);
-    // The texts tick their boxes as they are set; the stored flags then win.
-    m_customChars->setText(m_settings.CustomChars);
-    m_customFormat->setEditText(m_settings.CustomFormat);
-    m_useCustomChars->setChecked(m_settings.UseCustomChars);
-    m_useCustomFormat->setChecked(m_settings.UseCustomFormat);
-    m_wordListName->setEditText(m_settings.WordListName);
-    m_numWords->setValue(m_settings.NumberOfWords);
-    m_wordDelimiter->setText(m_settings.WordDelimiter);
-    m_wordCase->setCurrentIndex(
-        static_cast<int>(IndexOfWordCase(m_wordCaseItems, m_settings.WordCase)));
-    m_addRandomDigitAndSymbol->setChecked(m_settings.AddRandomDigitAndSymbol);
+    ParametersToControls(m_settings);
 }
 
 void TFormMain::ControlsToSettings() {
-    StorePasswordParameters(ControlsToParameters(), m_settings);
+    static_cast<PasswordParameters&>(m_settings) = ControlsToParameters();
+}
+
+// Mirrors ControlsToParameters, control for control.
+void TFormMain::ParametersToControls(const PasswordParameters& parameters) {
+    SetGeneratorType(parameters.GeneratorType);
+    m_passwordLength->setValue(parameters.PasswordLength);
+    m_numberOfPasswords->setValue(parameters.NumberOfPasswords);
+    m_useLowerLetters->setChecked(parameters.UseLowerLetters);
+    m_useUpperLetters->setChecked(parameters.UseUpperLetters);
+    m_useDigits->setChecked(parameters.UseDigits);
+    m_doubleDigitProbability->setChecked(parameters.DoubleDigitProbability);
+    m_noSimilarChars->setChecked(parameters.NoSimilarChars);
+    // The texts tick their boxes as they are set; the stored flags then win.
+    m_customChars->setText(parameters.CustomChars);
+    m_customFormat->setEditText(parameters.CustomFormat);
+    m_useCustomChars->setChecked(parameters.UseCustomChars);
+    m_useCustomFormat->setChecked(parameters.UseCustomFormat);
+    m_wordListName->setEditText(parameters.WordListName);
+    m_numWords->setValue(parameters.NumberOfWords);
+    m_wordDelimiter->setText(parameters.WordDelimiter);
+    m_wordCase->setCurrentIndex(
+        static_cast<int>(IndexOfWordCase(m_wordCaseItems, parameters.WordCase)));
+    m_addRandomDigitAndSymbol->setChecked(parameters.AddRandomDigitAndSymbol);
 }
 
 int TFormMain::GetGeneratorType() const {
@@ -391,8 +395,8 @@ void TFormMain::SetGeneratorType(int generatorType) {
     }
 }
 
-TPasswordParameters TFormMain::ControlsToParameters() const {
-    TPasswordParameters parameters;
+PasswordParameters TFormMain::ControlsToParameters() const {
+    PasswordParameters parameters;
     parameters.GeneratorType = GetGeneratorType();
     parameters.PasswordLength = m_passwordLength->value();
     parameters.NumberOfPasswords = m_numberOfPasswords->value();
@@ -413,30 +417,18 @@ TPasswordParameters TFormMain::ControlsToParameters() const {
     return parameters;
 }
 
-std::unique_ptr<TPwdGen> TFormMain::CreatePasswordGenerator() {
-    try {
-        return BuildPasswordGenerator(ControlsToParameters(), m_randomSource());
-    } catch (const TUserError& error) {
-        m_dialogs.ShowWarning(this, error.Message());
-    } catch (const RandomSourceError& error) {
-        m_dialogs.ShowWarning(this, QString::fromUtf8(error.what()));
-    }
-    return nullptr;
-}
-
 void TFormMain::GeneratePasswords() {
     const BusyCursor busy;
-    const std::unique_ptr<TPwdGen> generator = CreatePasswordGenerator();
-    if (generator == nullptr) {
-        return; // the list keeps what it had
-    }
     // The list receives the whole batch as one text: one layout pass, not one per line.
-    m_passwords->setPlainText(GeneratePasswordList(*generator, m_numberOfPasswords->value()));
+    // A refused request throws before the list is touched, so it keeps what it had.
+    m_passwords->setPlainText(GeneratePasswordBatch(ControlsToParameters(), m_randomSource()));
 }
 
 void TFormMain::ActionGenerateExecute() {
     try {
         GeneratePasswords();
+    } catch (const UserError& error) {
+        m_dialogs.ShowWarning(this, error.Message()); // a condition the user can correct
     } catch (const std::exception& error) {
         m_dialogs.ShowError(this, QString::fromUtf8(error.what()));
     }
@@ -477,123 +469,8 @@ void TFormMain::ConnectStrengthUpdates() {
 }
 
 void TFormMain::UpdateStrength() {
-    const double bits = PasswordBits(WithinWindowLimits(ControlsToParameters()));
+    const double bits = PasswordBits(ControlsToParameters());
     m_strength->setText(FormatResourceText(rsStrength, {QString::number(std::lround(bits))}));
-}
-
-QStringList TFormMain::PasswordLines() const {
-    // A text ending in a line break has as many lines as line breaks.
-    QStringList lines = m_passwords->toPlainText().split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty()) {
-        lines.removeLast();
-    }
-    return lines;
-}
-
-void TFormMain::SetPasswordLines(const QStringList& lines) {
-    const bool endsWithBreak = m_passwords->toPlainText().endsWith(QLatin1Char('\n'));
-    // One text for the whole list: one layout pass, not one per line.
-    m_passwords->setPlainText(lines.join(QLatin1Char('\n')) +
-                              (endsWithBreak ? QStringLiteral("\n") : QString()));
-}
-
-void TFormMain::ActionCheckUniquenessExecute() {
-    QString duplicate;
-    if (CheckUniqueLines(PasswordLines(), true, duplicate)) {
-        m_dialogs.ShowInformation(this, ResourceText(rsPasswordsAreUnique));
-    } else {
-        m_dialogs.ShowWarning(this, ResourceText(rsFoundDuplicated) + QStringLiteral("\r\n\r\n") +
-                                        duplicate);
-    }
-}
-
-void TFormMain::ActionUpperCaseExecute() {
-    QStringList lines = PasswordLines();
-    LinesToUpperCase(lines);
-    SetPasswordLines(lines);
-}
-
-void TFormMain::ActionLowerCaseExecute() {
-    QStringList lines = PasswordLines();
-    LinesToLowerCase(lines);
-    SetPasswordLines(lines);
-}
-
-void TFormMain::ActionRandomCaseExecute() {
-    try {
-        QStringList lines = PasswordLines();
-        LinesToRandomCase(lines, m_randomSource());
-        SetPasswordLines(lines);
-    } catch (const std::exception& error) {
-        m_dialogs.ShowError(this, QString::fromUtf8(error.what()));
-    }
-}
-
-void TFormMain::ActionSavePasswordsExecute() {
-    const QString filter =
-        MakeDialogFilter({ResourceText(rsFilterTextFiles), ResourceText(rsFilterAllFiles)},
-                         {QStringLiteral("*.txt"), QStringLiteral("*.*")});
-    const QString fileName =
-        m_dialogs.AskSaveFileName(this, m_saveFolder, filter, QStringLiteral("txt"));
-    if (fileName.isEmpty()) {
-        return;
-    }
-    m_saveFolder = QFileInfo(fileName).absolutePath();
-    // The list's text unchanged, with the CR LF line breaks of the program's files.
-    QString text = m_passwords->toPlainText();
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    try {
-        WritePasswordFile(fileName, text);
-    } catch (const FileWriteError& error) {
-        m_dialogs.ShowError(this, error.Message());
-    }
-}
-
-QWidget* TFormMain::FocusedEditField() const {
-    QWidget* focused = focusWidget();
-    if (focused == nullptr) {
-        return nullptr;
-    }
-    if (focused == m_passwords || focused == m_customChars || focused == m_wordDelimiter) {
-        return focused;
-    }
-    // A spin box's text is a line edit inside it; a combo box's does not count.
-    for (QSpinBox* spin : {m_passwordLength, m_numWords, m_numberOfPasswords}) {
-        if (focused == spin || focused->parentWidget() == spin) {
-            return spin;
-        }
-    }
-    return nullptr;
-}
-
-void TFormMain::ActionSelectAllUpdate() {
-    m_actionSelectAll->setEnabled(FocusedEditField() != nullptr);
-}
-
-void TFormMain::ActionSelectAllExecute() {
-    QWidget* field = FocusedEditField();
-    if (auto* list = qobject_cast<QPlainTextEdit*>(field)) {
-        list->selectAll();
-    } else if (auto* edit = qobject_cast<QLineEdit*>(field)) {
-        edit->selectAll();
-    } else if (auto* spin = qobject_cast<QSpinBox*>(field)) {
-        spin->selectAll();
-    }
-}
-
-void TFormMain::SpeedButton_SelectWordListFileClick() {
-    if (m_openFolder.isEmpty()) {
-        m_openFolder = GetWordListsFolder();
-    }
-    const QString filter = MakeDialogFilter(
-        {ResourceText(rsFilterWordList), ResourceText(rsFilterTextFiles),
-         ResourceText(rsFilterAllFiles)},
-        {QStringLiteral("*.wordlist"), QStringLiteral("*.txt"), QStringLiteral("*.*")});
-    const QString fileName = m_dialogs.AskOpenFileName(this, m_openFolder, filter);
-    if (!fileName.isEmpty()) {
-        m_openFolder = QFileInfo(fileName).absolutePath();
-        m_wordListName->setEditText(QDir::toNativeSeparators(fileName));
-    }
 }
 
 void TFormMain::ActionAboutExecute() {
@@ -607,8 +484,8 @@ void TFormMain::MI_CommandLineHelpClick() {
 }
 
 void TFormMain::PopulateLanguageMenu() {
-    using Kind = TLanguageMenuRow::Kind;
-    for (const TLanguageMenuRow& row : m_languages.MenuRows(true)) {
+    using Kind = LanguageMenuRow::Kind;
+    for (const LanguageMenuRow& row : m_languages.MenuRows(true)) {
         if (row.RowKind == Kind::Separator) {
             m_languageMenu->addSeparator();
             continue;

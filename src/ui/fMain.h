@@ -4,7 +4,7 @@
 // list on the right, the main menu above. It reads its controls into the core's
 // parameters and hands them to the same function the command line uses.
 
-#include "generator/TPasswordParameters.h"
+#include "generator/PasswordParameters.h"
 #include "generator/TPwdGenCase.h"
 #include "i18n/uLanguages.h"
 
@@ -24,11 +24,11 @@ class QSpinBox;
 class QTabWidget;
 class QToolButton;
 class RandomSource;
-class TDialogService;
+class DialogService;
 class TFormAbout;
 class TFormSettings;
 class TPwdGen;
-class TQtTrackedWindow;
+class QtTrackedWindow;
 class TSettings;
 
 class TFormMain final : public QMainWindow {
@@ -38,7 +38,7 @@ public:
 
     // The language manager's catalogue must be scanned already: the window builds its
     // Language menu from it.
-    TFormMain(TSettings& settings, TDialogService& dialogs, RandomSourceProvider randomSource,
+    TFormMain(TSettings& settings, DialogService& dialogs, RandomSourceProvider randomSource,
               TLanguages& languages = Languages);
     ~TFormMain() override;
 
@@ -46,10 +46,10 @@ public:
     void ControlsToSettings();
     int GetGeneratorType() const;
     void SetGeneratorType(int generatorType);
-    // The controls as the parameters of one batch.
-    TPasswordParameters ControlsToParameters() const;
-    // A configured generator, or nullptr after the reason has been shown.
-    std::unique_ptr<TPwdGen> CreatePasswordGenerator();
+    // The controls as the parameters of one batch, and the reverse.
+    PasswordParameters ControlsToParameters() const;
+    void ParametersToControls(const PasswordParameters& parameters);
+    // Throws what generation throws; the list is replaced only by a whole batch.
     void GeneratePasswords();
 
     QAction* ActionGenerate() const { return m_actionGenerate; }
@@ -93,10 +93,10 @@ private:
     void PopulateLanguageMenu();
 
     TSettings& m_settings;
-    TDialogService& m_dialogs;
+    DialogService& m_dialogs;
     TLanguages& m_languages;
     RandomSourceProvider m_randomSource;
-    TNamedValueList m_wordCaseItems;
+    NamedValueList m_wordCaseItems;
 
     QTabWidget* m_pageControl = nullptr;
     QWidget* m_tabCharacters = nullptr;
@@ -130,5 +130,5 @@ private:
     QString m_openFolder;
     QMenu* m_languageMenu = nullptr;
     TFormSettings* m_formSettings = nullptr;
-    std::unique_ptr<TQtTrackedWindow> m_trackedWindow;
+    std::unique_ptr<QtTrackedWindow> m_trackedWindow;
 };

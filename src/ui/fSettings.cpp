@@ -1,8 +1,8 @@
-#include "fSettings.h"
+#include "ui/fSettings.h"
 
 #include "storage/uSettings.h"
-#include "uNamedWidget.h"
-#include "uWindowTranslator.h"
+#include "ui/NamedWidget.h"
+#include "ui/WindowTranslator.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

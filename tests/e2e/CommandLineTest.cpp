@@ -1,5 +1,6 @@
 // The built program run as a process, from a copy in a temporary folder of its own.
 
+#include "ProgramCopy.h"
 #include "FileMode.h"
 #include "SettingsFiles.h"
 #include "TempFolder.h"
@@ -24,8 +25,8 @@ struct RunResult {
 class CommandLineTest : public testing::Test {
 protected:
     void SetUp() override {
-        m_program = m_folder.FilePath(QStringLiteral("brindle"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(BRINDLE_EXECUTABLE), m_program));
+        m_program = CopyProgramInto(m_folder);
+        ASSERT_FALSE(m_program.isEmpty());
         // The shipped word lists, laid beside the program as the build lays them out.
         const QDir builtWords(
             QFileInfo(QStringLiteral(BRINDLE_EXECUTABLE)).dir().filePath(QStringLiteral("Words")));

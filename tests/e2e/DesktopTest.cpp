@@ -1,6 +1,7 @@
 // The built program on a real X server (Xvfb): keys sent to its window, and the
 // clipboard read back by another program after the run has ended.
 
+#include "ProgramCopy.h"
 #include "TempFolder.h"
 
 #include <QDir>
@@ -37,8 +38,8 @@ protected:
 
     void SetUp() override {
         ASSERT_FALSE(s_display.isEmpty()) << "Xvfb did not start";
-        m_program = m_folder.FilePath(QStringLiteral("brindle"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(BRINDLE_EXECUTABLE), m_program));
+        m_program = CopyProgramInto(m_folder);
+        ASSERT_FALSE(m_program.isEmpty());
     }
 
     QProcessEnvironment Environment() const {

@@ -2,6 +2,7 @@
 // tested in five blocks by chi-square (an alarm needs three blocks past the 1%
 // quantile: a false alarm once in 100,000 runs), and measured by `ent`.
 
+#include "ProgramCopy.h"
 #include "ChiSquare.h"
 #include "TempFolder.h"
 
@@ -15,8 +16,8 @@
 namespace {
 
 QByteArray LargeBatch(const TempFolder& folder) {
-    const QString program = folder.FilePath(QStringLiteral("brindle"));
-    if (!QFile::copy(QStringLiteral(BRINDLE_EXECUTABLE), program)) {
+    const QString program = CopyProgramInto(folder);
+    if (program.isEmpty()) {
         return {};
     }
     folder.Write(QStringLiteral("Settings.ini"),

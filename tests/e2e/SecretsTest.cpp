@@ -1,6 +1,7 @@
 // Passwords go where they are asked to go and nowhere else: not to standard error,
 // not into Settings.ini, not onto the command line of the clipboard helper.
 
+#include "ProgramCopy.h"
 #include "TempFolder.h"
 
 #include <QDir>
@@ -13,8 +14,8 @@ namespace {
 
 TEST(SecretsTest, AFileRunWritesThePasswordsToTheFileOnly) {
     TempFolder folder;
-    const QString program = folder.FilePath(QStringLiteral("brindle"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(BRINDLE_EXECUTABLE), program));
+    const QString program = CopyProgramInto(folder);
+    ASSERT_FALSE(program.isEmpty());
     // Long passwords: a chance match with other text is out of the question.
     folder.Write(QStringLiteral("Settings.ini"), "[General]\r\nPasswordLength=24\r\n");
     QProcess process;
@@ -35,6 +36,7 @@ TEST(SecretsTest, AFileRunWritesThePasswordsToTheFileOnly) {
     // Nothing else is left in the folder: no log, no temporary copy.
     EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               (QStringList{QStringLiteral("Settings.ini"), QStringLiteral("brindle"),
+                           QStringLiteral("libbrindle_core.so"), QStringLiteral("libbrindle_ui.so"),
                            QStringLiteral("out.txt")}));
 }
 

@@ -3,7 +3,7 @@
 // password characters than it was given.
 
 #include "FuzzCheck.h"
-#include "generator/uCodePoints.h"
+#include "text/CodePoints.h"
 #include "generator/uPasswordFormat.h"
 
 #include <cstddef>

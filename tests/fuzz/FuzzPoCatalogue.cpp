@@ -3,7 +3,7 @@
 // the header reader reads any text.
 
 #include "FuzzCheck.h"
-#include "i18n/TPoCatalogue.h"
+#include "i18n/PoCatalogue.h"
 #include "i18n/uLanguages.h"
 
 #include <QSet>
@@ -26,10 +26,10 @@ QString WithoutOneLineEnd(QString text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const TPoCatalogue catalogue = TPoCatalogue::Parse(bytes);
+    const PoCatalogue catalogue = PoCatalogue::Parse(bytes);
     const QString probe = QStringLiteral("\u0001probe");
     QSet<QString> seen;
-    for (const TPoCatalogue::Entry& entry : catalogue.Entries()) {
+    for (const PoCatalogue::Entry& entry : catalogue.Entries()) {
         if (entry.Identifier.isEmpty() || seen.contains(entry.Identifier)) {
             continue; // only the first entry of an identifier answers for it
         }

@@ -3,7 +3,7 @@
 
 #include "FakeStoragePlatform.h"
 #include "FuzzCheck.h"
-#include "storage/uStorageLocations.h"
+#include "storage/StorageLocations.h"
 
 #include <cstddef>
 #include <cstdint>

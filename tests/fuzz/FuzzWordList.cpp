@@ -1,7 +1,7 @@
 // Word list files: any bytes read, and every entry is non-empty and trimmed.
 
 #include "FuzzCheck.h"
-#include "wordlists/uWordLists.h"
+#include "wordlists/WordLists.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "ChiSquare.h"
 #include "ScriptedRandom.h"
-#include "generator/Mt19937.h"
-#include "generator/SecureRandom.h"
+#include "random/Mt19937.h"
+#include "random/SecureRandom.h"
 
 #include <QHash>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "generator/TPwdGenWords.h"
 
 #include "ScriptedRandom.h"
-#include "generator/Mt19937.h"
+#include "random/Mt19937.h"
 
 #include <QRegularExpression>
 #include <cctype>
@@ -170,7 +170,7 @@ TEST(ApplyWordCaseTest, RandomCaseNeverMixesInsideAWord) {
 }
 
 TEST(WordCaseListTest, FillsNamesWithValuesAndFindsThem) {
-    TNamedValueList items{{QStringLiteral("kept"), 99}};
+    NamedValueList items{{QStringLiteral("kept"), 99}};
     FillWordCaseList(items);
     ASSERT_EQ(items.size(), 6);
     EXPECT_EQ(items.at(1).Name, QStringLiteral("Original"));

@@ -1,15 +1,15 @@
 #include "i18n/uLanguages.h"
 
 #include "TempFolder.h"
-#include "i18n/uResourceStrings.h"
+#include "i18n/ResourceStrings.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-TLanguageEnvironment Environment(QStringList parameters, QString lang, const char* locale) {
-    TLanguageEnvironment environment;
+LanguageEnvironment Environment(QStringList parameters, QString lang, const char* locale) {
+    LanguageEnvironment environment;
     environment.Parameters = std::move(parameters);
     environment.Variable = [lang](const QString& name) {
         return name == QLatin1String("LANG") ? lang : QString();
@@ -274,11 +274,11 @@ TEST_F(LanguagesFolderTest, ScanSortsByNameAndFindsTheFirstOfACode) {
 }
 
 TEST(LanguageMenuRowsTest, EmptyAndFullCatalogues) {
-    using Kind = TLanguageMenuRow::Kind;
+    using Kind = LanguageMenuRow::Kind;
     TLanguages languages;
     languages.LanguageCode = QStringLiteral("AUTOMATIC");
     QStringList captions;
-    for (const TLanguageMenuRow& row : languages.MenuRows(true)) {
+    for (const LanguageMenuRow& row : languages.MenuRows(true)) {
         captions.append(row.Caption + (row.Checked ? QStringLiteral(" *") : QString()));
     }
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Original (English)"), QStringLiteral("-"),
@@ -304,7 +304,7 @@ TEST(LanguageMenuRowsTest, EmptyAndFullCatalogues) {
                         QStringLiteral("French"),
                         {},
                         {}}};
-    const QList<TLanguageMenuRow> rows = languages.MenuRows(false);
+    const QList<LanguageMenuRow> rows = languages.MenuRows(false);
     ASSERT_EQ(rows.size(), 5);
     EXPECT_EQ(rows.at(1).Caption, QStringLiteral("Autodetect"));
     EXPECT_TRUE(rows.at(1).Checked);

@@ -7,27 +7,27 @@
 namespace {
 
 // A window as the placement memory sees it, with the events a test fires by hand.
-class FakeWindow final : public TTrackedWindow {
+class FakeWindow final : public TrackedWindow {
 public:
-    TWindowRect bounds{200, 150, 600, 389};
-    TWindowRect normalBounds{200, 150, 600, 389};
+    WindowRect bounds{200, 150, 600, 389};
+    WindowRect normalBounds{200, 150, 600, 389};
     TWindowState state = wsNormal;
     bool visible = false;
     bool positionDesigned = false;
-    TWindowRect desktop{0, 0, 1920, 1080};
-    std::vector<TTrackedWindowListener*> listeners;
+    WindowRect desktop{0, 0, 1920, 1080};
+    std::vector<TrackedWindowListener*> listeners;
 
-    TWindowRect Bounds() const override { return bounds; }
-    void SetBounds(const TWindowRect& value) override { bounds = value; }
-    TWindowRect NormalBounds() const override { return normalBounds; }
-    void SetNormalBounds(const TWindowRect& value) override { normalBounds = value; }
+    WindowRect Bounds() const override { return bounds; }
+    void SetBounds(const WindowRect& value) override { bounds = value; }
+    WindowRect NormalBounds() const override { return normalBounds; }
+    void SetNormalBounds(const WindowRect& value) override { normalBounds = value; }
     TWindowState WindowState() const override { return state; }
     void SetWindowState(TWindowState value) override { state = value; }
     bool Visible() const override { return visible; }
     void SetPositionDesigned() override { positionDesigned = true; }
-    TWindowRect DesktopRect() const override { return desktop; }
-    void AddListener(TTrackedWindowListener* listener) override { listeners.push_back(listener); }
-    void RemoveListener(TTrackedWindowListener* listener) override {
+    WindowRect DesktopRect() const override { return desktop; }
+    void AddListener(TrackedWindowListener* listener) override { listeners.push_back(listener); }
+    void RemoveListener(TrackedWindowListener* listener) override {
         listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
     }
 
@@ -88,9 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct DesktopCase {
     const char* name;
-    TWindowRect desktop;
-    TWindowRect stored;
-    TWindowRect expected;
+    WindowRect desktop;
+    WindowRect stored;
+    WindowRect expected;
 };
 
 class MoveIntoDesktopTest : public testing::TestWithParam<DesktopCase> {};
@@ -127,8 +127,8 @@ TEST(FormLocationTrackerTest, AppliesARememberedPlacementWhenShown) {
     tracker.SetForm(&window);
     window.Show();
     EXPECT_TRUE(window.positionDesigned);
-    EXPECT_EQ(window.bounds, (TWindowRect{100, 80, 640, 400}));
-    EXPECT_EQ(window.normalBounds, (TWindowRect{100, 80, 640, 400}));
+    EXPECT_EQ(window.bounds, (WindowRect{100, 80, 640, 400}));
+    EXPECT_EQ(window.normalBounds, (WindowRect{100, 80, 640, 400}));
     EXPECT_EQ(window.state, wsMaximized);
 }
 
@@ -138,7 +138,7 @@ TEST(FormLocationTrackerTest, StoredMinimizedStateOpensNormal) {
     tracker.LoadFromString(QStringLiteral("1,100,80,640,400,1"));
     window.Show();
     EXPECT_EQ(window.state, wsNormal);
-    EXPECT_EQ(window.bounds, (TWindowRect{100, 80, 640, 400}));
+    EXPECT_EQ(window.bounds, (WindowRect{100, 80, 640, 400}));
 }
 
 TEST(FormLocationTrackerTest, NotRememberedIsNotAppliedButRecordedOnClose) {

@@ -2,11 +2,11 @@
 // A stand-in for the machine: program file name, working directory, environment
 // and shell folders as a test sets them.
 
-#include "storage/TStoragePlatform.h"
+#include "storage/StoragePlatform.h"
 
 #include <QHash>
 
-class FakeStoragePlatform final : public TStoragePlatform {
+class FakeStoragePlatform final : public StoragePlatform {
 public:
     QString applicationFileName = QStringLiteral("/opt/brindle/brindle");
     QString workingDirectory = QStringLiteral("/home/user/work");

@@ -2,12 +2,12 @@
 // A dialog service that shows nothing: it records every box and answers file and
 // dialog questions as the test set them up, so no widget test ever blocks.
 
-#include "ui/TDialogService.h"
+#include "ui/DialogService.h"
 
 #include <QStringList>
 #include <functional>
 
-class RecordingDialogService final : public TDialogService {
+class RecordingDialogService final : public DialogService {
 public:
     struct Box {
         QString Kind; // "information", "warning" or "error"
@@ -20,16 +20,24 @@ public:
     QString saveFileAnswer;
     QString openFileAnswer;
     bool openUrlSucceeds = true;
+    // What the last file dialog was opened with.
+    QString askedFolder;
+    FileFilters askedFilters;
     // Run on each dialog instead of its event loop; returns the dialog's result.
     std::function<int(QDialog&)> onExecute;
 
     void ShowInformation(QWidget*, const QString& text) override;
     void ShowWarning(QWidget*, const QString& text) override;
     void ShowError(QWidget*, const QString& text) override;
-    QString AskSaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+    QString AskSaveFileName(QWidget*, const QString& folder, const FileFilters& filters,
+                            const QString&) override {
+        askedFolder = folder;
+        askedFilters = filters;
         return saveFileAnswer;
     }
-    QString AskOpenFileName(QWidget*, const QString&, const QString&) override {
+    QString AskOpenFileName(QWidget*, const QString& folder, const FileFilters& filters) override {
+        askedFolder = folder;
+        askedFilters = filters;
         return openFileAnswer;
     }
     bool OpenUrl(const QString& target) override;

@@ -2,7 +2,7 @@
 // A random source that yields a given list of words, one block per word, so tests
 // can state exact outcomes and count how many words each operation took.
 
-#include "generator/RandomSource.h"
+#include "random/RandomSource.h"
 
 #include <cstddef>
 #include <vector>

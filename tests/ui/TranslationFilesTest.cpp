@@ -3,15 +3,15 @@
 // entry of the template and passes GNU msgfmt's checks.
 
 #include "RecordingDialogService.h"
-#include "generator/Mt19937.h"
-#include "i18n/TPoCatalogue.h"
-#include "i18n/uResourceStrings.h"
+#include "random/Mt19937.h"
+#include "i18n/PoCatalogue.h"
+#include "i18n/ResourceStrings.h"
 #include "i18n/uTranslationKit.h"
 #include "storage/uSettings.h"
 #include "ui/fAbout.h"
 #include "ui/fMain.h"
 #include "ui/fSettings.h"
-#include "ui/uWindowTranslator.h"
+#include "ui/WindowTranslator.h"
 
 #include <QDir>
 #include <QProcess>
@@ -22,9 +22,9 @@ namespace {
 
 const QString kLanguages = QStringLiteral(BRINDLE_LANGUAGES_FOLDER);
 
-QSet<QString> Identifiers(const TPoCatalogue& catalogue) {
+QSet<QString> Identifiers(const PoCatalogue& catalogue) {
     QSet<QString> identifiers;
-    for (const TPoCatalogue::Entry& entry : catalogue.Entries()) {
+    for (const PoCatalogue::Entry& entry : catalogue.Entries()) {
         if (!entry.Identifier.isEmpty()) {
             identifiers.insert(entry.Identifier);
         }
@@ -34,10 +34,10 @@ QSet<QString> Identifiers(const TPoCatalogue& catalogue) {
 
 TEST(TranslationFilesTest, TemplateHoldsEveryTranslatableText) {
     ResetTranslation();
-    const TPoCatalogue pot =
-        TPoCatalogue::LoadFromFile(kLanguages + QStringLiteral("/brindle.pot"));
+    const PoCatalogue pot =
+        PoCatalogue::LoadFromFile(kLanguages + QStringLiteral("/brindle.pot"));
     QString missing;
-    for (const TResourceString* resource : AllResourceStrings()) {
+    for (const ResourceString* resource : AllResourceStrings()) {
         const QString english = QString::fromUtf8(resource->English);
         if (pot.Translate(QString::fromLatin1(resource->Identifier), QStringLiteral("\x01")) !=
             english) {
@@ -57,7 +57,7 @@ TEST(TranslationFilesTest, TemplateHoldsEveryTranslatableText) {
     const QSet<QString> inTemplate = Identifiers(pot);
     for (QWidget* window : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&about),
                             static_cast<QWidget*>(&settingsDialog)}) {
-        for (const TWindowString& string : WindowStrings(*window)) {
+        for (const WindowString& string : WindowStrings(*window)) {
             if (!inTemplate.contains(string.Identifier.toLower())) {
                 missing += QStringLiteral("#: %1\nmsgid \"%2\"\n\n")
                                .arg(string.Identifier, string.English);
@@ -69,17 +69,17 @@ TEST(TranslationFilesTest, TemplateHoldsEveryTranslatableText) {
 
 TEST(TranslationFilesTest, EveryTranslationHoldsTheTemplateAndPassesMsgfmt) {
     const QSet<QString> expected =
-        Identifiers(TPoCatalogue::LoadFromFile(kLanguages + QStringLiteral("/brindle.pot")));
+        Identifiers(PoCatalogue::LoadFromFile(kLanguages + QStringLiteral("/brindle.pot")));
     const QDir folder(kLanguages);
     const QStringList files = folder.entryList({QStringLiteral("*.po")}, QDir::Files);
     EXPECT_GE(files.size(), 6);
     for (const QString& file : files) {
-        const TPoCatalogue catalogue = TPoCatalogue::LoadFromFile(folder.filePath(file));
+        const PoCatalogue catalogue = PoCatalogue::LoadFromFile(folder.filePath(file));
         const QSet<QString> lacking = expected - Identifiers(catalogue);
         EXPECT_TRUE(lacking.isEmpty())
             << file.toStdString() << " lacks "
             << QStringList(lacking.values()).join(QLatin1Char(' ')).toStdString();
-        for (const TPoCatalogue::Entry& entry : catalogue.Entries()) {
+        for (const PoCatalogue::Entry& entry : catalogue.Entries()) {
             if (entry.Source.isEmpty()) {
                 continue; // the header
             }

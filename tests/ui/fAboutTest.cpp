@@ -1,7 +1,7 @@
 #include "ui/fAbout.h"
 
 #include "RecordingDialogService.h"
-#include "app/uConfig.h"
+#include "command/uConfig.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,10 +1,10 @@
 #include "RecordingDialogService.h"
 #include "ScriptedRandom.h"
 #include "TempFolder.h"
-#include "app/uConfig.h"
+#include "command/uConfig.h"
 #include "storage/uSettings.h"
 #include "ui/fMain.h"
-#include "wordlists/uWordLists.h"
+#include "wordlists/WordLists.h"
 
 #include <QAction>
 #include <QApplication>

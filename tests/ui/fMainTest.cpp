@@ -3,11 +3,11 @@
 #include "RecordingDialogService.h"
 #include "ScriptedRandom.h"
 #include "TempFolder.h"
-#include "app/uConfig.h"
-#include "generator/Mt19937.h"
+#include "command/uConfig.h"
+#include "random/Mt19937.h"
 #include "i18n/uTranslationKit.h"
 #include "storage/uSettings.h"
-#include "wordlists/uWordLists.h"
+#include "wordlists/WordLists.h"
 
 #include <QAction>
 #include <QApplication>

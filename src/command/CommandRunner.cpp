@@ -1,0 +1,76 @@
+#include "command/CommandRunner.h"
+
+#include "command/ExitStatus.h"
+#include "generator/PasswordBatch.h"
+#include "storage/PasswordFile.h"
+
+#include <ostream>
+
+namespace {
+
+QString WithLineFeeds(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+} // namespace
+
+CommandRunner::CommandRunner(PasswordParameters parameters, RandomSourceProvider randomSource,
+                             std::ostream& out, ClipboardPublisher clipboard)
+    : m_parameters(std::move(parameters)), m_randomSource(std::move(randomSource)), m_out(out),
+      m_clipboard(std::move(clipboard)) {}
+
+void CommandRunner::Run(const Command& command) {
+    switch (command.Kind) {
+    case CommandKind::File:
+        GenerateToFile(command.FileName);
+        break;
+    case CommandKind::Stdout:
+        GenerateToStdout();
+        break;
+    case CommandKind::Clipboard:
+        GenerateToClipboard();
+        break;
+    case CommandKind::Help:
+        Print(WithLineFeeds(HelpOfAllCommands()) + QLatin1Char('\n'));
+        break;
+    case CommandKind::Version:
+        Print(QStringLiteral("Brindle %1\n").arg(GetAppVersionText()));
+        break;
+    case CommandKind::Interactive:
+    case CommandKind::ServeClipboard:
+        break; // the window library's runs, not commands of this runner
+    }
+}
+
+void CommandRunner::GenerateToFile(const std::optional<QString>& fileName) {
+    if (!fileName || fileName->isEmpty()) {
+        throw UsageError(QStringLiteral("--file needs the name of the file to write."));
+    }
+    WritePasswordFile(*fileName, GenerateBatch());
+}
+
+void CommandRunner::GenerateToStdout() {
+    const QString batch = GenerateBatch();
+    if (!batch.isEmpty()) {
+        Print(WithLineFeeds(batch) + QLatin1Char('\n'));
+    }
+}
+
+void CommandRunner::GenerateToClipboard() {
+    if (!m_clipboard) {
+        throw UserError(QStringLiteral("the clipboard is not available to this run."));
+    }
+    m_clipboard(GenerateBatch());
+}
+
+QString CommandRunner::GenerateBatch() {
+    return GeneratePasswordBatch(m_parameters, m_randomSource());
+}
+
+void CommandRunner::Print(const QString& text) {
+    m_out << text.toStdString();
+    m_out.flush();
+    if (!m_out) {
+        throw UserError(QStringLiteral("cannot write to standard output."));
+    }
+}

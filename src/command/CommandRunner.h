@@ -1,0 +1,39 @@
+#pragma once
+// Performs the command-line commands: one batch from the saved parameters into a
+// file, onto standard output or onto the clipboard, the help and the version. It
+// never waits for a person and chooses no exit status: what goes wrong is thrown,
+// for main to report.
+
+#include "command/uConfig.h"
+#include "generator/PasswordParameters.h"
+
+#include <functional>
+#include <iosfwd>
+
+class RandomSource;
+
+class CommandRunner final {
+public:
+    using RandomSourceProvider = std::function<RandomSource&()>;
+    // Puts a batch on the clipboard; throws UserError when it cannot.
+    using ClipboardPublisher = std::function<void(const QString&)>;
+
+    CommandRunner(PasswordParameters parameters, RandomSourceProvider randomSource,
+                  std::ostream& out, ClipboardPublisher clipboard = {});
+
+    // Throws UsageError for an incomplete command line, UserError for a refused
+    // generation or an output that could not be written.
+    void Run(const Command& command);
+
+private:
+    void GenerateToFile(const std::optional<QString>& fileName);
+    void GenerateToStdout();
+    void GenerateToClipboard();
+    QString GenerateBatch();
+    void Print(const QString& text);
+
+    PasswordParameters m_parameters;
+    RandomSourceProvider m_randomSource;
+    std::ostream& m_out;
+    ClipboardPublisher m_clipboard;
+};

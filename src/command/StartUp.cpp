@@ -1,0 +1,46 @@
+#include "command/StartUp.h"
+
+#include "command/uConfig.h"
+#include "i18n/uLanguages.h"
+#include "storage/StorageLocations.h"
+#include "storage/uSettings.h"
+#include "wordlists/WordLists.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace {
+
+// Qt's own texts (standard buttons, dialogs) in the language in effect, when installed.
+void LoadQtTranslations(const QString& code) {
+    static QTranslator qtTranslator;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!code.isEmpty() &&
+        (qtTranslator.load(QStringLiteral("qtbase_") + code, folder) ||
+         qtTranslator.load(QStringLiteral("qtbase_") + LanguagePart(code), folder))) {
+        QCoreApplication::installTranslator(&qtTranslator);
+    }
+}
+
+} // namespace
+
+void StartUp(const QStringList& parameters) {
+    QCoreApplication::setApplicationName(QStringLiteral("Brindle"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Kelvane"));
+    InitStorageLocations(QStringLiteral("Storage.ini"), QStringLiteral("Kelvane"),
+                         QStringLiteral("Brindle"));
+    Settings.ResetDefaults();
+    Settings.LoadFromFile(GetSettingsFileName());
+    // Before any window exists, in command runs too: their messages are translated as well.
+    LanguageEnvironment environment = SystemLanguageEnvironment();
+    environment.Parameters = parameters;
+    Languages.Initialize(GetApplicationFolder() + QStringLiteral("Languages"),
+                         Settings.LanguageCode, Settings.BiDiCode, environment);
+    LoadQtTranslations(Languages.TranslationCode());
+    SetWordListsFolder(GetApplicationFolder() + QStringLiteral("Words"));
+}
+
+void ShutDown() {
+    Settings.SaveToFile(GetSettingsFileName());
+}

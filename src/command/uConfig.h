@@ -1,0 +1,67 @@
+#pragma once
+// The program shell's facts: the settings file's name, the command line and its
+// help text, and the version.
+
+#include "command/uVersionInfo.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The settings folder followed by "Settings.ini", worked out once and kept for the
+// run so that the load at start-up and the save at the end use the same file.
+QString GetSettingsFileName();
+
+// The help text of the command line: a title, an empty line and one line per
+// command, separated by CR LF, with no line break after the last.
+QString GetCommandLineHelp();
+
+// The help of --help: GetCommandLineHelp followed by the commands this build adds
+// to the documented two.
+QString HelpOfAllCommands();
+
+enum class CommandKind {
+    Interactive, // no command: an ordinary run with the window
+    File,
+    Clipboard,
+    Stdout,
+    Help,
+    Version,
+    ServeClipboard, // the helper run that keeps a clipboard batch on X11; internal
+};
+
+// The switch of the clipboard helper run, which the clipboard starts on X11.
+inline const QString kServeClipboardSwitch = QStringLiteral("--serve-clipboard");
+
+struct Command {
+    CommandKind Kind = CommandKind::Interactive;
+    std::optional<QString> FileName; // the parameter after --file, when there is one
+
+    friend bool operator==(const Command&, const Command&) = default;
+};
+
+// Reads the command from the first parameter alone (the program's name not
+// included); the match is exact and case-sensitive, and later parameters are ignored.
+Command ParseCommandLine(const QStringList& parameters);
+
+// The version compiled in (ReadFileVersion), kept for the run.
+TAppVersion GetAppVersion();
+QString GetAppVersionText();
+// "2.2" for 2.2.0.0, "2.2.1" for 2.2.1.0, "2.2.0.3 Beta" for 2.2.0.3.
+QString VersionText(const TAppVersion& version);
+// The release date of this version (the name is historical: it is no build date).
+QDate GetAppBuildDate();
+// "Brindle 2.2 (2024-09-02)": the line the About window copies.
+QString GetAppVersionLine();
+
+// The maker, as the build names it.
+struct Maker {
+    QString Name;
+    QString Email;
+    QString Website; // scheme and host, without a trailing slash
+};
+Maker GetMaker();
+QString GetWebsiteUrl();     // the site's root page
+QString GetForumUrl();       // the forum page on the same site
+QString GetSupportMailUrl(); // a new e-mail to the support address, with the subject "Brindle"

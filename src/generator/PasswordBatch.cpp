@@ -1,0 +1,118 @@
+#include "generator/PasswordBatch.h"
+
+#include "generator/TPwdGenWords.h"
+#include "i18n/ResourceStrings.h"
+#include "text/Trim.h"
+#include "wordlists/WordLists.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace {
+
+std::unique_ptr<TPwdGen> BuildCharacterGenerator(const PasswordParameters& parameters,
+                                                 RandomSource& source) {
+    auto generator = std::make_unique<TPwdGenCharacters>(source);
+    generator->SetPasswordLength(parameters.PasswordLength);
+    generator->SetCharacterSetOptions(CharacterSetOptionsOf(parameters));
+    generator->SetUsePasswordFormat(parameters.UseCustomFormat);
+    generator->SetPasswordFormat(parameters.CustomFormat);
+    // Checked whether or not the format is used: an empty set is never a request to honour.
+    if (generator->GetCharacters().isEmpty()) {
+        throw GenerationError(ResourceText(rsNoPasswordCharacters));
+    }
+    return generator;
+}
+
+std::unique_ptr<TPwdGen> BuildWordGenerator(const PasswordParameters& parameters,
+                                            RandomSource& source) {
+    // The custom format never applies to pass phrases.
+    auto generator = std::make_unique<TPwdGenWords>(source);
+    generator->SetNumWords(parameters.NumberOfWords);
+    generator->SetDelimiter(parameters.WordDelimiter);
+    generator->SetWordCase(parameters.WordCase);
+    generator->SetAddRandomDigitAndSymbol(parameters.AddRandomDigitAndSymbol);
+    generator->Words() = WordListOf(parameters);
+    return generator;
+}
+
+// The last list read, kept while its file stays the same: the strength label asks
+// for it on every keystroke.
+struct CachedWordList {
+    QString FilePath;
+    qint64 Size = -1;
+    QDateTime Modified;
+    QStringList Words;
+};
+
+const QStringList& ReadThroughCache(const QFileInfo& file) {
+    static CachedWordList cache;
+    const QString path = file.absoluteFilePath();
+    if (cache.FilePath != path || cache.Size != file.size() ||
+        cache.Modified != file.lastModified()) {
+        QStringList words;
+        LoadWordList(path, words);
+        cache = {path, file.size(), file.lastModified(), std::move(words)};
+    }
+    return cache.Words;
+}
+
+} // namespace
+
+CharacterSetOptions CharacterSetOptionsOf(const PasswordParameters& parameters) {
+    return {
+        .UseLowerLetters = parameters.UseLowerLetters,
+        .UseUpperLetters = parameters.UseUpperLetters,
+        .UseDigits = parameters.UseDigits,
+        .DoubleProbabilityOfDigits = parameters.DoubleDigitProbability,
+        .NoSimilarChars = parameters.NoSimilarChars,
+        .UseCustomChars = parameters.UseCustomChars,
+        .CustomChars = parameters.CustomChars,
+    };
+}
+
+QString CharacterSetOf(const PasswordParameters& parameters) {
+    return AssembleCharacterSet(CharacterSetOptionsOf(parameters));
+}
+
+QStringList WordListOf(const PasswordParameters& parameters) {
+    const QString name = TrimControlsAndBlanks(parameters.WordListName);
+    if (name.isEmpty()) {
+        throw GenerationError(ResourceText(rsNoWordListSelected));
+    }
+    const QString fileName = ResolveWordListFileName(name);
+    const QFileInfo file(fileName);
+    if (!file.isFile()) {
+        throw GenerationError(FormatResourceText(rsWordListFileNotFound, {fileName}));
+    }
+    QStringList words = ReadThroughCache(file); // an unreadable file throws WordListError
+    if (words.isEmpty()) {
+        throw GenerationError(ResourceText(rsWordListIsEmpty));
+    }
+    return words;
+}
+
+std::unique_ptr<TPwdGen> BuildPasswordGenerator(const PasswordParameters& parameters,
+                                                RandomSource& source) {
+    if (parameters.GeneratorType == gtWords) {
+        return BuildWordGenerator(parameters, source);
+    }
+    return BuildCharacterGenerator(parameters, source);
+}
+
+QString GeneratePasswordList(TPwdGen& generator, int count) {
+    static const QString kLineBreak = QStringLiteral("\r\n");
+    generator.Prepare();
+    QString text;
+    for (int index = 0; index < count; ++index) {
+        text += generator.Generate();
+        text += kLineBreak;
+    }
+    return TrimTrailingControlsAndBlanks(std::move(text));
+}
+
+QString GeneratePasswordBatch(const PasswordParameters& parameters, RandomSource& source) {
+    const PasswordParameters bounded = WithinWindowLimits(parameters);
+    const std::unique_ptr<TPwdGen> generator = BuildPasswordGenerator(bounded, source);
+    return GeneratePasswordList(*generator, bounded.NumberOfPasswords);
+}

@@ -1,0 +1,89 @@
+#include "generator/PasswordStrength.h"
+
+#include "random/Mt19937.h"
+#include "generator/TPwdGenCase.h"
+#include "generator/TPwdGenWords.h"
+#include "text/CodePoints.h"
+#include "generator/PasswordBatch.h"
+#include "generator/uPasswordFormat.h"
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+// The entropy of the distribution given by how often each outcome occurs.
+template <typename Counts> double EntropyOfCounts(const Counts& counts) {
+    double total = 0;
+    for (const auto& [outcome, count] : counts) {
+        total += count;
+    }
+    double bits = 0;
+    for (const auto& [outcome, count] : counts) {
+        if (count > 0) {
+            const double p = count / total;
+            bits -= p * std::log2(p);
+        }
+    }
+    return bits;
+}
+
+} // namespace
+
+double PasswordBits(const PasswordParameters& parameters) {
+    if (parameters.GeneratorType == gtWords) {
+        QStringList words;
+        try {
+            words = WordListOf(parameters);
+        } catch (const UserError&) {
+            // No list, or one that cannot be read: no pass phrase, no strength.
+        }
+        return PassPhraseBits(parameters, words);
+    }
+    return CharacterPasswordBits(parameters, CharacterSetOf(parameters));
+}
+
+double CharacterPasswordBits(const PasswordParameters& parameters, const QString& characterSet) {
+    std::map<char32_t, double> counts;
+    for (const char32_t member : ToCodePoints(characterSet)) {
+        counts[member] += 1;
+    }
+    std::int64_t kept = std::max(parameters.PasswordLength, 0);
+    if (parameters.UseCustomFormat) {
+        std::int64_t placed = 0;
+        for (const TPwdFmtHolder& holder :
+             ParsePasswordFormat(parameters.CustomFormat, parameters.PasswordLength).Holders) {
+            placed += holder.Count;
+        }
+        kept = std::min(kept, placed);
+    }
+    return EntropyOfCounts(counts) * static_cast<double>(kept);
+}
+
+double PassPhraseBits(const PasswordParameters& parameters, const QStringList& words) {
+    if (words.isEmpty() || parameters.NumberOfWords <= 0) {
+        return 0;
+    }
+    // The case is applied through the generator's own function; the random case
+    // splits each line's weight evenly between its lower- and upper-case forms.
+    Mt19937 unused;
+    std::map<QString, double> outcomes;
+    for (const QString& word : words) {
+        if (parameters.WordCase == pgcRandom) {
+            outcomes[word.toLower()] += 0.5;
+            outcomes[word.toUpper()] += 0.5;
+        } else {
+            outcomes[ApplyWordCase(word, parameters.WordCase, unused)] += 1;
+        }
+    }
+    const double n = parameters.NumberOfWords;
+    double bits = EntropyOfCounts(outcomes) * n;
+    if (parameters.AddRandomDigitAndSymbol) {
+        // The digit's and the symbol's word and side, each of 2n places; the order of
+        // the two insertions tells only when both land on the same side of the same
+        // word (probability 1/2n); then the digit and the symbol themselves.
+        bits += 2 * std::log2(2 * n) + 1 / (2 * n) + std::log2(static_cast<double>(kWordDigits.size())) +
+                std::log2(static_cast<double>(kWordSymbols.size()));
+    }
+    return bits;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// How strong one password of a batch is: the Shannon entropy, in bits, of what the
+// generator can produce with the given parameters, weighing every outcome as the
+// generator draws it (a duplicate member or word line counts twice).
+
+#include "generator/PasswordParameters.h"
+
+#include <QStringList>
+
+// The strength of one password of a batch with these parameters: characters, or
+// words from the list the parameters name (none when it cannot be read).
+double PasswordBits(const PasswordParameters& parameters);
+
+// Characters: the entropy of one draw from the weighted set, times the number of
+// drawn characters the password keeps (a custom format may drop some).
+double CharacterPasswordBits(const PasswordParameters& parameters, const QString& characterSet);
+
+// Pass phrases: the entropy of one word as it comes out of its case (random case
+// adds up to a bit; words that the case makes alike merge), times the number of
+// words, plus where the digit and the symbol go and which they are.
+double PassPhraseBits(const PasswordParameters& parameters, const QStringList& words);

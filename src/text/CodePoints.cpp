@@ -1,0 +1,21 @@
+#include "text/CodePoints.h"
+
+std::u32string ToCodePoints(QStringView text) {
+    std::u32string codePoints;
+    codePoints.reserve(static_cast<std::size_t>(text.size()));
+    for (const char32_t codePoint : text.toUcs4()) {
+        codePoints.push_back(codePoint);
+    }
+    return codePoints;
+}
+
+QString FromCodePoints(std::u32string_view codePoints) {
+    return QString::fromUcs4(codePoints.data(), static_cast<qsizetype>(codePoints.size()));
+}
+
+qsizetype CodePointLengthAt(QStringView text, qsizetype index) {
+    return text.at(index).isHighSurrogate() && index + 1 < text.size() &&
+                   text.at(index + 1).isLowSurrogate()
+               ? 2
+               : 1;
+}

@@ -1,0 +1,73 @@
+#include "ui/QtDialogService.h"
+
+#include "i18n/ResourceStrings.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Brindle");
+
+// The filters as Qt writes them: "Name (patterns);;Name (patterns)".
+QString QtFilter(const FileFilters& filters) {
+    QStringList entries;
+    for (const FileFilter& filter : filters) {
+        entries.append(QStringLiteral("%1 (%2)").arg(filter.Name, filter.Patterns));
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+// A modal box with one OK button, captioned in the interface language.
+void ShowBox(QMessageBox::Icon icon, QWidget* parent, const QString& text) {
+    QMessageBox box(icon, kTitle, text, QMessageBox::Ok, parent);
+    box.button(QMessageBox::Ok)->setText(ResourceText(rsButtonOk));
+    box.exec();
+}
+
+} // namespace
+
+void QtDialogService::ShowInformation(QWidget* parent, const QString& text) {
+    ShowBox(QMessageBox::Information, parent, text);
+}
+
+void QtDialogService::ShowWarning(QWidget* parent, const QString& text) {
+    ShowBox(QMessageBox::Warning, parent, text);
+}
+
+void QtDialogService::ShowError(QWidget* parent, const QString& text) {
+    ShowBox(QMessageBox::Critical, parent, text);
+}
+
+QString QtDialogService::AskSaveFileName(QWidget* parent, const QString& folder,
+                                          const FileFilters& filters, const QString& defaultSuffix) {
+    QFileDialog dialog(parent, QString(), folder, QtFilter(filters));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+QString QtDialogService::AskOpenFileName(QWidget* parent, const QString& folder,
+                                          const FileFilters& filters) {
+    return QFileDialog::getOpenFileName(parent, QString(), folder, QtFilter(filters));
+}
+
+bool QtDialogService::OpenUrl(const QString& target) {
+    const QUrl url(target, QUrl::StrictMode);
+    if (!url.isRelative() && !url.isLocalFile()) {
+        return QDesktopServices::openUrl(url);
+    }
+    // A file name, relative ones taken from the current folder. The desktop opener
+    // starts in the background and cannot report a missing file, so that is checked here.
+    const QFileInfo file(url.isLocalFile() ? url.toLocalFile() : target);
+    return file.exists() && QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+}
+
+int QtDialogService::Execute(QDialog& dialog) {
+    return dialog.exec();
+}

@@ -1,0 +1,12 @@
+#include "ui/ShellOpen.h"
+
+#include "ui/DialogService.h"
+#include "i18n/ResourceStrings.h"
+
+bool ShellOpen(const QString& target, DialogService& dialogs, QWidget* parent) {
+    if (dialogs.OpenUrl(target)) {
+        return true;
+    }
+    dialogs.ShowWarning(parent, FormatResourceText(rsShellExecuteError, {target}));
+    return false;
+}

@@ -1,0 +1,43 @@
+// The window library's entry points, the only symbol the executable looks up in it.
+
+#include "command/WindowLibrary.h"
+#include "i18n/uLanguages.h"
+#include "random/SecureRandom.h"
+#include "storage/StorageLocations.h"
+#include "storage/uSettings.h"
+#include "ui/Clipboard.h"
+#include "ui/QtDialogService.h"
+#include "ui/fMain.h"
+
+#include <QApplication>
+
+namespace {
+
+QCoreApplication* CreateApplication(int& argc, char** argv) {
+    return new QApplication(argc, argv);
+}
+
+int RunMainWindow() {
+    if (const std::optional<bool> rightToLeft = Languages.RightToLeft()) {
+        QGuiApplication::setLayoutDirection(*rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    }
+    Languages.Scan(GetApplicationFolder() + QStringLiteral("Languages"),
+                   GetApplicationFolder() + QStringLiteral("Languages/Flags"));
+    QtDialogService dialogs;
+    TFormMain window(Settings, dialogs, DefaultRandomSource);
+    window.show();
+    return QApplication::exec();
+}
+
+constexpr WindowLibraryEntryPoints kEntryPoints{
+    .CreateApplication = CreateApplication,
+    .RunMainWindow = RunMainWindow,
+    .PublishToClipboard = PublishToClipboard,
+    .ServeClipboard = ServeClipboard,
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT const WindowLibraryEntryPoints* BrindleWindowLibraryEntryPoints() {
+    return &kEntryPoints;
+}

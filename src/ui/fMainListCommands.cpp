@@ -1,0 +1,131 @@
+// The main window's commands on the finished password list: the uniqueness check,
+// case conversion, saving, Select All and the word list file picker. None of them
+// regenerates passwords; each acts on whatever the list holds at that moment.
+
+#include "ui/fMain.h"
+
+#include "generator/ufunctions.h"
+#include "i18n/ResourceStrings.h"
+#include "storage/PasswordFile.h"
+#include "ui/DialogService.h"
+#include "wordlists/WordLists.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
+QStringList TFormMain::PasswordLines() const {
+    // A text ending in a line break has as many lines as line breaks.
+    QStringList lines = m_passwords->toPlainText().split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty()) {
+        lines.removeLast();
+    }
+    return lines;
+}
+
+void TFormMain::SetPasswordLines(const QStringList& lines) {
+    const bool endsWithBreak = m_passwords->toPlainText().endsWith(QLatin1Char('\n'));
+    // One text for the whole list: one layout pass, not one per line.
+    m_passwords->setPlainText(lines.join(QLatin1Char('\n')) +
+                              (endsWithBreak ? QStringLiteral("\n") : QString()));
+}
+
+void TFormMain::ActionCheckUniquenessExecute() {
+    QString duplicate;
+    if (CheckUniqueLines(PasswordLines(), true, duplicate)) {
+        m_dialogs.ShowInformation(this, ResourceText(rsPasswordsAreUnique));
+    } else {
+        m_dialogs.ShowWarning(this, ResourceText(rsFoundDuplicated) + QStringLiteral("\r\n\r\n") +
+                                        duplicate);
+    }
+}
+
+void TFormMain::ActionUpperCaseExecute() {
+    QStringList lines = PasswordLines();
+    LinesToUpperCase(lines);
+    SetPasswordLines(lines);
+}
+
+void TFormMain::ActionLowerCaseExecute() {
+    QStringList lines = PasswordLines();
+    LinesToLowerCase(lines);
+    SetPasswordLines(lines);
+}
+
+void TFormMain::ActionRandomCaseExecute() {
+    try {
+        QStringList lines = PasswordLines();
+        LinesToRandomCase(lines, m_randomSource());
+        SetPasswordLines(lines);
+    } catch (const std::exception& error) {
+        m_dialogs.ShowError(this, QString::fromUtf8(error.what()));
+    }
+}
+
+void TFormMain::ActionSavePasswordsExecute() {
+    const FileFilters filters{{ResourceText(rsFilterTextFiles), QStringLiteral("*.txt")},
+                             {ResourceText(rsFilterAllFiles), QStringLiteral("*.*")}};
+    const QString fileName =
+        m_dialogs.AskSaveFileName(this, m_saveFolder, filters, QStringLiteral("txt"));
+    if (fileName.isEmpty()) {
+        return;
+    }
+    m_saveFolder = QFileInfo(fileName).absolutePath();
+    // The list's text unchanged, with the CR LF line breaks of the program's files.
+    QString text = m_passwords->toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    try {
+        WritePasswordFile(fileName, text);
+    } catch (const FileWriteError& error) {
+        m_dialogs.ShowError(this, error.Message());
+    }
+}
+
+QWidget* TFormMain::FocusedEditField() const {
+    QWidget* focused = focusWidget();
+    if (focused == nullptr) {
+        return nullptr;
+    }
+    if (focused == m_passwords || focused == m_customChars || focused == m_wordDelimiter) {
+        return focused;
+    }
+    // A spin box's text is a line edit inside it; a combo box's does not count.
+    for (QSpinBox* spin : {m_passwordLength, m_numWords, m_numberOfPasswords}) {
+        if (focused == spin || focused->parentWidget() == spin) {
+            return spin;
+        }
+    }
+    return nullptr;
+}
+
+void TFormMain::ActionSelectAllUpdate() {
+    m_actionSelectAll->setEnabled(FocusedEditField() != nullptr);
+}
+
+void TFormMain::ActionSelectAllExecute() {
+    QWidget* field = FocusedEditField();
+    if (auto* list = qobject_cast<QPlainTextEdit*>(field)) {
+        list->selectAll();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+        edit->selectAll();
+    } else if (auto* spin = qobject_cast<QSpinBox*>(field)) {
+        spin->selectAll();
+    }
+}
+
+void TFormMain::SpeedButton_SelectWordListFileClick() {
+    if (m_openFolder.isEmpty()) {
+        m_openFolder = GetWordListsFolder();
+    }
+    const FileFilters filters{{ResourceText(rsFilterWordList), QStringLiteral("*.wordlist")},
+                             {ResourceText(rsFilterTextFiles), QStringLiteral("*.txt")},
+                             {ResourceText(rsFilterAllFiles), QStringLiteral("*.*")}};
+    const QString fileName = m_dialogs.AskOpenFileName(this, m_openFolder, filters);
+    if (!fileName.isEmpty()) {
+        m_openFolder = QFileInfo(fileName).absolutePath();
+        m_wordListName->setEditText(QDir::toNativeSeparators(fileName));
+    }
+}

@@ -1,0 +1,118 @@
+#include "wordlists/WordLists.h"
+
+#include "text/Paths.h"
+#include "text/Lines.h"
+#include "text/Trim.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <algorithm>
+
+namespace {
+
+const QString kExtension = QStringLiteral(".wordlist");
+
+// Written once at start-up, read afterwards.
+QString& WordListsFolder() {
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+void SetWordListsFolder(const QString& folder) {
+    WordListsFolder() = folder.isEmpty() ? QString() : IncludeTrailingSeparator(folder);
+}
+
+QString GetWordListsFolder() {
+    return WordListsFolder();
+}
+
+void ListWordLists(QStringList& target) {
+    ListWordListsInFolder(WordListsFolder(), target, true);
+}
+
+void ListWordListsInFolder(const QString& folder, QStringList& target, bool sorted) {
+    QStringList names;
+    if (!folder.isEmpty()) {
+        const QDir dir(folder);
+        const QStringList files =
+            dir.entryList({QStringLiteral("*") + kExtension},
+                          QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+        for (const QString& file : files) {
+            names.append(WordListNameFromFileName(IncludeTrailingSeparator(folder) + file));
+        }
+    }
+    if (sorted) {
+        std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        });
+    }
+    target = names;
+}
+
+QString WordListNameFromFileName(const QString& fileName) {
+    const qsizetype nameStart =
+        std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\'))) +
+        1;
+    const qsizetype lastDot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (lastDot < nameStart || QStringView(fileName).mid(lastDot) != kExtension) {
+        return fileName;
+    }
+    return fileName.mid(nameStart, lastDot - nameStart);
+}
+
+QString WordListFileNameFromName(const QString& name) {
+    return WordListsFolder() + name + kExtension;
+}
+
+QString ResolveWordListFileName(const QString& nameOrFileName) {
+    const bool isFileName =
+        nameOrFileName.contains(QLatin1Char('/')) || nameOrFileName.contains(QLatin1Char('\\'));
+    return isFileName ? nameOrFileName : WordListFileNameFromName(nameOrFileName);
+}
+
+void LoadWordList(const QString& fileName, QStringList& words) {
+    words.clear();
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw WordListError(QStringLiteral("Unable to open file \"%1\"").arg(fileName));
+    }
+    words = WordListFromBytes(file.readAll());
+}
+
+QStringList WordListFromBytes(const QByteArray& bytes) {
+    // No byte-order mark is recognised: one stays at the start of the first line.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString text = decoder(bytes);
+    QStringList words = SplitLines(text);
+    // The text after the last line break is a line only when it holds something.
+    if (!words.isEmpty() && words.last().isEmpty()) {
+        words.removeLast();
+    }
+    RemoveWordListHeader(words);
+    CleanWordList(words);
+    return words;
+}
+
+void RemoveWordListHeader(QStringList& words) {
+    const qsizetype headerLines = std::find_if_not(words.cbegin(), words.cend(),
+                                                   [](const QString& line) {
+                                                       return line.startsWith(QLatin1String("###"));
+                                                   }) -
+                                  words.cbegin();
+    words.remove(0, headerLines);
+}
+
+void CleanWordList(QStringList& words) {
+    QStringList entries;
+    entries.reserve(words.size());
+    for (const QString& line : std::as_const(words)) {
+        QString entry = TrimControlsAndBlanks(line);
+        if (!entry.isEmpty()) {
+            entries.append(std::move(entry));
+        }
+    }
+    words = std::move(entries);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The word lists: "*.wordlist" files in the Words folder beside the executable,
+// known by their names (the file name without folder and ".wordlist"), and read
+// into lists of entries. Nothing is kept in memory: every call lists or reads afresh.
+
+#include "text/UserError.h"
+
+#include <QString>
+#include <QStringList>
+
+// A word list file that cannot be read; the message names the file.
+class WordListError : public UserError {
+public:
+    using UserError::UserError;
+};
+
+// The folder with a separator added unless it ends in one; the empty text stays empty.
+void SetWordListsFolder(const QString& folder);
+QString GetWordListsFolder();
+
+// The names of the word lists in the Words folder, sorted without regard to case.
+void ListWordLists(QStringList& target);
+// The names of the plain files directly in folder whose names end in ".wordlist",
+// letter case ignored (hidden files included); a folder that cannot be read gives none.
+void ListWordListsInFolder(const QString& folder, QStringList& target, bool sorted);
+
+// The file name without its folder and ".wordlist" when the extension is exactly
+// that; otherwise the file name unchanged.
+QString WordListNameFromFileName(const QString& fileName);
+QString WordListFileNameFromName(const QString& name);
+// A text with "/" or "\" anywhere is a file name; anything else is a list name.
+QString ResolveWordListFileName(const QString& nameOrFileName);
+
+// Replaces words by the entries of the file. Throws WordListError, leaving words
+// empty, when the file cannot be opened.
+void LoadWordList(const QString& fileName, QStringList& words);
+// The entries of a word list file's bytes, as LoadWordList reads them.
+QStringList WordListFromBytes(const QByteArray& bytes);
+// Removes the "###" lines at the very top.
+void RemoveWordListHeader(QStringList& words);
+// Trims codes 0 to 32 from both ends of every line and drops the lines left empty.
+void CleanWordList(QStringList& words);

@@ -1,0 +1,162 @@
+#include "command/CommandRunner.h"
+
+#include "ScriptedRandom.h"
+#include "TempFolder.h"
+#include "storage/uSettings.h"
+#include "command/ExitStatus.h"
+#include "random/Mt19937.h"
+#include "random/SecureRandom.h"
+#include "text/UserError.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+class CommandRunnerTest : public testing::Test {
+protected:
+    // Each batch: two passwords of two characters from "ab", drawn as "ab" and "ba";
+    // the script holds two batches.
+    CommandRunnerTest()
+        : m_source({ScriptedRandom::WordFor(0, 2), ScriptedRandom::WordFor(1, 2),
+                    ScriptedRandom::WordFor(1, 2), ScriptedRandom::WordFor(0, 2),
+                    ScriptedRandom::WordFor(0, 2), ScriptedRandom::WordFor(1, 2),
+                    ScriptedRandom::WordFor(1, 2), ScriptedRandom::WordFor(0, 2)}) {
+        m_parameters.GeneratorType = gtCharacters;
+        m_parameters.UseCustomChars = true;
+        m_parameters.CustomChars = QStringLiteral("ab");
+        m_parameters.PasswordLength = 2;
+        m_parameters.NumberOfPasswords = 2;
+    }
+
+    // The exit status main would choose, with the error's text in m_err.
+    ExitStatus Run(const Command& command) {
+        return Run(command, [this]() -> RandomSource& { return m_source; });
+    }
+    ExitStatus Run(const Command& command, CommandRunner::RandomSourceProvider source) {
+        CommandRunner runner(m_parameters, std::move(source), m_out, m_clipboard);
+        try {
+            runner.Run(command);
+            return ExitStatus::Success;
+        } catch (const UsageError& error) {
+            m_err << error.what();
+            return ExitStatus::Usage;
+        } catch (const UserError& error) {
+            m_err << error.what();
+            return ExitStatus::Failure;
+        }
+    }
+    Command ToFile(const QString& name) const {
+        return {CommandKind::File, m_folder.FilePath(name)};
+    }
+
+    TempFolder m_folder;
+    PasswordParameters m_parameters;
+    ScriptedRandom m_source;
+    std::ostringstream m_out;
+    std::ostringstream m_err;
+    CommandRunner::ClipboardPublisher m_clipboard;
+};
+
+TEST_F(CommandRunnerTest, FileReceivesTheBatchExactly) {
+    EXPECT_EQ(Run(ToFile(QStringLiteral("out.txt"))), ExitStatus::Success);
+    EXPECT_EQ(m_folder.Read(QStringLiteral("out.txt")), QByteArray("ab\r\nba"));
+    EXPECT_EQ(m_out.str(), "");
+    EXPECT_EQ(m_err.str(), "");
+}
+
+TEST_F(CommandRunnerTest, StdoutEndsEveryPasswordWithLineFeed) {
+    EXPECT_EQ(Run({CommandKind::Stdout, {}}), ExitStatus::Success);
+    EXPECT_EQ(m_out.str(), "ab\nba\n");
+}
+
+TEST_F(CommandRunnerTest, StdoutOfAnEmptyBatchIsEmpty) {
+    m_parameters.UseCustomFormat = true; // with an empty pattern every password is empty
+    EXPECT_EQ(Run({CommandKind::Stdout, {}}), ExitStatus::Success);
+    EXPECT_EQ(m_out.str(), "");
+}
+
+TEST_F(CommandRunnerTest, RefusedGenerationReportsAndLeavesTheFileAlone) {
+    m_parameters.UseCustomChars = false;
+    m_folder.Write(QStringLiteral("out.txt"), "keep me");
+    EXPECT_EQ(Run(ToFile(QStringLiteral("out.txt"))), ExitStatus::Failure);
+    EXPECT_EQ(m_err.str(), "Selected parameters do not allow any characters to be used "
+                           "for generation of passwords.");
+    EXPECT_EQ(m_folder.Read(QStringLiteral("out.txt")), QByteArray("keep me"));
+}
+
+TEST_F(CommandRunnerTest, UnavailableSecureSourceRefusesGeneration) {
+    m_folder.Write(QStringLiteral("out.txt"), "keep me");
+    const ExitStatus status = Run(ToFile(QStringLiteral("out.txt")), []() -> RandomSource& {
+        throw RandomSourceError(
+            QStringLiteral("The secure random number generator could not be initialised."));
+    });
+    EXPECT_EQ(status, ExitStatus::Failure);
+    EXPECT_EQ(m_err.str(),
+              "The secure random number generator could not be initialised.");
+    EXPECT_EQ(m_folder.Read(QStringLiteral("out.txt")), QByteArray("keep me"));
+}
+
+TEST_F(CommandRunnerTest, MissingFileNameIsAUsageError) {
+    for (const Command& command :
+         {Command{CommandKind::File, std::nullopt}, Command{CommandKind::File, QString()}}) {
+        m_err.str({});
+        EXPECT_EQ(Run(command), ExitStatus::Usage);
+        EXPECT_EQ(m_err.str(), "--file needs the name of the file to write.");
+    }
+    EXPECT_EQ(m_source.WordsDrawn(), 0u);
+}
+
+TEST_F(CommandRunnerTest, UnwritableFileIsNamedInTheError) {
+    const Command command = ToFile(QStringLiteral("no/such/folder.txt"));
+    EXPECT_EQ(Run(command), ExitStatus::Failure);
+    EXPECT_EQ(
+        m_err.str().rfind("Cannot write \"" + command.FileName->toStdString() + "\": ", 0),
+        0u)
+        << m_err.str();
+}
+
+TEST_F(CommandRunnerTest, SavedParametersAreBoundedLikeTheWindowsControls) {
+    Mt19937 source;
+    TSettings defaults;
+    defaults.ResetDefaults();
+    m_parameters = defaults;
+    m_parameters.PasswordLength = 5000;
+    m_parameters.NumberOfPasswords = 0;
+    EXPECT_EQ(Run({CommandKind::Stdout, {}}, [&source]() -> RandomSource& { return source; }),
+              ExitStatus::Success);
+    EXPECT_EQ(m_out.str().size(), 1001u); // one password of 1000 characters and its line feed
+}
+
+TEST_F(CommandRunnerTest, ClipboardReceivesTheBatchOrItsFailureIsReported) {
+    QString published;
+    m_clipboard = [&published](const QString& text) { published = text; };
+    EXPECT_EQ(Run({CommandKind::Clipboard, {}}), ExitStatus::Success);
+    EXPECT_EQ(published, QStringLiteral("ab\r\nba"));
+
+    m_clipboard = [](const QString&) { throw UserError(QStringLiteral("no clipboard here")); };
+    EXPECT_EQ(Run({CommandKind::Clipboard, {}}), ExitStatus::Failure);
+    EXPECT_EQ(m_err.str(), "no clipboard here");
+}
+
+TEST_F(CommandRunnerTest, RefusedGenerationLeavesTheClipboardAlone) {
+    bool published = false;
+    m_clipboard = [&published](const QString&) { published = true; };
+    m_parameters.UseCustomChars = false;
+    EXPECT_EQ(Run({CommandKind::Clipboard, {}}), ExitStatus::Failure);
+    EXPECT_FALSE(published);
+}
+
+TEST_F(CommandRunnerTest, HelpAndVersionGoToStandardOutput) {
+    EXPECT_EQ(Run({CommandKind::Help, {}}), ExitStatus::Success);
+    EXPECT_EQ(m_out.str(), QString(HelpOfAllCommands())
+                                   .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                   .toStdString() +
+                               "\n");
+    m_out.str({});
+    EXPECT_EQ(Run({CommandKind::Version, {}}), ExitStatus::Success);
+    EXPECT_EQ(m_out.str(), "Brindle 2.2\n");
+    EXPECT_EQ(m_source.WordsDrawn(), 0u);
+}
+
+} // namespace

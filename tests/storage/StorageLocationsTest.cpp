@@ -1,0 +1,159 @@
+#include "storage/StorageLocations.h"
+
+#include "FakeStoragePlatform.h"
+#include "TempFolder.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kSep = QDir::separator();
+const QString kVendor = QStringLiteral("Kelvane");
+const QString kApp = QStringLiteral("Brindle");
+
+struct TemplateCase {
+    const char* name;
+    const char* storageIni; // nullptr: no Storage.ini at all
+    // The expected folder; "<APP>" stands for the program's folder, "<SEP>" for the native
+    // separator.
+    const char* expected;
+};
+
+class StorageTemplateTest : public testing::TestWithParam<TemplateCase> {
+protected:
+    StorageTemplateTest() {
+        m_platform.applicationFileName = m_folder.FilePath(QStringLiteral("brindle"));
+        m_platform.environment.insert(QStringLiteral("APPDATA"),
+                                      QStringLiteral("/home/user/.data"));
+        m_platform.environment.insert(QStringLiteral("NAME"), QStringLiteral("bob"));
+        m_platform.environment.insert(QStringLiteral("MACRO"), QStringLiteral("#APPNAME#"));
+        m_platform.environment.insert(QStringLiteral("EMPTY"), QString());
+    }
+    QString Expected(const char* text) const {
+        return QString::fromUtf8(text)
+            .replace(QStringLiteral("<APP>"), m_folder.Path() + kSep)
+            .replace(QStringLiteral("<SEP>"), kSep);
+    }
+
+    TempFolder m_folder;
+    FakeStoragePlatform m_platform;
+};
+
+TEST_P(StorageTemplateTest, GivesTheSettingsFolder) {
+    if (GetParam().storageIni != nullptr) {
+        m_folder.Write(QStringLiteral("Storage.ini"), GetParam().storageIni);
+    }
+    const bool exists =
+        InitStorageLocations(QStringLiteral("Storage.ini"), kVendor, kApp, m_platform);
+    EXPECT_EQ(exists, GetParam().storageIni != nullptr);
+    EXPECT_EQ(GetStorageFolder(), Expected(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StorageTemplateTest,
+    testing::Values(
+        TemplateCase{"NoOverrideFile", nullptr, "<APP>"},
+        TemplateCase{"EmptyOverrideFile", "", "<APP>"},
+        TemplateCase{"UserDocuments", "#USERDOCUMENTS#MyData", "/home/user/Documents/MyData<SEP>"},
+        TemplateCase{"User", "#USER#", "/home/user/Documents/Kelvane<SEP>Brindle<SEP>"},
+        TemplateCase{"AllWithoutPublicDocumentsStaysLiteral", "#ALL#", "#ALL#<SEP>"},
+        TemplateCase{"PublicDocumentsMissingStaysLiteral", "#PUBLICDOCUMENTS#x",
+                     "#PUBLICDOCUMENTS#x<SEP>"},
+        TemplateCase{"AppDir", "#APPDIR#Settings", "<APP>Settings<SEP>"},
+        TemplateCase{"AppDirDoubledSeparatorKept", "#APPDIR#\\Settings", "<APP>\\Settings<SEP>"},
+        TemplateCase{"WorkingDir", "#WORKINGDIR#\\Data", "/home/user/work\\Data<SEP>"},
+        TemplateCase{"Profile", "#USERPROFILE#.config/#APPNAME#",
+                     "/home/user<SEP>.config/Brindle<SEP>"},
+        TemplateCase{"VendorAndName", "#APPVENDOR#-#APPNAME#", "Kelvane-Brindle<SEP>"},
+        TemplateCase{"EnvironmentAndMacros", "%APPDATA%\\#APPVENDOR#\\#APPNAME#",
+                     "/home/user/.data\\Kelvane\\Brindle<SEP>"},
+        TemplateCase{"UnsetVariableStays", "%UNSET%/x", "%UNSET%/x/"},
+        TemplateCase{"EmptyVariableStays", "/a/%EMPTY%", "/a/%EMPTY%<SEP>"},
+        TemplateCase{"WrongCaseMacroStays", "#appdir#x", "#appdir#x<SEP>"},
+        TemplateCase{"VariableValueIsNotSearchedForMacros", "/a/%MACRO%", "/a/#APPNAME#<SEP>"},
+        TemplateCase{"TrailingLineBreakKept", "conf\r\n", "conf\r\n<SEP>"},
+        TemplateCase{"RelativeTemplateUnchanged", "settings", "settings<SEP>"},
+        TemplateCase{"TrailingBackslashIsASeparator", "C:\\Data\\", "C:\\Data\\"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StorageMacrosTest, MacroValueWithPercentReferencesIsSearchedForVariables) {
+    TempFolder folder;
+    FakeStoragePlatform platform;
+    platform.applicationFileName = folder.FilePath(QStringLiteral("brindle"));
+    platform.userProfile = QStringLiteral("/home/%NAME%");
+    platform.environment.insert(QStringLiteral("NAME"), QStringLiteral("bob"));
+    folder.Write(QStringLiteral("Storage.ini"), "#USERPROFILE#");
+    InitStorageLocations(QStringLiteral("Storage.ini"), kVendor, kApp, platform);
+    EXPECT_EQ(GetStorageFolder(), QStringLiteral("/home/bob") + kSep);
+}
+
+TEST(StorageMacrosTest, InsertedValuesAreNotSearchedAgain) {
+    FakeStoragePlatform platform;
+    platform.userDocuments = QStringLiteral("/home/my#docs");
+    EXPECT_EQ(ExpandStorageMacros(QStringLiteral("#USERDOCUMENTS##APPNAME#"), kVendor, kApp, false,
+                                  platform),
+              QStringLiteral("/home/my#docs") + kSep + QStringLiteral("Brindle"));
+}
+
+struct ExpandCase {
+    const char* name;
+    const char* text;
+    bool removeUnknown;
+    const char* expected;
+};
+
+class ExpandTest : public testing::TestWithParam<ExpandCase> {
+protected:
+    ExpandTest() { m_platform.environment.insert(QStringLiteral("HOME"), QStringLiteral("/h")); }
+    FakeStoragePlatform m_platform;
+};
+
+TEST_P(ExpandTest, MacrosThenVariables) {
+    const QString macros = ExpandStorageMacros(QString::fromUtf8(GetParam().text), kVendor, kApp,
+                                               GetParam().removeUnknown, m_platform);
+    EXPECT_EQ(ExpandEnvironmentVariables(macros, GetParam().removeUnknown, m_platform),
+              QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExpandTest,
+    testing::Values(ExpandCase{"UnknownMacroKept", "a#X#b", false, "a#X#b"},
+                    ExpandCase{"UnknownMacroRemoved", "a#X#b#APPNAME#", true, "abBrindle"},
+                    ExpandCase{"UnknownVariableKept", "%NOPE%%HOME%", false, "%NOPE%/h"},
+                    ExpandCase{"UnknownVariableRemoved", "%NOPE%%HOME%x", true, "/hx"},
+                    ExpandCase{"EmptyNameRemoved", "a%%b", true, "ab"},
+                    ExpandCase{"LonePercentKept", "50%", true, "50%"},
+                    ExpandCase{"LoneHashKept", "#APPNAME", true, "#APPNAME"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FindEnclosedTest, FindsTheNextPairFromTheOffset) {
+    qsizetype start = -1;
+    qsizetype length = -1;
+    EXPECT_TRUE(FindEnclosed(QStringLiteral("ab#cd#ef#"), QStringLiteral("#"), 0, start, length));
+    EXPECT_EQ(start, 2);
+    EXPECT_EQ(length, 4);
+    EXPECT_TRUE(FindEnclosed(QStringLiteral("ab#cd#ef#"), QStringLiteral("#"), 3, start, length));
+    EXPECT_EQ(start, 5);
+    EXPECT_EQ(length, 4);
+    EXPECT_FALSE(FindEnclosed(QStringLiteral("ab#cd#ef#"), QStringLiteral("#"), 6, start, length));
+    EXPECT_FALSE(FindEnclosed(QStringLiteral("none"), QStringLiteral("#"), 0, start, length));
+}
+
+TEST(BuildFolderPathTest, JoinsNonEmptyPartsEachEndingInASeparator) {
+    EXPECT_EQ(BuildFolderPath(QStringLiteral("/a"),
+                              {QStringLiteral("b"), QString(), QStringLiteral("c/")}),
+              QStringLiteral("/a") + kSep + QStringLiteral("b") + kSep + QStringLiteral("c/"));
+    EXPECT_EQ(BuildFolderPath(QString(), {QStringLiteral("b")}), QStringLiteral("b") + kSep);
+    EXPECT_EQ(BuildFolderPath(QStringLiteral("C:\\x\\"), {}), QStringLiteral("C:\\x\\"));
+}
+
+TEST(ApplicationFolderTest, IsTheProgramsFolderWithItsSeparator) {
+    FakeStoragePlatform platform;
+    platform.applicationFileName = QStringLiteral("C:\\Program Files\\Brindle\\brindle.exe");
+    EXPECT_EQ(GetApplicationFolder(platform), QStringLiteral("C:\\Program Files\\Brindle\\"));
+    platform.applicationFileName = QStringLiteral("/usr/lib/brindle/brindle");
+    EXPECT_EQ(GetApplicationFolder(platform), QStringLiteral("/usr/lib/brindle/"));
+}
+
+} // namespace

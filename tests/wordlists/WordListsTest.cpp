@@ -1,0 +1,152 @@
+#include "wordlists/WordLists.h"
+
+#include "TempFolder.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kSep = QDir::separator();
+
+class WordListFolderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name :
+             {"Zeta.wordlist", "alpha.wordlist", "Beta.wordlist", "Big.List.wordlist",
+              "Shout.WORDLIST", ".hidden.wordlist", "notes.txt", "sub/inner.wordlist"}) {
+            QDir(m_folder.Path()).mkpath(QStringLiteral("sub"));
+            m_folder.Write(QString::fromLatin1(name), "word\n");
+        }
+        QDir(m_folder.Path()).mkdir(QStringLiteral("folder.wordlist"));
+        SetWordListsFolder(m_folder.Path());
+    }
+    void TearDown() override { SetWordListsFolder(QString()); }
+
+    TempFolder m_folder;
+};
+
+TEST_F(WordListFolderTest, ListsPlainFilesByNameSortedWithoutRegardToCase) {
+    QStringList names{QStringLiteral("stale entry")};
+    ListWordLists(names);
+    const QString shout = m_folder.Path() + kSep + QStringLiteral("Shout.WORDLIST");
+    EXPECT_EQ(names, (QStringList{QStringLiteral(".hidden"), shout, QStringLiteral("alpha"),
+                                  QStringLiteral("Beta"), QStringLiteral("Big.List"),
+                                  QStringLiteral("Zeta")}));
+}
+
+TEST_F(WordListFolderTest, UnsortedListingHasTheSameNames) {
+    QStringList names;
+    ListWordListsInFolder(m_folder.Path(), names, false);
+    EXPECT_EQ(names.size(), 6);
+    EXPECT_TRUE(names.contains(QStringLiteral("Big.List")));
+}
+
+TEST_F(WordListFolderTest, MissingFolderListsNothing) {
+    QStringList names{QStringLiteral("stale entry")};
+    ListWordListsInFolder(m_folder.FilePath(QStringLiteral("missing")), names, true);
+    EXPECT_EQ(names, QStringList());
+}
+
+TEST_F(WordListFolderTest, NamesAndFileNamesResolve) {
+    const QString folder = m_folder.Path() + kSep;
+    EXPECT_EQ(GetWordListsFolder(), folder);
+    EXPECT_EQ(ResolveWordListFileName(QStringLiteral("Big.List")),
+              folder + QStringLiteral("Big.List.wordlist"));
+    EXPECT_EQ(ResolveWordListFileName(QStringLiteral("abc")),
+              folder + QStringLiteral("abc.wordlist"));
+    EXPECT_EQ(ResolveWordListFileName(QStringLiteral("sub\\abc.txt")),
+              QStringLiteral("sub\\abc.txt"));
+    EXPECT_EQ(ResolveWordListFileName(QStringLiteral("/x/Shout.WORDLIST")),
+              QStringLiteral("/x/Shout.WORDLIST"));
+}
+
+struct NameCase {
+    const char* name;
+    const char* fileName;
+    const char* expected;
+};
+
+class WordListNameTest : public testing::TestWithParam<NameCase> {};
+
+TEST_P(WordListNameTest, IsTheFileNameWithoutFolderAndExactExtension) {
+    EXPECT_EQ(WordListNameFromFileName(QString::fromUtf8(GetParam().fileName)),
+              QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WordListNameTest,
+    testing::Values(NameCase{"WindowsPath", "C:\\Prog\\Words\\English.wordlist", "English"},
+                    NameCase{"PosixPath", "/usr/lib/brindle/Words/Big.List.wordlist", "Big.List"},
+                    NameCase{"NoFolder", "abc.wordlist", "abc"},
+                    NameCase{"OtherCaseKeepsFullName", "/w/Shout.WordList", "/w/Shout.WordList"},
+                    NameCase{"DotInFolderOnly", "/w.wordlist/abc", "/w.wordlist/abc"},
+                    NameCase{"Hidden", "/w/.wordlist", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SetWordListsFolderTest, AddsASeparatorOnlyWhenMissing) {
+    SetWordListsFolder(QStringLiteral("/a/Words"));
+    EXPECT_EQ(GetWordListsFolder(), QStringLiteral("/a/Words") + kSep);
+    SetWordListsFolder(QStringLiteral("C:\\Words\\"));
+    EXPECT_EQ(GetWordListsFolder(), QStringLiteral("C:\\Words\\"));
+    SetWordListsFolder(QString());
+    EXPECT_EQ(GetWordListsFolder(), QString());
+}
+
+struct ReadCase {
+    const char* name;
+    const char* bytes;
+    QStringList expected;
+};
+
+class LoadWordListTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(LoadWordListTest, KeepsTheEntriesAsTheyStand) {
+    TempFolder folder;
+    folder.Write(QStringLiteral("list.wordlist"), GetParam().bytes);
+    QStringList words{QStringLiteral("stale")};
+    LoadWordList(folder.FilePath(QStringLiteral("list.wordlist")), words);
+    EXPECT_EQ(words, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadWordListTest,
+    testing::Values(
+        ReadCase{"HeaderThenEmptyLine",
+                 "### Title\n### 3 entries\n\none\ntwo\n",
+                 {QStringLiteral("one"), QStringLiteral("two")}},
+        ReadCase{"EmptyFirstLineEndsTheHeader", "\n### note\n", {QStringLiteral("### note")}},
+        ReadCase{"IndentedHashesAreNoHeader",
+                 " ### x\nword",
+                 {QStringLiteral("### x"), QStringLiteral("word")}},
+        ReadCase{
+            "HashesLaterAreOrdinary", "a\n###b\n", {QStringLiteral("a"), QStringLiteral("###b")}},
+        ReadCase{"BlanksTrimmedDuplicatesKept",
+                 "  apple  \napple\n\t\n",
+                 {QStringLiteral("apple"), QStringLiteral("apple")}},
+        ReadCase{"InnerBlanksKept", "ice cream\r\n", {QStringLiteral("ice cream")}},
+        ReadCase{
+            "AllLineEnds",
+            "a\rb\r\nc\nd",
+            {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}},
+        ReadCase{"ByteOrderMarkKept",
+                 "\xEF\xBB\xBF### not a header\nx",
+                 {QStringLiteral("\uFEFF### not a header"), QStringLiteral("x")}},
+        ReadCase{"OnlyHeaderAndBlanks", "### a\n###\n \n\t\n", {}},
+        ReadCase{"Utf8Words", "\xC3\xA9t\xC3\xA9\n", {QString::fromUtf8("\xC3\xA9t\xC3\xA9")}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoadWordListTest, UnopenableFileNamesItAndLeavesNoWords) {
+    TempFolder folder;
+    const QString missing = folder.FilePath(QStringLiteral("missing.wordlist"));
+    QStringList words{QStringLiteral("stale")};
+    try {
+        LoadWordList(missing, words);
+        FAIL() << "a missing file was read";
+    } catch (const WordListError& error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("Unable to open file \"%1\"").arg(missing));
+    }
+    EXPECT_EQ(words, QStringList());
+}
+
+} // namespace
