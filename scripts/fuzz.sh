@@ -6,10 +6,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${FUZZ_SECONDS:-60}
-targets=(FuzzSettings FuzzStorageTemplate FuzzPlacement FuzzWordList FuzzPasswordFormat FuzzPoCatalogue)
 
 "$root/scripts/install-deps.sh"
 cmake --preset fuzz -S "$root" >/dev/null
+mapfile -t targets <"$root/build/fuzz/fuzz-targets.txt"
 cmake --build "$root/build/fuzz" --target "${targets[@]}"
 
 findings="$root/build/fuzz/findings"

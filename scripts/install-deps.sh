@@ -11,7 +11,7 @@ packages=(
   xvfb xauth xdotool xclip
   gettext
   dpkg-dev desktop-file-utils appstream
-  clang libclang-rt-14-dev ent
+  clang libclang-rt-14-dev clang-format ent time
 )
 
 missing=()

@@ -66,6 +66,11 @@ void RunCommand(const Command& command, CommandRunner::ClipboardPublisher clipbo
 ExitStatus Run(int& argc, char* argv[]) {
     const QStringList parameters = ParametersOf(argc, argv);
     const Command command = ParseCommandLine(parameters);
+    if (command.Kind == CommandKind::Version) {
+        // Needs neither the settings nor a language: nothing to bring up or write back.
+        CommandRunner(Settings, DefaultRandomSource, std::cout).Run(command);
+        return ExitStatus::Success;
+    }
     if (!NeedsDisplay(command.Kind)) {
         const QCoreApplication application(argc, argv);
         StartUp(parameters);

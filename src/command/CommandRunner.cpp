@@ -12,6 +12,10 @@ QString WithLineFeeds(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+QByteArray WithLineFeeds(QByteArray bytes) {
+    return bytes.replace("\r\n", "\n");
+}
+
 } // namespace
 
 CommandRunner::CommandRunner(PasswordParameters parameters, RandomSourceProvider randomSource,
@@ -50,9 +54,9 @@ void CommandRunner::GenerateToFile(const std::optional<QString>& fileName) {
 }
 
 void CommandRunner::GenerateToStdout() {
-    const QString batch = GenerateBatch();
+    const QByteArray batch = GenerateBatch();
     if (!batch.isEmpty()) {
-        Print(WithLineFeeds(batch) + QLatin1Char('\n'));
+        Print(WithLineFeeds(batch) + '\n');
     }
 }
 
@@ -60,15 +64,19 @@ void CommandRunner::GenerateToClipboard() {
     if (!m_clipboard) {
         throw UserError(QStringLiteral("the clipboard is not available to this run."));
     }
-    m_clipboard(GenerateBatch());
+    m_clipboard(QString::fromUtf8(GenerateBatch()));
 }
 
-QString CommandRunner::GenerateBatch() {
+QByteArray CommandRunner::GenerateBatch() {
     return GeneratePasswordBatch(m_parameters, m_randomSource());
 }
 
 void CommandRunner::Print(const QString& text) {
-    m_out << text.toStdString();
+    Print(text.toUtf8());
+}
+
+void CommandRunner::Print(const QByteArray& bytes) {
+    m_out.write(bytes.constData(), bytes.size());
     m_out.flush();
     if (!m_out) {
         throw UserError(QStringLiteral("cannot write to standard output."));

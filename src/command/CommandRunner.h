@@ -29,8 +29,9 @@ private:
     void GenerateToFile(const std::optional<QString>& fileName);
     void GenerateToStdout();
     void GenerateToClipboard();
-    QString GenerateBatch();
+    QByteArray GenerateBatch();
     void Print(const QString& text);
+    void Print(const QByteArray& bytes);
 
     PasswordParameters m_parameters;
     RandomSourceProvider m_randomSource;

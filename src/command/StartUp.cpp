@@ -7,23 +7,6 @@
 #include "wordlists/WordLists.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
-
-namespace {
-
-// Qt's own texts (standard buttons, dialogs) in the language in effect, when installed.
-void LoadQtTranslations(const QString& code) {
-    static QTranslator qtTranslator;
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!code.isEmpty() &&
-        (qtTranslator.load(QStringLiteral("qtbase_") + code, folder) ||
-         qtTranslator.load(QStringLiteral("qtbase_") + LanguagePart(code), folder))) {
-        QCoreApplication::installTranslator(&qtTranslator);
-    }
-}
-
-} // namespace
 
 void StartUp(const QStringList& parameters) {
     QCoreApplication::setApplicationName(QStringLiteral("Brindle"));
@@ -37,7 +20,6 @@ void StartUp(const QStringList& parameters) {
     environment.Parameters = parameters;
     Languages.Initialize(GetApplicationFolder() + QStringLiteral("Languages"),
                          Settings.LanguageCode, Settings.BiDiCode, environment);
-    LoadQtTranslations(Languages.TranslationCode());
     SetWordListsFolder(GetApplicationFolder() + QStringLiteral("Words"));
 }
 

@@ -100,19 +100,34 @@ std::unique_ptr<TPwdGen> BuildPasswordGenerator(const PasswordParameters& parame
     return BuildCharacterGenerator(parameters, source);
 }
 
-QString GeneratePasswordList(TPwdGen& generator, int count) {
-    static const QString kLineBreak = QStringLiteral("\r\n");
+QByteArray GeneratePasswordListUtf8(TPwdGen& generator, int count) {
+    constexpr char kLineBreak[] = "\r\n";
     generator.Prepare();
-    QString text;
+    QByteArray batch;
     for (int index = 0; index < count; ++index) {
-        text += generator.Generate();
-        text += kLineBreak;
+        generator.AppendGenerated(batch);
+        if (index == 0) {
+            // Passwords of a batch are about as long as each other: one allocation
+            // instead of a series of growing copies.
+            batch.reserve(static_cast<qsizetype>(count) * (batch.size() + 2));
+        }
+        batch += kLineBreak;
     }
-    return TrimTrailingControlsAndBlanks(std::move(text));
+    // Bytes below 33 are ASCII and never part of a longer UTF-8 sequence.
+    qsizetype end = batch.size();
+    while (end > 0 && static_cast<unsigned char>(batch.at(end - 1)) < 33) {
+        --end;
+    }
+    batch.truncate(end);
+    return batch;
 }
 
-QString GeneratePasswordBatch(const PasswordParameters& parameters, RandomSource& source) {
+QString GeneratePasswordList(TPwdGen& generator, int count) {
+    return QString::fromUtf8(GeneratePasswordListUtf8(generator, count));
+}
+
+QByteArray GeneratePasswordBatch(const PasswordParameters& parameters, RandomSource& source) {
     const PasswordParameters bounded = WithinWindowLimits(parameters);
     const std::unique_ptr<TPwdGen> generator = BuildPasswordGenerator(bounded, source);
-    return GeneratePasswordList(*generator, bounded.NumberOfPasswords);
+    return GeneratePasswordListUtf8(*generator, bounded.NumberOfPasswords);
 }

@@ -37,11 +37,14 @@ QStringList WordListOf(const PasswordParameters& parameters);
 std::unique_ptr<TPwdGen> BuildPasswordGenerator(const PasswordParameters& parameters,
                                                 RandomSource& source);
 
-// Count passwords from a prepared generator, separated by CR LF, with every
-// trailing character below code 33 trimmed from the end of the whole text.
+// Count passwords from a generator, separated by CR LF, with every trailing
+// character below code 33 trimmed from the end of the whole text, as UTF-8.
+QByteArray GeneratePasswordListUtf8(TPwdGen& generator, int count);
+// The same list as text.
 QString GeneratePasswordList(TPwdGen& generator, int count);
 
-// The whole batch: the parameters brought within the window's limits, a generator
-// built from them and the list of NumberOfPasswords passwords. Throws as
+// The whole batch as UTF-8 (the encoding of the files, the clipboard and the
+// terminal): the parameters brought within the window's limits, a generator built
+// from them and the list of NumberOfPasswords passwords. Throws as
 // BuildPasswordGenerator does, and RandomSourceError when the source fails.
-QString GeneratePasswordBatch(const PasswordParameters& parameters, RandomSource& source);
+QByteArray GeneratePasswordBatch(const PasswordParameters& parameters, RandomSource& source);

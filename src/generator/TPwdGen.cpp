@@ -9,3 +9,9 @@ QString TPwdGen::Generate() {
     }
     return password;
 }
+
+void TPwdGen::AppendGenerated(QByteArray& batch) {
+    if (m_usePasswordFormat || !DoAppendUtf8(batch)) {
+        batch += Generate().toUtf8();
+    }
+}

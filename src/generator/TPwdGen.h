@@ -2,6 +2,7 @@
 // The common base of the password generators: the custom format option and the
 // one operation asked of a generator per password.
 
+#include <QByteArray>
 #include <QString>
 
 class RandomSource;
@@ -25,10 +26,15 @@ public:
     // One password, laid out in the custom format when that is switched on (an
     // empty format then yields an empty password).
     QString Generate();
+    // The password Generate would give for the same draws, appended to a batch as UTF-8.
+    void AppendGenerated(QByteArray& batch);
 
 protected:
     virtual void DoPrepare() {}
     virtual QString DoGenerate() = 0;
+    // A generator that can write an unformatted password straight as UTF-8 appends
+    // it and returns true; the text of a whole batch then never exists as UTF-16.
+    virtual bool DoAppendUtf8(QByteArray& /*batch*/) { return false; }
 
     RandomSource& Source() { return m_source; }
 

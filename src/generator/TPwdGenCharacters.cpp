@@ -3,6 +3,7 @@
 #include "random/RandomSource.h"
 #include "text/CodePoints.h"
 
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -70,6 +71,10 @@ QString AssembleCharacterSet(const CharacterSetOptions& options) {
 void TPwdGenCharacters::BuildCharacters() {
     m_characters = AssembleCharacterSet(m_options);
     m_members = ToCodePoints(m_characters);
+    m_asciiMembers.clear();
+    if (std::all_of(m_members.begin(), m_members.end(), [](char32_t c) { return c < 0x80; })) {
+        m_asciiMembers.assign(m_members.begin(), m_members.end());
+    }
     m_charactersValid = true;
 }
 
@@ -77,6 +82,7 @@ void TPwdGenCharacters::InvalidateCharacters() {
     if (m_charactersValid) {
         m_characters.clear();
         m_members.clear();
+        m_asciiMembers.clear();
         m_charactersValid = false;
     }
 }
@@ -96,4 +102,20 @@ QString TPwdGenCharacters::DoGenerate() {
                            static_cast<std::size_t>(password.size())),
                  units, Source());
     return password;
+}
+
+bool TPwdGenCharacters::DoAppendUtf8(QByteArray& batch) {
+    GetCharacters();
+    if (m_passwordLength <= 0 || m_members.empty()) {
+        return true; // the empty password
+    }
+    if (m_asciiMembers.empty()) {
+        return false;
+    }
+    // An ASCII set: each member is one UTF-8 byte, drawn straight into the batch.
+    const qsizetype start = batch.size();
+    batch.resize(start + m_passwordLength);
+    FillRandomly(std::span(batch.data() + start, static_cast<std::size_t>(m_passwordLength)),
+                 std::string_view(m_asciiMembers), Source());
+    return true;
 }

@@ -62,6 +62,7 @@ public:
 
 protected:
     QString DoGenerate() override;
+    bool DoAppendUtf8(QByteArray& batch) override;
 
 private:
     template <typename T> void Change(T& field, const T& value) {
@@ -78,5 +79,6 @@ private:
 
     QString m_characters;
     std::u32string m_members; // m_characters as code points, drawn from directly
+    std::string m_asciiMembers; // the same as bytes when every member is ASCII, else empty
     bool m_charactersValid = false;
 };

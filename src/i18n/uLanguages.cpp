@@ -184,14 +184,18 @@ QList<LanguageMenuRow> TLanguages::MenuRows(bool withHowToTranslate) const {
 bool FindTranslationFile(const QString& folder, const QString& code, QString& fileName) {
     fileName.clear();
     const QDir dir(folder);
+    // Compared by hand rather than through a name filter: the code is taken
+    // literally, and no pattern is compiled on every start.
+    const QString ending = QLatin1Char('.') + code + QStringLiteral(".po");
     const QStringList files =
-        dir.entryList({QStringLiteral("*.") + code + QStringLiteral(".po")},
-                      QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
-    if (files.isEmpty()) {
-        return false;
+        dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    for (const QString& file : files) {
+        if (file.endsWith(ending, Qt::CaseInsensitive)) {
+            fileName = dir.absoluteFilePath(file);
+            return true;
+        }
     }
-    fileName = dir.absoluteFilePath(files.first());
-    return true;
+    return false;
 }
 
 void ListPoFiles(const QString& folder, QStringList& list) {

@@ -3,6 +3,10 @@
 
 #include "storage/SafeFile.h"
 
-// Replaces fileName with text as UTF-8 without a byte-order mark (zero bytes for an
-// empty text). Throws FileWriteError naming the file and the reason.
+#include <QByteArray>
+
+// Replaces fileName with the bytes (zero bytes for none). Throws FileWriteError
+// naming the file and the reason.
+void WritePasswordFile(const QString& fileName, const QByteArray& utf8);
+// The text as UTF-8 without a byte-order mark.
 void WritePasswordFile(const QString& fileName, const QString& text);

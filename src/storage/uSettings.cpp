@@ -11,6 +11,13 @@ TSettings Settings;
 
 namespace {
 
+// Larger than any file this program writes; a larger one is rewritten unread.
+constexpr qint64 kMaximalUnchangedSize = 1 << 20;
+
+} // namespace
+
+namespace {
+
 struct TextKey {
     QString TSettings::*Field;
     const char* Default;
@@ -181,6 +188,14 @@ void TSettings::WriteToFile(const QString& fileName) {
 
 bool TSettings::SaveToFile(const QString& fileName) {
     try {
+        // A file that already holds exactly these bytes is left alone: a command run
+        // changes nothing, and a replace costs a flush to the disk.
+        QFile current(fileName);
+        if (QFileInfo(fileName).isFile() && current.size() < kMaximalUnchangedSize &&
+            current.open(QIODevice::ReadOnly) &&
+            current.readAll() == WriteValues()) {
+            return true;
+        }
         WriteToFile(fileName);
         return true;
     } catch (const std::exception&) {

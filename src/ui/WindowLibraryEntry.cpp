@@ -10,6 +10,8 @@
 #include "ui/fMain.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace {
 
@@ -17,7 +19,19 @@ QCoreApplication* CreateApplication(int& argc, char** argv) {
     return new QApplication(argc, argv);
 }
 
+// Qt's own texts (standard buttons, dialogs) in the language in effect, when installed.
+void LoadQtTranslations(const QString& code) {
+    static QTranslator qtTranslator;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!code.isEmpty() &&
+        (qtTranslator.load(QStringLiteral("qtbase_") + code, folder) ||
+         qtTranslator.load(QStringLiteral("qtbase_") + LanguagePart(code), folder))) {
+        QCoreApplication::installTranslator(&qtTranslator);
+    }
+}
+
 int RunMainWindow() {
+    LoadQtTranslations(Languages.TranslationCode());
     if (const std::optional<bool> rightToLeft = Languages.RightToLeft()) {
         QGuiApplication::setLayoutDirection(*rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     }

@@ -421,7 +421,8 @@ void TFormMain::GeneratePasswords() {
     const BusyCursor busy;
     // The list receives the whole batch as one text: one layout pass, not one per line.
     // A refused request throws before the list is touched, so it keeps what it had.
-    m_passwords->setPlainText(GeneratePasswordBatch(ControlsToParameters(), m_randomSource()));
+    m_passwords->setPlainText(
+        QString::fromUtf8(GeneratePasswordBatch(ControlsToParameters(), m_randomSource())));
 }
 
 void TFormMain::ActionGenerateExecute() {

@@ -1,5 +1,6 @@
 // The built program run as a process, from a copy in a temporary folder of its own.
 
+#include "CaseTables.h"
 #include "ProgramCopy.h"
 #include "FileMode.h"
 #include "SettingsFiles.h"
@@ -250,6 +251,10 @@ struct WordErrorCase {
     const char* message; // "<DIR>" stands for the program's folder
 };
 
+void PrintTo(const WordErrorCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "wordListLine", c.wordListLine, "message", c.message);
+}
+
 class WordErrorTest : public CommandLineTest, public testing::WithParamInterface<WordErrorCase> {};
 
 TEST_P(WordErrorTest, ExitsWithTheMessageAndLeavesTheFileAlone) {
@@ -273,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WordErrorCase{"Missing", "WordListName=Klingon",
                                   "Word list file not found: <DIR>/Words/Klingon.wordlist"},
                     WordErrorCase{"Empty", "WordListName=./Empty.txt", "Word list is empty."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 TEST_F(CommandLineTest, MessagesComeInTheLanguageOfTheEnvironmentOrTheCommandLine) {
     QDir(m_folder.Path()).mkdir(QStringLiteral("Languages"));

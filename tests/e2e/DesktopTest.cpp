@@ -62,6 +62,20 @@ protected:
         return process.readAllStandardOutput();
     }
 
+    // The ids of the visible windows named "Brindle", once there are as many as expected.
+    QList<QByteArray> VisibleWindows(qsizetype expected) const {
+        QList<QByteArray> windows;
+        for (int attempt = 0; attempt < 50 && windows.size() < expected; ++attempt) {
+            QThread::msleep(100);
+            windows = Tool(QStringLiteral("xdotool"),
+                           {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                            QStringLiteral("--name"), QStringLiteral("^Brindle$")})
+                          .split('\n');
+            windows.removeAll(QByteArray());
+        }
+        return windows;
+    }
+
     static QProcess* s_server;
     static QString s_display;
     TempFolder m_folder;
@@ -109,6 +123,53 @@ TEST_F(DesktopTest, F5InTheWindowThenCloseRecordsThePlacement) {
         QStringLiteral("\\r\\n\\[Location\\]\\r\\nMain=0,\\d+,\\d+,600,389,0\\r\\n$"));
     EXPECT_TRUE(placement.match(QString::fromLatin1(settings)).hasMatch())
         << settings.toStdString();
+}
+
+// The language is chosen at start-up in the executable and the window comes from the
+// library it loads: both must see the one catalogue.
+TEST_F(DesktopTest, LanguageChosenAtStartReachesTheWindowsMessages) {
+    m_folder.Write(QStringLiteral("Settings.ini"),
+                   "[General]\r\nUseLowerLetters=0\r\nUseUpperLetters=0\r\nUseDigits=0\r\n");
+    const QDir builtLanguages(QFileInfo(QStringLiteral(BRINDLE_EXECUTABLE)).dir().filePath(
+        QStringLiteral("Languages")));
+    QDir(m_folder.Path()).mkdir(QStringLiteral("Languages"));
+    ASSERT_TRUE(QFile::copy(builtLanguages.filePath(QStringLiteral("Brindle.de.po")),
+                            m_folder.FilePath(QStringLiteral("Languages/Brindle.de.po"))));
+    QProcess brindle;
+    brindle.setProcessEnvironment(Environment());
+    brindle.setWorkingDirectory(m_folder.Path());
+    brindle.start(m_program, {QStringLiteral("--LANG=de")});
+    const QList<QByteArray> windows = VisibleWindows(1);
+    ASSERT_EQ(windows.size(), 1);
+    Tool(QStringLiteral("xdotool"),
+         {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::fromLatin1(windows[0]),
+          QStringLiteral("500"), QStringLiteral("150"), QStringLiteral("click"),
+          QStringLiteral("1")});
+    Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F5")});
+    // The warning box: its text is selectable, and a triple click selects it into
+    // the primary selection.
+    const QList<QByteArray> withBox = VisibleWindows(2);
+    ASSERT_EQ(withBox.size(), 2);
+    const QByteArray box = withBox[0] == windows[0] ? withBox[1] : withBox[0];
+    Tool(QStringLiteral("xdotool"),
+         {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::fromLatin1(box),
+          QStringLiteral("120"), QStringLiteral("25"), QStringLiteral("click"),
+          QStringLiteral("--repeat"), QStringLiteral("3"), QStringLiteral("1")});
+    QThread::msleep(300);
+    const QByteArray copied =
+        Tool(QStringLiteral("xclip"),
+             {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("primary")});
+    EXPECT_TRUE(copied.contains("Mit den gew\xC3\xA4hlten Einstellungen stehen keine Zeichen"))
+        << copied.toStdString();
+    Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    QThread::msleep(200);
+    // Without a window manager the keyboard goes back to the window with a click.
+    Tool(QStringLiteral("xdotool"),
+         {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::fromLatin1(windows[0]),
+          QStringLiteral("500"), QStringLiteral("150"), QStringLiteral("click"),
+          QStringLiteral("1")});
+    Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")});
+    EXPECT_TRUE(brindle.waitForFinished(20000));
 }
 
 TEST_F(DesktopTest, ClipboardKeepsTheBatchAfterTheRunAndMarksItSecret) {
