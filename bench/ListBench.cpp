@@ -1,9 +1,9 @@
 // The password list commands: the duplicate check on 100,000 lines, and the three
 // case conversions on the maximal list (1000 lines of 1000 characters).
 
-#include "random/SecureRandom.h"
 #include "generator/TPwdGenCharacters.h"
 #include "generator/ufunctions.h"
+#include "random/SecureRandom.h"
 
 #include <benchmark/benchmark.h>
 

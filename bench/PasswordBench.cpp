@@ -1,10 +1,10 @@
 // Hot paths of generation: the bare cost of secure draws, the maximal character
 // batch (1000 passwords of 1000 characters) and the custom format.
 
-#include "storage/uSettings.h"
-#include "random/SecureRandom.h"
 #include "generator/PasswordBatch.h"
 #include "generator/uPasswordFormat.h"
+#include "random/SecureRandom.h"
+#include "storage/uSettings.h"
 
 #include <benchmark/benchmark.h>
 

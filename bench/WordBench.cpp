@@ -1,9 +1,9 @@
 // Pass phrases: reading the shipped English list, and the maximal word batch
 // (1000 pass phrases of 100 words) from it.
 
-#include "random/SecureRandom.h"
-#include "generator/TPwdGenCase.h"
 #include "generator/PasswordBatch.h"
+#include "generator/TPwdGenCase.h"
+#include "random/SecureRandom.h"
 #include "wordlists/WordLists.h"
 
 #include <benchmark/benchmark.h>

@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  pwgen xkcdpass
+  pwgen xkcdpass python3 openssl
   xvfb xauth xdotool xclip
   gettext
   dpkg-dev desktop-file-utils appstream

@@ -1,8 +1,8 @@
 #include "command/uConfig.h"
 
+#include "command/VersionNumbers.h"
 #include "i18n/ResourceStrings.h"
 #include "storage/StorageLocations.h"
-#include "command/VersionNumbers.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "generator/PasswordStrength.h"
 
-#include "random/Mt19937.h"
+#include "generator/PasswordBatch.h"
 #include "generator/TPwdGenCase.h"
 #include "generator/TPwdGenWords.h"
-#include "text/CodePoints.h"
-#include "generator/PasswordBatch.h"
 #include "generator/uPasswordFormat.h"
+#include "random/Mt19937.h"
+#include "text/CodePoints.h"
 
 #include <cmath>
 #include <map>
@@ -82,7 +82,8 @@ double PassPhraseBits(const PasswordParameters& parameters, const QStringList& w
         // The digit's and the symbol's word and side, each of 2n places; the order of
         // the two insertions tells only when both land on the same side of the same
         // word (probability 1/2n); then the digit and the symbol themselves.
-        bits += 2 * std::log2(2 * n) + 1 / (2 * n) + std::log2(static_cast<double>(kWordDigits.size())) +
+        bits += 2 * std::log2(2 * n) + 1 / (2 * n) +
+                std::log2(static_cast<double>(kWordDigits.size())) +
                 std::log2(static_cast<double>(kWordSymbols.size()));
     }
     return bits;

@@ -1,7 +1,7 @@
 #include "generator/TPwdGenCase.h"
 
-#include "random/RandomSource.h"
 #include "i18n/ResourceStrings.h"
+#include "random/RandomSource.h"
 #include "text/CodePoints.h"
 
 #include <array>

@@ -78,7 +78,7 @@ private:
     int m_passwordLength = 0;
 
     QString m_characters;
-    std::u32string m_members; // m_characters as code points, drawn from directly
+    std::u32string m_members;   // m_characters as code points, drawn from directly
     std::string m_asciiMembers; // the same as bytes when every member is ASCII, else empty
     bool m_charactersValid = false;
 };

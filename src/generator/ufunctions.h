@@ -21,4 +21,3 @@ void LinesToRandomCase(QStringList& lines, RandomSource& source);
 // duplicate set to the line of greatest index that has an equal line elsewhere.
 // With skipEmpty, empty lines are never duplicates. Linear in the list's size.
 bool CheckUniqueLines(const QStringList& lines, bool skipEmpty, QString& duplicate);
-

@@ -151,13 +151,13 @@ PoCatalogue PoCatalogue::LoadFromFile(const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         throw UserError(QStringLiteral("Cannot read the translation file \"%1\": %2")
-                             .arg(fileName, file.errorString()));
+                            .arg(fileName, file.errorString()));
     }
     return Parse(file.readAll());
 }
 
 const PoCatalogue::Entry* PoCatalogue::Find(const QString& identifier,
-                                              const QString& english) const {
+                                            const QString& english) const {
     auto found = m_byIdentifier.constFind(identifier.toLower());
     if (found == m_byIdentifier.cend()) {
         found = m_bySource.constFind(english);

@@ -1,7 +1,7 @@
 #include "i18n/uLanguages.h"
 
-#include "text/Paths.h"
 #include "text/Lines.h"
+#include "text/Paths.h"
 #include "text/Trim.h"
 
 #include <QCollator>

@@ -55,4 +55,3 @@ QString BuildFolderPath(const QString& base, const QStringList& parts);
 QString GetPublicDocumentsFolder(const StoragePlatform& platform = SystemStoragePlatform());
 QString GetUserDocumentsFolder(const StoragePlatform& platform = SystemStoragePlatform());
 QString GetUserProfileFolder(const StoragePlatform& platform = SystemStoragePlatform());
-

@@ -192,8 +192,7 @@ bool TSettings::SaveToFile(const QString& fileName) {
         // changes nothing, and a replace costs a flush to the disk.
         QFile current(fileName);
         if (QFileInfo(fileName).isFile() && current.size() < kMaximalUnchangedSize &&
-            current.open(QIODevice::ReadOnly) &&
-            current.readAll() == WriteValues()) {
+            current.open(QIODevice::ReadOnly) && current.readAll() == WriteValues()) {
             return true;
         }
         WriteToFile(fileName);

@@ -45,7 +45,7 @@ void QtDialogService::ShowError(QWidget* parent, const QString& text) {
 }
 
 QString QtDialogService::AskSaveFileName(QWidget* parent, const QString& folder,
-                                          const FileFilters& filters, const QString& defaultSuffix) {
+                                         const FileFilters& filters, const QString& defaultSuffix) {
     QFileDialog dialog(parent, QString(), folder, QtFilter(filters));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
@@ -53,7 +53,7 @@ QString QtDialogService::AskSaveFileName(QWidget* parent, const QString& folder,
 }
 
 QString QtDialogService::AskOpenFileName(QWidget* parent, const QString& folder,
-                                          const FileFilters& filters) {
+                                         const FileFilters& filters) {
     return QFileDialog::getOpenFileName(parent, QString(), folder, QtFilter(filters));
 }
 

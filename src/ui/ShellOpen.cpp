@@ -1,7 +1,7 @@
 #include "ui/ShellOpen.h"
 
-#include "ui/DialogService.h"
 #include "i18n/ResourceStrings.h"
+#include "ui/DialogService.h"
 
 bool ShellOpen(const QString& target, DialogService& dialogs, QWidget* parent) {
     if (dialogs.OpenUrl(target)) {

@@ -1,22 +1,22 @@
 #include "ui/fMain.h"
 
-#include "ui/DialogService.h"
-#include "ui/QtTrackedWindow.h"
 #include "command/uConfig.h"
-#include "ui/fAbout.h"
-#include "ui/fSettings.h"
-#include "random/SecureRandom.h"
 #include "generator/PasswordBatch.h"
 #include "generator/PasswordStrength.h"
+#include "generator/ufunctions.h"
 #include "i18n/ResourceStrings.h"
+#include "random/SecureRandom.h"
 #include "storage/PasswordFile.h"
 #include "storage/uSettings.h"
 #include "text/Trim.h"
-#include "generator/ufunctions.h"
+#include "ui/DialogService.h"
 #include "ui/NamedWidget.h"
+#include "ui/QtTrackedWindow.h"
 #include "ui/Resources.h"
 #include "ui/ShellOpen.h"
 #include "ui/WindowTranslator.h"
+#include "ui/fAbout.h"
+#include "ui/fSettings.h"
 #include "wordlists/WordLists.h"
 
 #include <QAction>
@@ -66,8 +66,8 @@ public:
 
 } // namespace
 
-TFormMain::TFormMain(TSettings& settings, DialogService& dialogs,
-                     RandomSourceProvider randomSource, TLanguages& languages)
+TFormMain::TFormMain(TSettings& settings, DialogService& dialogs, RandomSourceProvider randomSource,
+                     TLanguages& languages)
     : m_settings(settings), m_dialogs(dialogs), m_languages(languages),
       m_randomSource(std::move(randomSource)) {
     setObjectName(QStringLiteral("TFormMain"));

@@ -2,12 +2,11 @@
 // case conversion, saving, Select All and the word list file picker. None of them
 // regenerates passwords; each acts on whatever the list holds at that moment.
 
-#include "ui/fMain.h"
-
 #include "generator/ufunctions.h"
 #include "i18n/ResourceStrings.h"
 #include "storage/PasswordFile.h"
 #include "ui/DialogService.h"
+#include "ui/fMain.h"
 #include "wordlists/WordLists.h"
 
 #include <QComboBox>
@@ -67,7 +66,7 @@ void TFormMain::ActionRandomCaseExecute() {
 
 void TFormMain::ActionSavePasswordsExecute() {
     const FileFilters filters{{ResourceText(rsFilterTextFiles), QStringLiteral("*.txt")},
-                             {ResourceText(rsFilterAllFiles), QStringLiteral("*.*")}};
+                              {ResourceText(rsFilterAllFiles), QStringLiteral("*.*")}};
     const QString fileName =
         m_dialogs.AskSaveFileName(this, m_saveFolder, filters, QStringLiteral("txt"));
     if (fileName.isEmpty()) {
@@ -121,8 +120,8 @@ void TFormMain::SpeedButton_SelectWordListFileClick() {
         m_openFolder = GetWordListsFolder();
     }
     const FileFilters filters{{ResourceText(rsFilterWordList), QStringLiteral("*.wordlist")},
-                             {ResourceText(rsFilterTextFiles), QStringLiteral("*.txt")},
-                             {ResourceText(rsFilterAllFiles), QStringLiteral("*.*")}};
+                              {ResourceText(rsFilterTextFiles), QStringLiteral("*.txt")},
+                              {ResourceText(rsFilterAllFiles), QStringLiteral("*.*")}};
     const QString fileName = m_dialogs.AskOpenFileName(this, m_openFolder, filters);
     if (!fileName.isEmpty()) {
         m_openFolder = QFileInfo(fileName).absolutePath();

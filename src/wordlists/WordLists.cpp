@@ -1,7 +1,7 @@
 #include "wordlists/WordLists.h"
 
-#include "text/Paths.h"
 #include "text/Lines.h"
+#include "text/Paths.h"
 #include "text/Trim.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // The built program run as a process, from a copy in a temporary folder of its own.
 
 #include "CaseTables.h"
-#include "ProgramCopy.h"
 #include "FileMode.h"
+#include "ProgramCopy.h"
 #include "SettingsFiles.h"
 #include "TempFolder.h"
 

@@ -130,8 +130,8 @@ TEST_F(DesktopTest, F5InTheWindowThenCloseRecordsThePlacement) {
 TEST_F(DesktopTest, LanguageChosenAtStartReachesTheWindowsMessages) {
     m_folder.Write(QStringLiteral("Settings.ini"),
                    "[General]\r\nUseLowerLetters=0\r\nUseUpperLetters=0\r\nUseDigits=0\r\n");
-    const QDir builtLanguages(QFileInfo(QStringLiteral(BRINDLE_EXECUTABLE)).dir().filePath(
-        QStringLiteral("Languages")));
+    const QDir builtLanguages(
+        QFileInfo(QStringLiteral(BRINDLE_EXECUTABLE)).dir().filePath(QStringLiteral("Languages")));
     QDir(m_folder.Path()).mkdir(QStringLiteral("Languages"));
     ASSERT_TRUE(QFile::copy(builtLanguages.filePath(QStringLiteral("Brindle.de.po")),
                             m_folder.FilePath(QStringLiteral("Languages/Brindle.de.po"))));

@@ -2,8 +2,8 @@
 // tested in five blocks by chi-square (an alarm needs three blocks past the 1%
 // quantile: a false alarm once in 100,000 runs), and measured by `ent`.
 
-#include "ProgramCopy.h"
 #include "ChiSquare.h"
+#include "ProgramCopy.h"
 #include "TempFolder.h"
 
 #include <QFile>

@@ -56,7 +56,8 @@ TEST_F(WindowLibraryTest, CommandRunsNeedNoWindowLibrary) {
 
 TEST_F(WindowLibraryTest, MissingOrBrokenLibraryIsAUsageErrorNamingIt) {
     ASSERT_TRUE(QFile::remove(Library()));
-    for (const QStringList& arguments : {QStringList{}, QStringList{QStringLiteral("--clipboard")}}) {
+    for (const QStringList& arguments :
+         {QStringList{}, QStringList{QStringLiteral("--clipboard")}}) {
         // The display is set but never reached: the library is looked for first.
         const RunResult missing = RunProgram(m_program, arguments, QStringLiteral(":99"));
         EXPECT_EQ(missing.exitCode, 2);
