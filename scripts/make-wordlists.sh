@@ -18,8 +18,8 @@ write_list() {
     shift 2
     {
         for line in "$@"; do printf '### %s\n' "$line"; done
-        # Dice numbers, where the list has them, stand before a tab.
-        sed -e 's/^[0-9]*\t//' -e 's/\r$//' "$source" | grep -v '^[[:space:]]*$'
+        # Dice numbers, where the list has them, stand before a tab or blanks.
+        sed -E -e 's/^[1-6]{5}[[:space:]]+//' -e 's/\r$//' "$source" | grep -v '^[[:space:]]*$'
     } >"$out/$name.wordlist"
 }
 
