@@ -11,6 +11,8 @@
 #include "command/uConfig.h"
 #include "random/SecureRandom.h"
 #include "storage/uSettings.h"
+#include "text/Escape.h"
+#include "text/Warnings.h"
 
 #include <QCoreApplication>
 #include <QProcessEnvironment>
@@ -99,21 +101,22 @@ ExitStatus Run(int& argc, char* argv[]) {
     return ExitStatus::Success;
 }
 
-void ReportError(const char* message) {
-    std::cerr << "brindle: " << message << '\n';
+void Report(const QString& message) {
+    std::cerr << "brindle: " << EscapeControlCharacters(message).toLocal8Bit().constData() << '\n';
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    SetWarningSink([](const QString& message) { Report(QStringLiteral("warning: ") + message); });
     ExitStatus status = ExitStatus::Failure;
     try {
         status = Run(argc, argv);
     } catch (const UsageError& error) {
-        ReportError(error.what());
+        Report(QString::fromUtf8(error.what()));
         status = ExitStatus::Usage;
     } catch (const std::exception& error) {
-        ReportError(error.what());
+        Report(QString::fromUtf8(error.what()));
     }
     return static_cast<int>(status);
 }

@@ -1,5 +1,6 @@
 #include "i18n/PoCatalogue.h"
 
+#include "files/OutsideFile.h"
 #include "text/UserError.h"
 
 #include <QFile>
@@ -148,12 +149,7 @@ PoCatalogue PoCatalogue::Parse(const QByteArray& bytes) {
 }
 
 PoCatalogue PoCatalogue::LoadFromFile(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw UserError(QStringLiteral("Cannot read the translation file \"%1\": %2")
-                            .arg(fileName, file.errorString()));
-    }
-    return Parse(file.readAll());
+    return Parse(ReadOutsideFile(fileName, kMaximalTranslationFileSize));
 }
 
 const PoCatalogue::Entry* PoCatalogue::Find(const QString& identifier,

@@ -1,14 +1,18 @@
 #include "i18n/uLanguages.h"
 
+#include "files/OutsideFile.h"
 #include "text/Lines.h"
 #include "text/Paths.h"
 #include "text/Trim.h"
+#include "text/UserError.h"
+#include "text/Warnings.h"
 
 #include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <functional>
 
 TLanguages Languages;
 
@@ -90,8 +94,16 @@ bool TLanguages::LoadTranslation(const QString& folder, const QString& code,
     // The fallback is searched even when empty: no file is named "*..po".
     const bool found = FindTranslationFile(folder, code, fileName) ||
                        FindTranslationFile(folder, fallbackCode, fileName);
+    // A translation that cannot be read is skipped: the run goes on in English.
+    const auto readOrWarn = [](const std::function<void()>& apply) {
+        try {
+            apply();
+        } catch (const UserError& error) {
+            Warn(error.Message() + QStringLiteral("; the interface stays in English."));
+        }
+    };
     if (found) {
-        ApplyTranslationFile(fileName);
+        readOrWarn([&fileName] { ApplyTranslationFile(fileName); });
     }
     // The toolkit's own texts; applied after the program's file, so they win.
     const QString toolkitFolder = IncludeTrailingSeparator(folder) + QStringLiteral("LCLStrConsts");
@@ -99,10 +111,13 @@ bool TLanguages::LoadTranslation(const QString& folder, const QString& code,
         return IncludeTrailingSeparator(toolkitFolder) + QStringLiteral("lclstrconsts.") + forCode +
                QStringLiteral(".po");
     };
-    if (QFileInfo(toolkitFile(code)).isFile()) {
-        TranslateUnitStrings(QStringLiteral("LCLStrConsts"), toolkitFile(code));
-    } else if (!fallbackCode.isEmpty()) {
-        TranslateUnitStrings(QStringLiteral("LCLStrConsts"), toolkitFile(fallbackCode));
+    const QString toolkitFileName = QFileInfo::exists(toolkitFile(code)) || fallbackCode.isEmpty()
+                                        ? toolkitFile(code)
+                                        : toolkitFile(fallbackCode);
+    if (QFileInfo::exists(toolkitFileName) || QFileInfo(toolkitFileName).isSymLink()) {
+        readOrWarn([&toolkitFileName] {
+            TranslateUnitStrings(QStringLiteral("LCLStrConsts"), toolkitFileName);
+        });
     }
     return found;
 }
@@ -185,7 +200,8 @@ bool FindTranslationFile(const QString& folder, const QString& code, QString& fi
     fileName.clear();
     const QDir dir(folder);
     // Compared by hand rather than through a name filter: the code is taken
-    // literally, and no pattern is compiled on every start.
+    // literally, and no pattern is compiled on every start. Every kind of entry is
+    // seen, so that a chosen translation that cannot be read is reported.
     const QString ending = QLatin1Char('.') + code + QStringLiteral(".po");
     const QStringList files =
         dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
@@ -203,8 +219,8 @@ void ListPoFiles(const QString& folder, QStringList& list) {
         return;
     }
     const QDir dir(folder);
-    for (const QString& file : dir.entryList(
-             {QStringLiteral("*.po")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted)) {
+    for (const QString& file :
+         dir.entryList({QStringLiteral("*.po")}, QDir::Files | QDir::Hidden, QDir::Unsorted)) {
         list.append(dir.absoluteFilePath(file));
     }
 }
@@ -221,9 +237,12 @@ QString CodeFromFileName(const QString& fileName) {
 
 bool ReadPoHeader(const QString& fileName, QStringList& lines) {
     lines.clear();
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) &&
-           ReadPoHeaderText(QString::fromUtf8(file.readAll()), lines);
+    try {
+        return ReadPoHeaderText(
+            QString::fromUtf8(ReadOutsideFile(fileName, kMaximalTranslationFileSize)), lines);
+    } catch (const FileReadError&) {
+        return false; // a language that cannot be read is not offered
+    }
 }
 
 bool ReadPoHeaderText(const QString& text, QStringList& lines) {

@@ -101,9 +101,6 @@ void ApplyTranslationFile(const QString& fileName) {
 }
 
 void TranslateUnitStrings(const QString& unitName, const QString& fileName) {
-    if (!QFileInfo(fileName).isFile()) {
-        return;
-    }
     TranslateResourceStrings(PoCatalogue::LoadFromFile(fileName),
                              unitName.toLower() + QLatin1Char('.'));
 }

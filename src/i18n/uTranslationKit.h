@@ -30,10 +30,11 @@ QString LanguagePart(const QString& code);
 bool IsRightToLeftLanguage(const QString& code);
 
 // Translates every resource string from the file and keeps the file's catalogue for
-// the windows. Throws UserError when the file cannot be read.
+// the windows. Throws UserError when the file cannot be read (no regular file,
+// larger than 16 MiB, no permission).
 void ApplyTranslationFile(const QString& fileName);
 // Translates the resource strings of one unit ("lclstrconsts" for the toolkit's own
-// texts) from the file; nothing when the file does not exist.
+// texts) from the file. Throws UserError when the file cannot be read.
 void TranslateUnitStrings(const QString& unitName, const QString& fileName);
 
 // A window string in the language in effect: the kept catalogue's answer for the

@@ -1,7 +1,7 @@
 #pragma once
 // Files of passwords: written whole or not at all, and readable by their owner only.
 
-#include "storage/SafeFile.h"
+#include "files/SafeFile.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,8 @@
 #include "storage/StorageLocations.h"
 
+#include "files/OutsideFile.h"
 #include "text/Paths.h"
+#include "text/Warnings.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,13 +16,12 @@ QString& StorageFolder() {
 }
 
 QString ReadWholeFile(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    try {
+        return QString::fromUtf8(ReadOutsideFile(fileName, kMaximalSettingsFileSize));
+    } catch (const FileReadError& error) {
+        Warn(error.Message() + QStringLiteral("; the settings stay beside the program."));
         return {};
     }
-    const QByteArray bytes = file.readAll();
-    // A file that cannot be read in full gives no template rather than part of one.
-    return bytes.size() == file.size() ? QString::fromUtf8(bytes) : QString();
 }
 
 QString ShellFolder(const QString& folder) {

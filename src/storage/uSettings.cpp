@@ -1,7 +1,9 @@
 #include "storage/uSettings.h"
 
+#include "files/OutsideFile.h"
+#include "files/SafeFile.h"
 #include "storage/IniDocument.h"
-#include "storage/SafeFile.h"
+#include "text/Warnings.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -156,8 +158,9 @@ QByteArray TSettings::WriteValues() {
 }
 
 bool TSettings::LoadFromFile(const QString& fileName) {
+    m_unreadableFile.clear();
     const QFileInfo info(fileName);
-    if (!info.exists() || info.isDir()) {
+    if (!info.exists() && !info.isSymLink()) {
         return false;
     }
     ReadFromFile(fileName);
@@ -165,10 +168,13 @@ bool TSettings::LoadFromFile(const QString& fileName) {
 }
 
 void TSettings::ReadFromFile(const QString& fileName) {
-    QFile file(fileName);
-    // A file that exists but cannot be opened is treated like a missing one.
-    if (file.open(QIODevice::ReadOnly)) {
-        LoadFromStream(file);
+    try {
+        ReadValues(ReadOutsideFile(fileName, kMaximalSettingsFileSize));
+    } catch (const FileReadError& error) {
+        // The values stay as they are, and the file is never replaced by them.
+        m_unreadableFile = fileName;
+        Warn(error.Message() + QStringLiteral("; the defaults are used and the file is left "
+                                              "as it is."));
     }
 }
 
@@ -187,6 +193,9 @@ void TSettings::WriteToFile(const QString& fileName) {
 }
 
 bool TSettings::SaveToFile(const QString& fileName) {
+    if (!m_unreadableFile.isEmpty() && QFileInfo(fileName) == QFileInfo(m_unreadableFile)) {
+        return false;
+    }
     try {
         // A file that already holds exactly these bytes is left alone: a command run
         // changes nothing, and a replace costs a flush to the disk.

@@ -26,9 +26,12 @@ public:
     void ResetDefaults();
 
     // False, changing nothing, when no such file exists; otherwise reads it. A file
-    // that exists but cannot be opened leaves the values as they are.
+    // that exists but cannot be read (no regular file, larger than 1 MiB, no
+    // permission) leaves the values as they are, is reported as a warning, and is
+    // then never written over by SaveToFile.
     bool LoadFromFile(const QString& fileName);
     // Replaces the file atomically: on any failure the previous file stays as it was.
+    // False when nothing was written because the file could not be read at the start.
     bool SaveToFile(const QString& fileName);
 
     void ReadFromFile(const QString& fileName);
@@ -40,6 +43,9 @@ public:
 
     void ReadValues(const QByteArray& fileText);
     QByteArray WriteValues();
+
+private:
+    QString m_unreadableFile; // read at the start and refused: kept as it is
 };
 
 // The settings of the run, filled at start-up and written at its end.

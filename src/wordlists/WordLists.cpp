@@ -1,5 +1,6 @@
 #include "wordlists/WordLists.h"
 
+#include "files/OutsideFile.h"
 #include "text/Lines.h"
 #include "text/Paths.h"
 #include "text/Trim.h"
@@ -21,6 +22,32 @@ QString& WordListsFolder() {
 
 } // namespace
 
+qsizetype FirstLineNotUtf8(const QByteArray& bytes) {
+    QStringDecoder whole(QStringConverter::Utf8);
+    // The decoding happens on conversion; a line end after the last byte makes a
+    // sequence cut short at the very end count as an error too.
+    const QString decoded = whole.decode(bytes + '\n');
+    if (!whole.hasError()) {
+        return 0;
+    }
+    qsizetype number = 0;
+    for (qsizetype start = 0; start <= bytes.size();) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0) {
+            end = bytes.size();
+        }
+        ++number;
+        QStringDecoder decoder(QStringConverter::Utf8);
+        // With its line end, so that a sequence cut short at the end of the line counts.
+        const QString line = decoder.decode(bytes.sliced(start, end - start) + '\n');
+        if (decoder.hasError()) {
+            return number;
+        }
+        start = end + 1;
+    }
+    return number;
+}
+
 void SetWordListsFolder(const QString& folder) {
     WordListsFolder() = folder.isEmpty() ? QString() : IncludeTrailingSeparator(folder);
 }
@@ -37,9 +64,8 @@ void ListWordListsInFolder(const QString& folder, QStringList& target, bool sort
     QStringList names;
     if (!folder.isEmpty()) {
         const QDir dir(folder);
-        const QStringList files =
-            dir.entryList({QStringLiteral("*") + kExtension},
-                          QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+        const QStringList files = dir.entryList({QStringLiteral("*") + kExtension},
+                                                QDir::Files | QDir::Hidden, QDir::NoSort);
         for (const QString& file : files) {
             names.append(WordListNameFromFileName(IncludeTrailingSeparator(folder) + file));
         }
@@ -75,11 +101,21 @@ QString ResolveWordListFileName(const QString& nameOrFileName) {
 
 void LoadWordList(const QString& fileName, QStringList& words) {
     words.clear();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw WordListError(QStringLiteral("Unable to open file \"%1\"").arg(fileName));
+    QByteArray bytes;
+    try {
+        bytes = ReadOutsideFile(fileName, kMaximalWordListFileSize);
+    } catch (const FileReadError& error) {
+        throw WordListError(error.Message());
     }
-    words = WordListFromBytes(file.readAll());
+    // Bytes that are no UTF-8 would all become one replacement character, and
+    // different words would merge into one.
+    if (const qsizetype line = FirstLineNotUtf8(bytes); line > 0) {
+        throw WordListError(
+            QStringLiteral("The word list \"%1\" is not UTF-8 text: line %2 cannot be read.")
+                .arg(fileName)
+                .arg(line));
+    }
+    words = WordListFromBytes(bytes);
 }
 
 QStringList WordListFromBytes(const QByteArray& bytes) {

@@ -20,8 +20,9 @@ QString GetWordListsFolder();
 
 // The names of the word lists in the Words folder, sorted without regard to case.
 void ListWordLists(QStringList& target);
-// The names of the plain files directly in folder whose names end in ".wordlist",
-// letter case ignored (hidden files included); a folder that cannot be read gives none.
+// The names of the regular files (or links to them) directly in folder whose names
+// end in ".wordlist", letter case ignored (hidden files included); pipes, devices and
+// broken links are left out, and a folder that cannot be read gives none.
 void ListWordListsInFolder(const QString& folder, QStringList& target, bool sorted);
 
 // The file name without its folder and ".wordlist" when the extension is exactly
@@ -32,8 +33,11 @@ QString WordListFileNameFromName(const QString& name);
 QString ResolveWordListFileName(const QString& nameOrFileName);
 
 // Replaces words by the entries of the file. Throws WordListError, leaving words
-// empty, when the file cannot be opened.
+// empty, when the file is no regular file, larger than 64 MiB, cannot be read or is
+// not UTF-8 text; the message names the file (and the first line that is no UTF-8).
 void LoadWordList(const QString& fileName, QStringList& words);
+// The number of the first line (from 1) that is not valid UTF-8, or 0 when all are.
+qsizetype FirstLineNotUtf8(const QByteArray& bytes);
 // The entries of a word list file's bytes, as LoadWordList reads them.
 QStringList WordListFromBytes(const QByteArray& bytes);
 // Removes the "###" lines at the very top.

@@ -1,4 +1,4 @@
-#include "storage/SafeFile.h"
+#include "files/SafeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
