@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libsodium-dev
+  qt6-base-dev libsodium-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   pwgen xkcdpass python3 openssl
   xvfb xauth xdotool xclip

@@ -5,6 +5,7 @@
 // statuses chosen, and no exception leaves.
 
 #include "command/CommandRunner.h"
+#include "command/DisplayCheck.h"
 #include "command/ExitStatus.h"
 #include "command/StartUp.h"
 #include "command/WindowLibrary.h"
@@ -15,7 +16,6 @@
 #include "text/Warnings.h"
 
 #include <QCoreApplication>
-#include <QProcessEnvironment>
 #include <iostream>
 #include <memory>
 
@@ -24,18 +24,6 @@ namespace {
 bool NeedsDisplay(CommandKind kind) {
     return kind == CommandKind::Interactive || kind == CommandKind::Clipboard ||
            kind == CommandKind::ServeClipboard;
-}
-
-// Whether a window can be shown: a platform was chosen, or a display server is there.
-bool DisplayAvailable() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    return !environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty() ||
-           !environment.value(QStringLiteral("DISPLAY")).isEmpty() ||
-           !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
-#else
-    return true;
-#endif
 }
 
 QStringList ParametersOf(int argc, char* argv[]) {
@@ -80,12 +68,22 @@ ExitStatus Run(int& argc, char* argv[]) {
         RunCommand(command, {});
         return ExitStatus::Success;
     }
-    if (!DisplayAvailable()) {
-        throw UsageError(
-            QStringLiteral("no display is available for %1; to generate without one, use "
-                           "--file NAME or --stdout.")
-                .arg(command.Kind == CommandKind::Interactive ? QStringLiteral("the window")
-                                                              : QStringLiteral("the clipboard")));
+    if (command.Kind != CommandKind::ServeClipboard) {
+        // Qt is told the platform that was found to answer, so it never meets one that
+        // does not (it would end the process).
+        const QString platform = ChooseDisplayPlatform(
+            command.Kind == CommandKind::Interactive ? DisplayUse::Window : DisplayUse::Clipboard);
+        if (!platform.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
+        }
+    }
+    if (command.Kind == CommandKind::ServeClipboard) {
+        if (qgetenv(kServeClipboardHandshake) != "1") {
+            throw UsageError(
+                QStringLiteral("--serve-clipboard is the internal helper of "
+                               "--clipboard and is not run by hand; use --clipboard."));
+        }
+        qunsetenv(kServeClipboardHandshake);
     }
     const WindowLibraryEntryPoints& windows = LoadWindowLibrary(ExecutableFolder());
     const std::unique_ptr<QCoreApplication> application(windows.CreateApplication(argc, argv));

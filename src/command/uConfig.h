@@ -31,8 +31,10 @@ enum class CommandKind {
     ServeClipboard, // the helper run that keeps a clipboard batch on X11; internal
 };
 
-// The switch of the clipboard helper run, which the clipboard starts on X11.
+// The switch of the clipboard helper run, which the clipboard starts on X11, and the
+// variable that run sets for it: without it, the switch was typed by hand.
 inline const QString kServeClipboardSwitch = QStringLiteral("--serve-clipboard");
+inline constexpr char kServeClipboardHandshake[] = "BRINDLE_CLIPBOARD_HANDSHAKE";
 
 struct Command {
     CommandKind Kind = CommandKind::Interactive;

@@ -7,6 +7,13 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMimeData>
+#include <QTimer>
+#include <cstdlib>
+
+#if BRINDLE_HAS_XCB
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+#endif
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -28,6 +35,8 @@ const QString kWindowsExclusion = QStringLiteral(
 #endif
 
 constexpr char kReady = '1';
+// How often a helper checks that it still owns the clipboard, besides being told.
+constexpr int kOwnershipCheckMs = 1000;
 
 std::unique_ptr<QMimeData> SecretText(const QString& text) {
     auto data = std::make_unique<QMimeData>();
@@ -63,6 +72,51 @@ void WriteAll(int fd, const QByteArray& bytes) {
     }
 }
 
+void CloseDescriptorsFrom(int first) {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+    if (close_range(static_cast<unsigned>(first), ~0U, 0) == 0) {
+        return;
+    }
+#endif
+    const long last = sysconf(_SC_OPEN_MAX);
+    for (long fd = first; fd < (last > 0 ? last : 1024); ++fd) {
+        close(static_cast<int>(fd));
+    }
+}
+
+// Asks the X server who owns the clipboard. Qt's own answer is what it last heard,
+// and a notice of the loss can be dropped when two owners' timestamps cross; then
+// several helpers would each go on serving forever. True when not on X11.
+bool ServerSaysWeOwnTheClipboard() {
+#if BRINDLE_HAS_XCB
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr) {
+        return true;
+    }
+    constexpr char kClipboard[] = "CLIPBOARD";
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
+        xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 1, sizeof kClipboard - 1, kClipboard), nullptr),
+        &free);
+    if (!atom || atom->atom == XCB_ATOM_NONE) {
+        return false;
+    }
+    const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&free)> owner(
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom),
+                                      nullptr),
+        &free);
+    if (!owner || owner->owner == XCB_NONE) {
+        return false;
+    }
+    // Every window this connection creates carries the connection's resource base.
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    return (owner->owner & ~setup->resource_id_mask) == setup->resource_id_base;
+#else
+    return true;
+#endif
+}
+
 // Starts the helper with the text on its standard input and waits until it owns the clipboard.
 void HandToHelper(const QString& text) {
     const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
@@ -77,12 +131,16 @@ void HandToHelper(const QString& text) {
         Fail(SystemError());
     }
     if (child == 0) {
-        // Detached from the terminal's session, so the run's end does not end it.
+        // Detached from the terminal's session, so the run's end does not end it, and
+        // holding none of the caller's descriptors, so no pipe of the caller's waits
+        // for the helper to end.
         setsid();
         const int null = open("/dev/null", O_WRONLY);
         dup2(input[0], STDIN_FILENO);
         dup2(ready[1], STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
+        CloseDescriptorsFrom(STDERR_FILENO + 1);
+        setenv(kServeClipboardHandshake, "1", 1);
         execl(program.constData(), program.constData(), helperSwitch.constData(),
               static_cast<char*>(nullptr));
         _exit(127);
@@ -125,12 +183,19 @@ int ServeClipboard() {
     }
     const QString text = QString::fromUtf8(input.readAll());
     QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->setMimeData(SecretText(text).release(), QClipboard::Clipboard);
-    QObject::connect(clipboard, &QClipboard::dataChanged, qApp, [clipboard] {
-        if (!clipboard->ownsClipboard()) {
+    const auto quitUnlessOwner = [clipboard] {
+        if (!clipboard->ownsClipboard() || !ServerSaysWeOwnTheClipboard()) {
             QCoreApplication::quit();
         }
-    });
+    };
+    // Listening before taking the clipboard: a loss in between is still heard.
+    QObject::connect(clipboard, &QClipboard::dataChanged, qApp, quitUnlessOwner);
+    clipboard->setMimeData(SecretText(text).release(), QClipboard::Clipboard);
+    // A loss that no notice reports (a race between two owners) ends the helper too:
+    // of all the helpers of a display, only the clipboard's owner stays.
+    QTimer ownership;
+    QObject::connect(&ownership, &QTimer::timeout, qApp, quitUnlessOwner);
+    ownership.start(kOwnershipCheckMs);
     QFile output;
     if (!output.open(stdout, QIODevice::WriteOnly) || !clipboard->ownsClipboard()) {
         return 1;

@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -207,6 +209,59 @@ TEST_F(DesktopTest, ClipboardKeepsTheBatchAfterTheRunAndMarksItSecret) {
     EXPECT_EQ(Tool(QStringLiteral("pgrep"),
                    {QStringLiteral("-f"), m_program + QStringLiteral(" --serve-clipboard")}),
               QByteArray());
+}
+
+TEST_F(DesktopTest, ParallelClipboardRunsLeaveOneHelperServingABatch) {
+    const auto helpers = [this] {
+        return Tool(QStringLiteral("pgrep"),
+                    {QStringLiteral("-f"), m_program + QStringLiteral(" --serve-clipboard")})
+            .count('\n');
+    };
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::unique_ptr<QProcess>> runs;
+        for (int run = 0; run < 4; ++run) {
+            runs.push_back(std::make_unique<QProcess>());
+            runs.back()->setProcessEnvironment(Environment());
+            runs.back()->setWorkingDirectory(m_folder.Path());
+            runs.back()->start(m_program, {QStringLiteral("--clipboard")});
+        }
+        for (const auto& run : runs) {
+            EXPECT_TRUE(run->waitForFinished(20000));
+        }
+    }
+    // A helper that lost the clipboard notices within a second.
+    QThread::msleep(2500);
+    EXPECT_EQ(helpers(), 1);
+    const QRegularExpression batch(QStringLiteral("^([a-hjkmnp-zA-HJ-NP-Z2-9]{10}\\r\\n){4}"
+                                                  "[a-hjkmnp-zA-HJ-NP-Z2-9]{10}$"));
+    const QByteArray served =
+        Tool(QStringLiteral("xclip"),
+             {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    EXPECT_TRUE(batch.match(QString::fromLatin1(served)).hasMatch()) << served.toStdString();
+
+    Tool(QStringLiteral("xclip"),
+         {QStringLiteral("-i"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
+          QStringLiteral("-loops"), QStringLiteral("1")},
+         "other");
+    QThread::msleep(500);
+    EXPECT_EQ(helpers(), 0);
+}
+
+// The helper holds none of the caller's descriptors: a pipe behind one of them ends
+// with the run, not with the helper.
+TEST_F(DesktopTest, ClipboardRunDoesNotHoldTheCallersPipes) {
+    QProcess shell;
+    shell.setProcessEnvironment(Environment());
+    shell.setWorkingDirectory(m_folder.Path());
+    shell.start(
+        QStringLiteral("bash"),
+        {QStringLiteral("-c"), QStringLiteral("'%1' --clipboard 3>&1 | cat").arg(m_program)});
+    EXPECT_TRUE(shell.waitForFinished(10000));
+    EXPECT_EQ(shell.exitCode(), 0);
+    Tool(QStringLiteral("xclip"),
+         {QStringLiteral("-i"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
+          QStringLiteral("-loops"), QStringLiteral("1")},
+         "other");
 }
 
 } // namespace

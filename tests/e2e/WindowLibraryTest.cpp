@@ -17,13 +17,14 @@ struct RunResult {
     QByteArray err;
 };
 
-RunResult RunProgram(const QString& program, const QStringList& arguments, const QString& display) {
+RunResult RunProgram(const QString& program, const QStringList& arguments,
+                     const QString& platform) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         environment.remove(QLatin1String(name));
     }
-    if (!display.isEmpty()) {
-        environment.insert(QStringLiteral("DISPLAY"), display);
+    if (!platform.isEmpty()) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     }
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
     QProcess process;
@@ -56,18 +57,15 @@ TEST_F(WindowLibraryTest, CommandRunsNeedNoWindowLibrary) {
 
 TEST_F(WindowLibraryTest, MissingOrBrokenLibraryIsAUsageErrorNamingIt) {
     ASSERT_TRUE(QFile::remove(Library()));
-    for (const QStringList& arguments :
-         {QStringList{}, QStringList{QStringLiteral("--clipboard")}}) {
-        // The display is set but never reached: the library is looked for first.
-        const RunResult missing = RunProgram(m_program, arguments, QStringLiteral(":99"));
-        EXPECT_EQ(missing.exitCode, 2);
-        EXPECT_TRUE(missing.err.startsWith("brindle: the window library cannot be used: "))
-            << missing.err.toStdString();
-        EXPECT_TRUE(missing.err.contains("libbrindle_ui")) << missing.err.toStdString();
-    }
+    // The offscreen platform needs no display: the library is the only thing missing.
+    const RunResult missing = RunProgram(m_program, {}, QStringLiteral("offscreen"));
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(missing.err.startsWith("brindle: the window library cannot be used: "))
+        << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.contains("libbrindle_ui")) << missing.err.toStdString();
 
     m_folder.Write(QStringLiteral("libbrindle_ui.so"), "not a library");
-    const RunResult broken = RunProgram(m_program, {}, QStringLiteral(":99"));
+    const RunResult broken = RunProgram(m_program, {}, QStringLiteral("offscreen"));
     EXPECT_EQ(broken.exitCode, 2);
     EXPECT_TRUE(broken.err.startsWith("brindle: the window library cannot be used: "))
         << broken.err.toStdString();

@@ -1,0 +1,237 @@
+#include "command/DisplayCheck.h"
+
+#include "command/ExitStatus.h"
+
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+constexpr int kX11BasePort = 6000;
+
+QString UseText(DisplayUse use) {
+    return use == DisplayUse::Window ? QStringLiteral("the window")
+                                     : QStringLiteral("the clipboard");
+}
+
+// "" when the X display answers, otherwise why not.
+QString ReachX11(const QString& display, const DisplayEnvironment& environment) {
+    static const QRegularExpression kDisplay(
+        QStringLiteral("^(?:([^:]*)/)?([^:]*):(\\d+)(?:\\.\\d+)?$"));
+    const QRegularExpressionMatch match = kDisplay.match(display);
+    if (!match.hasMatch()) {
+        return QStringLiteral("it is no X display name");
+    }
+    const QString host = match.captured(2);
+    const QString number = match.captured(3);
+    if (host.isEmpty() || host == QLatin1String("unix")) {
+        const QString socket = QStringLiteral("/tmp/.X11-unix/X") + number;
+        const QString abstractReason = environment.Connect(QLatin1Char('@') + socket, -1);
+        if (abstractReason.isEmpty()) {
+            return {};
+        }
+        return environment.Connect(socket, -1);
+    }
+    return environment.Connect(host, kX11BasePort + number.toInt());
+}
+
+QString ReachWayland(const QString& display, const DisplayEnvironment& environment) {
+    if (display.startsWith(QLatin1Char('/'))) {
+        return environment.Connect(display, -1);
+    }
+    const QString runtime = environment.Variable(QStringLiteral("XDG_RUNTIME_DIR"));
+    if (runtime.isEmpty()) {
+        return QStringLiteral("XDG_RUNTIME_DIR is not set");
+    }
+    return environment.Connect(runtime + QLatin1Char('/') + display, -1);
+}
+
+#ifdef Q_OS_UNIX
+QString SystemError() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Closes the socket however the attempt ends.
+class Socket final {
+public:
+    explicit Socket(int fd) : m_fd(fd) {}
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+    ~Socket() {
+        if (m_fd >= 0) {
+            close(m_fd);
+        }
+    }
+    int Get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+QString ConnectLocal(const QString& name) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = name.toLocal8Bit();
+    if (path.size() >= static_cast<qsizetype>(sizeof(address.sun_path))) {
+        return QStringLiteral("the socket's name is too long");
+    }
+    std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+    socklen_t length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size());
+    if (path.startsWith('@')) {
+        address.sun_path[0] = '\0'; // Linux's abstract name space
+    } else {
+        ++length;
+    }
+    const Socket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (socket.Get() < 0 ||
+        connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+        return SystemError();
+    }
+    return {};
+}
+
+QString ConnectTcp(const QString& host, int port) {
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    const QByteArray service = QByteArray::number(port);
+    if (const int error =
+            getaddrinfo(host.toLocal8Bit().constData(), service.constData(), &hints, &found);
+        error != 0) {
+        return QString::fromLocal8Bit(gai_strerror(error));
+    }
+    QString reason = QStringLiteral("no address");
+    for (const addrinfo* candidate = found; candidate != nullptr; candidate = candidate->ai_next) {
+        const Socket socket(::socket(candidate->ai_family,
+                                     candidate->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK,
+                                     candidate->ai_protocol));
+        if (socket.Get() < 0) {
+            reason = SystemError();
+            continue;
+        }
+        if (connect(socket.Get(), candidate->ai_addr, candidate->ai_addrlen) == 0) {
+            reason.clear();
+            break;
+        }
+        if (errno != EINPROGRESS) {
+            reason = SystemError();
+            continue;
+        }
+        // A few seconds at most: a command line must never hang on a dead host.
+        pollfd wait{socket.Get(), POLLOUT, 0};
+        int error = 0;
+        socklen_t size = sizeof error;
+        if (poll(&wait, 1, 3000) == 1 &&
+            getsockopt(socket.Get(), SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0) {
+            reason.clear();
+            break;
+        }
+        reason =
+            error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : QStringLiteral("no answer");
+    }
+    freeaddrinfo(found);
+    return reason;
+}
+#endif
+
+} // namespace
+
+DisplayEnvironment SystemDisplayEnvironment() {
+    DisplayEnvironment environment;
+    environment.Variable = [](const QString& name) {
+        return QProcessEnvironment::systemEnvironment().value(name);
+    };
+    environment.Connect = [](const QString& hostOrSocket, int port) -> QString {
+#ifdef Q_OS_UNIX
+        return port < 0 ? ConnectLocal(hostOrSocket) : ConnectTcp(hostOrSocket, port);
+#else
+        Q_UNUSED(hostOrSocket);
+        Q_UNUSED(port);
+        return {};
+#endif
+    };
+    return environment;
+}
+
+QString ChooseDisplayPlatform(DisplayUse use, const DisplayEnvironment& environment) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    struct Candidate {
+        QString Platform;
+        QString Variable;
+    };
+    const QString xcb = QStringLiteral("xcb");
+    const QString wayland = QStringLiteral("wayland");
+    const auto variableOf = [&](const QString& platform) {
+        return platform == xcb ? QStringLiteral("DISPLAY") : QStringLiteral("WAYLAND_DISPLAY");
+    };
+    QList<Candidate> candidates;
+    const QString chosen =
+        environment.Variable(QStringLiteral("QT_QPA_PLATFORM")).section(QLatin1Char(':'), 0, 0);
+    if (!chosen.isEmpty()) {
+        candidates.append({chosen, variableOf(chosen)});
+    } else {
+        // The batch outlives the run only through the X11 helper, so the clipboard
+        // tries X11 first; the window follows the session's kind.
+        const bool waylandFirst =
+            use == DisplayUse::Window &&
+            environment.Variable(QStringLiteral("XDG_SESSION_TYPE")) == wayland;
+        for (const QString& platform :
+             waylandFirst ? QStringList{wayland, xcb} : QStringList{xcb, wayland}) {
+            if (!environment.Variable(variableOf(platform)).isEmpty()) {
+                candidates.append({platform, variableOf(platform)});
+            }
+        }
+        if (candidates.isEmpty()) {
+            throw UsageError(QStringLiteral("no display is available for %1; to generate without "
+                                            "one, use --file NAME or --stdout.")
+                                 .arg(UseText(use)));
+        }
+    }
+
+    QString platform;
+    QString firstFailure;
+    for (const Candidate& candidate : std::as_const(candidates)) {
+        const QString display = environment.Variable(candidate.Variable);
+        QString reason;
+        if (candidate.Platform == xcb) {
+            reason = ReachX11(display, environment);
+        } else if (candidate.Platform == wayland) {
+            reason = ReachWayland(display, environment);
+        }
+        if (reason.isEmpty()) {
+            platform = candidate.Platform;
+            break;
+        }
+        if (firstFailure.isEmpty()) {
+            firstFailure = QStringLiteral("the display %1=%2 cannot be reached for %3: %4")
+                               .arg(candidate.Variable, display, UseText(use), reason);
+        }
+    }
+    if (platform.isEmpty()) {
+        throw UsageError(firstFailure +
+                         QStringLiteral("; to generate without one, use --file NAME or --stdout."));
+    }
+    if (use == DisplayUse::Clipboard && platform != xcb) {
+        throw UsageError(
+            QStringLiteral("the clipboard of the \"%1\" platform does not keep the passwords "
+                           "after this run has ended; use an X11 display, or --file NAME or "
+                           "--stdout.")
+                .arg(platform));
+    }
+    return platform;
+#else
+    Q_UNUSED(use);
+    Q_UNUSED(environment);
+    return {};
+#endif
+}

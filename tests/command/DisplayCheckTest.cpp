@@ -1,0 +1,149 @@
+#include "command/DisplayCheck.h"
+
+#include "command/ExitStatus.h"
+
+#include <QMap>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DisplayCase {
+    const char* name;
+    QMap<QString, QString> variables;
+    QStringList reachable; // the sockets and host:port pairs that answer
+    DisplayUse use;
+    const char* platform; // nullptr: refused
+    const char* error;    // the start of the refusal's message
+};
+
+void PrintTo(const DisplayCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class DisplayCheckTest : public testing::TestWithParam<DisplayCase> {};
+
+TEST_P(DisplayCheckTest, ChoosesAReachablePlatformOrSaysWhyNot) {
+    const DisplayCase& c = GetParam();
+    DisplayEnvironment environment;
+    environment.Variable = [&c](const QString& name) { return c.variables.value(name); };
+    environment.Connect = [&c](const QString& target, int port) {
+        const QString key = port < 0 ? target : target + QLatin1Char(':') + QString::number(port);
+        return c.reachable.contains(key) ? QString() : QStringLiteral("Connection refused");
+    };
+    if (c.platform != nullptr) {
+        EXPECT_EQ(ChooseDisplayPlatform(c.use, environment), QString::fromUtf8(c.platform));
+        return;
+    }
+    try {
+        ChooseDisplayPlatform(c.use, environment);
+        FAIL() << "no refusal";
+    } catch (const UsageError& error) {
+        EXPECT_TRUE(error.Message().startsWith(QString::fromUtf8(c.error))) << error.what();
+    }
+}
+
+const QString kDisplay = QStringLiteral("DISPLAY");
+const QString kWayland = QStringLiteral("WAYLAND_DISPLAY");
+const QString kRuntime = QStringLiteral("XDG_RUNTIME_DIR");
+const QString kPlatform = QStringLiteral("QT_QPA_PLATFORM");
+const QString kSession = QStringLiteral("XDG_SESSION_TYPE");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DisplayCheckTest,
+    testing::Values(
+        DisplayCase{"NothingSet",
+                    {},
+                    {},
+                    DisplayUse::Window,
+                    nullptr,
+                    "no display is available for the window; to generate without one"},
+        DisplayCase{"X11ThroughItsAbstractSocket",
+                    {{kDisplay, QStringLiteral(":5")}},
+                    {QStringLiteral("@/tmp/.X11-unix/X5")},
+                    DisplayUse::Window,
+                    "xcb",
+                    nullptr},
+        DisplayCase{"X11ThroughItsSocketFileWithAScreen",
+                    {{kDisplay, QStringLiteral("unix:5.0")}},
+                    {QStringLiteral("/tmp/.X11-unix/X5")},
+                    DisplayUse::Clipboard,
+                    "xcb",
+                    nullptr},
+        DisplayCase{"X11OnAnotherHost",
+                    {{kDisplay, QStringLiteral("remote:10")}},
+                    {QStringLiteral("remote:6010")},
+                    DisplayUse::Window,
+                    "xcb",
+                    nullptr},
+        DisplayCase{"X11SetButGone",
+                    {{kDisplay, QStringLiteral(":99")}},
+                    {},
+                    DisplayUse::Clipboard,
+                    nullptr,
+                    "the display DISPLAY=:99 cannot be reached for the clipboard: Connection "
+                    "refused; to generate without one"},
+        DisplayCase{"WaylandInTheRuntimeFolder",
+                    {{kWayland, QStringLiteral("wayland-1")}, {kRuntime, QStringLiteral("/run/u")}},
+                    {QStringLiteral("/run/u/wayland-1")},
+                    DisplayUse::Window,
+                    "wayland",
+                    nullptr},
+        DisplayCase{"WaylandGoneXStandsIn",
+                    {{kWayland, QStringLiteral("wayland-1")},
+                     {kRuntime, QStringLiteral("/run/u")},
+                     {kDisplay, QStringLiteral(":0")},
+                     {kSession, QStringLiteral("wayland")}},
+                    {QStringLiteral("@/tmp/.X11-unix/X0")},
+                    DisplayUse::Window,
+                    "xcb",
+                    nullptr},
+        DisplayCase{"WaylandSessionWindowPrefersWayland",
+                    {{kWayland, QStringLiteral("/run/w")},
+                     {kDisplay, QStringLiteral(":0")},
+                     {kSession, QStringLiteral("wayland")}},
+                    {QStringLiteral("/run/w"), QStringLiteral("@/tmp/.X11-unix/X0")},
+                    DisplayUse::Window,
+                    "wayland",
+                    nullptr},
+        DisplayCase{"ClipboardPrefersX11ThroughXWayland",
+                    {{kWayland, QStringLiteral("/run/w")},
+                     {kDisplay, QStringLiteral(":0")},
+                     {kSession, QStringLiteral("wayland")}},
+                    {QStringLiteral("/run/w"), QStringLiteral("@/tmp/.X11-unix/X0")},
+                    DisplayUse::Clipboard,
+                    "xcb",
+                    nullptr},
+        DisplayCase{"ClipboardOnWaylandAloneWouldDieWithTheRun",
+                    {{kWayland, QStringLiteral("/run/w")}},
+                    {QStringLiteral("/run/w")},
+                    DisplayUse::Clipboard,
+                    nullptr,
+                    "the clipboard of the \"wayland\" platform does not keep the passwords"},
+        DisplayCase{"OffscreenWindowNeedsNoDisplay",
+                    {{kPlatform, QStringLiteral("offscreen")}},
+                    {},
+                    DisplayUse::Window,
+                    "offscreen",
+                    nullptr},
+        DisplayCase{"OffscreenClipboardIsRefused",
+                    {{kPlatform, QStringLiteral("offscreen")}},
+                    {},
+                    DisplayUse::Clipboard,
+                    nullptr,
+                    "the clipboard of the \"offscreen\" platform does not keep the passwords"},
+        DisplayCase{"ChosenPlatformIsCheckedToo",
+                    {{kPlatform, QStringLiteral("xcb")}, {kDisplay, QStringLiteral(":3")}},
+                    {},
+                    DisplayUse::Window,
+                    nullptr,
+                    "the display DISPLAY=:3 cannot be reached for the window"},
+        DisplayCase{"NoX11DisplayName",
+                    {{kDisplay, QStringLiteral("nonsense")}},
+                    {},
+                    DisplayUse::Window,
+                    nullptr,
+                    "the display DISPLAY=nonsense cannot be reached for the window: it is no X "
+                    "display name"}),
+    [](const testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.name); });
+
+} // namespace

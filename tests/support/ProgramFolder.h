@@ -1,0 +1,88 @@
+#pragma once
+// The built program in a test's own folder, with its libraries, word lists and
+// translations beside it, run as a process: for whole-program tests (they define
+// BRINDLE_EXECUTABLE).
+
+#include "ProgramCopy.h"
+#include "TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <unistd.h>
+
+struct ProgramRun {
+    int exitCode = -1; // -1 when the program did not end by itself in time
+    QByteArray out;
+    QByteArray err;
+};
+
+class ProgramFolder {
+public:
+    ProgramFolder() : m_program(CopyProgramInto(m_folder)) {
+        const QDir built = QFileInfo(QStringLiteral(BRINDLE_EXECUTABLE)).dir();
+        for (const char* data : {"Words", "Languages", "Languages/LCLStrConsts"}) {
+            const QString name = QLatin1String(data);
+            QDir(m_folder.Path()).mkpath(name);
+            const QDir source(built.filePath(name));
+            for (const QString& file : source.entryList(QDir::Files)) {
+                QFile::copy(source.filePath(file),
+                            m_folder.FilePath(name + QLatin1Char('/') + file));
+            }
+        }
+    }
+
+    bool Ready() const { return !m_program.isEmpty(); }
+    const TempFolder& Folder() const { return m_folder; }
+    QString FilePath(const QString& name) const { return m_folder.FilePath(name); }
+
+    // Runs the program in its folder with no display and LANG=C, the variables given
+    // added (an empty value removes one); as the user nobody when asked and root.
+    ProgramRun Run(const QStringList& arguments, const QMap<QString, QString>& variables = {},
+                   bool asNobody = false, int timeoutMs = 20000) const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL",
+                                 "LC_MESSAGES", "LANGUAGE"}) {
+            environment.remove(QLatin1String(name));
+        }
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+        for (auto variable = variables.cbegin(); variable != variables.cend(); ++variable) {
+            if (variable.value().isEmpty()) {
+                environment.remove(variable.key());
+            } else {
+                environment.insert(variable.key(), variable.value());
+            }
+        }
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(m_folder.Path());
+        if (asNobody && geteuid() == 0) {
+            // The folder is the test's: open to the other user for this run.
+            QFile::setPermissions(m_folder.Path(), QFileDevice::Permissions(0x7777));
+            process.setProgram(QStringLiteral("setpriv"));
+            process.setArguments(QStringList{QStringLiteral("--reuid=65534"),
+                                             QStringLiteral("--regid=65534"),
+                                             QStringLiteral("--clear-groups"), m_program} +
+                                 arguments);
+        } else {
+            process.setProgram(m_program);
+            process.setArguments(arguments);
+        }
+        process.start();
+        process.closeWriteChannel();
+        if (!process.waitForFinished(timeoutMs)) {
+            process.kill();
+            process.waitForFinished();
+            return {-1, process.readAllStandardOutput(), process.readAllStandardError()};
+        }
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                process.readAllStandardOutput(), process.readAllStandardError()};
+    }
+
+private:
+    TempFolder m_folder;
+    QString m_program;
+};
