@@ -35,10 +35,11 @@ void WriteFileSafely(const QString& fileName, const SafeFileOptions& options,
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     if (!write(file) || !file.flush()) {
-        const QString reason = file.errorString();
+        const QString reason = file.error() == QFileDevice::NoError
+                                   ? QStringLiteral("the file was not written in full")
+                                   : file.errorString();
         file.cancelWriting();
-        Fail(fileName,
-             reason.isEmpty() ? QStringLiteral("the file was not written in full") : reason);
+        Fail(fileName, reason);
     }
     if (!file.commit()) {
         Fail(fileName, file.errorString());

@@ -82,10 +82,11 @@ QStringList WordListOf(const PasswordParameters& parameters) {
     }
     const QString fileName = ResolveWordListFileName(name);
     const QFileInfo file(fileName);
-    if (!file.isFile()) {
+    if (!file.exists()) {
         throw GenerationError(FormatResourceText(rsWordListFileNotFound, {fileName}));
     }
-    QStringList words = ReadThroughCache(file); // an unreadable file throws WordListError
+    // A pipe, a device or an unreadable file throws WordListError naming it.
+    QStringList words = ReadThroughCache(file);
     if (words.isEmpty()) {
         throw GenerationError(ResourceText(rsWordListIsEmpty));
     }

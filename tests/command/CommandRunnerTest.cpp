@@ -2,10 +2,10 @@
 
 #include "ScriptedRandom.h"
 #include "TempFolder.h"
-#include "storage/uSettings.h"
 #include "command/ExitStatus.h"
 #include "random/Mt19937.h"
 #include "random/SecureRandom.h"
+#include "storage/uSettings.h"
 #include "text/UserError.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +18,8 @@ protected:
     // Each batch: two passwords of two characters from "ab", drawn as "ab" and "ba";
     // the script holds two batches.
     CommandRunnerTest()
-        : m_source({ScriptedRandom::WordFor(0, 2), ScriptedRandom::WordFor(1, 2),
-                    ScriptedRandom::WordFor(1, 2), ScriptedRandom::WordFor(0, 2),
-                    ScriptedRandom::WordFor(0, 2), ScriptedRandom::WordFor(1, 2),
-                    ScriptedRandom::WordFor(1, 2), ScriptedRandom::WordFor(0, 2)}) {
+        : m_source(ScriptedRandom::Draws(
+              {{0, 2}, {1, 2}, {1, 2}, {0, 2}, {0, 2}, {1, 2}, {1, 2}, {0, 2}})) {
         m_parameters.GeneratorType = gtCharacters;
         m_parameters.UseCustomChars = true;
         m_parameters.CustomChars = QStringLiteral("ab");
@@ -92,8 +90,7 @@ TEST_F(CommandRunnerTest, UnavailableSecureSourceRefusesGeneration) {
             QStringLiteral("The secure random number generator could not be initialised."));
     });
     EXPECT_EQ(status, ExitStatus::Failure);
-    EXPECT_EQ(m_err.str(),
-              "The secure random number generator could not be initialised.");
+    EXPECT_EQ(m_err.str(), "The secure random number generator could not be initialised.");
     EXPECT_EQ(m_folder.Read(QStringLiteral("out.txt")), QByteArray("keep me"));
 }
 
@@ -110,9 +107,8 @@ TEST_F(CommandRunnerTest, MissingFileNameIsAUsageError) {
 TEST_F(CommandRunnerTest, UnwritableFileIsNamedInTheError) {
     const Command command = ToFile(QStringLiteral("no/such/folder.txt"));
     EXPECT_EQ(Run(command), ExitStatus::Failure);
-    EXPECT_EQ(
-        m_err.str().rfind("Cannot write \"" + command.FileName->toStdString() + "\": ", 0),
-        0u)
+    EXPECT_EQ(m_err.str().rfind("Cannot write \"" + command.FileName->toStdString() + "\": ", 0),
+              0u)
         << m_err.str();
 }
 
@@ -149,13 +145,18 @@ TEST_F(CommandRunnerTest, RefusedGenerationLeavesTheClipboardAlone) {
 
 TEST_F(CommandRunnerTest, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(Run({CommandKind::Help, {}}), ExitStatus::Success);
-    EXPECT_EQ(m_out.str(), QString(HelpOfAllCommands())
-                                   .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                                   .toStdString() +
-                               "\n");
+    EXPECT_EQ(m_out.str(),
+              "Command line parameters:\n"
+              "\n"
+              "--file <filename> - generate passwords and store them in the specified file.\n"
+              "--clipboard - generate passwords and copy them into the clipboard.\n"
+              "--stdout - generate passwords and write them to standard output, one per line.\n"
+              "--help - show this help.\n"
+              "--version - show the version.\n");
     m_out.str({});
     EXPECT_EQ(Run({CommandKind::Version, {}}), ExitStatus::Success);
     EXPECT_EQ(m_out.str(), "Brindle 2.2\n");
+    EXPECT_EQ(m_err.str(), "");
     EXPECT_EQ(m_source.WordsDrawn(), 0u);
 }
 

@@ -1,10 +1,13 @@
 #include "command/uConfig.h"
 
+#include "CaseTables.h"
 #include "FakeStoragePlatform.h"
 #include "i18n/ResourceStrings.h"
 #include "storage/StorageLocations.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,6 +43,11 @@ struct ParseCase {
     Command expected;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "parameters", c.parameters, "kind", static_cast<int>(c.expected.Kind),
+              "fileName", c.expected.FileName);
+}
+
 class ParseCommandLineTest : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseCommandLineTest, ExaminesTheFirstParameterOnly) {
@@ -73,13 +81,21 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"LanguageOptionFirstIsNoCommand",
                   {QStringLiteral("--LANG=de"), kFile, QStringLiteral("x")},
                   {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 struct VersionCase {
     const char* name;
     TAppVersion version;
     const char* expected;
 };
+
+void PrintTo(const VersionCase& c, std::ostream* out) {
+    const TAppVersion& v = c.version;
+    PrintCase(out, c.name, "version",
+              std::to_string(v.Major) + '.' + std::to_string(v.Minor) + '.' +
+                  std::to_string(v.Release) + '.' + std::to_string(v.Build),
+              "expected", c.expected);
+}
 
 class VersionTextTest : public testing::TestWithParam<VersionCase> {};
 
@@ -93,11 +109,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, VersionTextTest,
                                          VersionCase{"Beta", {2, 2, 0, 3}, "2.2.0.3 Beta"},
                                          VersionCase{
                                              "ReleaseAndBeta", {3, 10, 1, 2}, "3.10.1.2 Beta"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName);
 
-TEST(AppVersionTest, ThisReleaseIs22Of20240902) {
-    EXPECT_EQ(GetAppVersionText(), QStringLiteral("2.2"));
-    EXPECT_EQ(GetAppBuildDate(), QDate(2024, 9, 2));
+QString ReadSourceFile(const char* name) {
+    QFile file(QStringLiteral(BRINDLE_SOURCE_DIR "/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << file.fileName().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+// What the user is shown (the About window copies this line) names the version the
+// project builds and the date of that version's entry at the top of the version history.
+TEST(AppVersionTest, VersionLineAgreesWithTheProjectAndTheVersionHistory) {
+    const QRegularExpressionMatch project =
+        QRegularExpression(
+            QStringLiteral(R"(project\(Brindle\s+VERSION\s+(\d+)\.(\d+)\.(\d+)\.(\d+)\b)"))
+            .match(ReadSourceFile("CMakeLists.txt"));
+    ASSERT_TRUE(project.hasMatch());
+    const QString built = VersionText({project.captured(1).toInt(), project.captured(2).toInt(),
+                                       project.captured(3).toInt(), project.captured(4).toInt()});
+
+    // The first release entry: a line such as "2.2 (2024-09-02)".
+    const QRegularExpressionMatch release =
+        QRegularExpression(
+            QStringLiteral(R"(^(\d+(?:\.\d+)+(?: Beta)?) \((\d{4}-\d{2}-\d{2})\)\r?$)"),
+            QRegularExpression::MultilineOption)
+            .match(ReadSourceFile("data/History.txt"));
+    ASSERT_TRUE(release.hasMatch());
+    EXPECT_EQ(release.captured(1), built) << "History.txt begins with the version being built";
+
+    EXPECT_EQ(GetAppVersionText(), built);
+    EXPECT_EQ(GetAppVersionLine(),
+              QStringLiteral("Brindle %1 (%2)").arg(built, release.captured(2)));
 }
 
 TEST(GetSettingsFileNameTest, IsWorkedOutOnceAndKeptForTheRun) {

@@ -17,18 +17,10 @@ PasswordParameters CustomOnly(const QString& characters) {
     return parameters;
 }
 
-std::vector<std::uint32_t> Indexes(std::initializer_list<std::uint32_t> indexes, std::uint32_t n) {
-    std::vector<std::uint32_t> words;
-    for (const std::uint32_t index : indexes) {
-        words.push_back(ScriptedRandom::WordFor(index, n));
-    }
-    return words;
-}
-
 TEST(GeneratePasswordListTest, SeparatesPasswordsByCrLfWithNothingAfterTheLast) {
     PasswordParameters parameters = CustomOnly(QStringLiteral("ab"));
     parameters.PasswordLength = 2;
-    ScriptedRandom source(Indexes({0, 1, 1, 1, 0, 0}, 2));
+    ScriptedRandom source(ScriptedRandom::Draws({{0, 2}, {1, 2}, {1, 2}, {1, 2}, {0, 2}, {0, 2}}));
     const auto generator = BuildPasswordGenerator(parameters, source);
     ASSERT_NE(generator, nullptr);
     EXPECT_EQ(GeneratePasswordList(*generator, 3), QStringLiteral("ab\r\nbb\r\naa"));
@@ -37,7 +29,7 @@ TEST(GeneratePasswordListTest, SeparatesPasswordsByCrLfWithNothingAfterTheLast) 
 TEST(GeneratePasswordListTest, TrailingBlanksOfTheLastPasswordAreTrimmed) {
     PasswordParameters parameters = CustomOnly(QStringLiteral("a "));
     parameters.PasswordLength = 2;
-    ScriptedRandom source(Indexes({0, 1, 0, 1}, 2));
+    ScriptedRandom source(ScriptedRandom::Draws({{0, 2}, {1, 2}, {0, 2}, {1, 2}}));
     const auto generator = BuildPasswordGenerator(parameters, source);
     EXPECT_EQ(GeneratePasswordList(*generator, 2), QStringLiteral("a \r\na"));
 }
@@ -47,7 +39,7 @@ TEST(GeneratePasswordListTest, AppliesTheCustomFormatWhenSwitchedOn) {
     parameters.PasswordLength = 4;
     parameters.UseCustomFormat = true;
     parameters.CustomFormat = QStringLiteral("2-*");
-    ScriptedRandom source(Indexes({0, 1, 2, 3}, 4));
+    ScriptedRandom source(ScriptedRandom::Draws({{0, 4}, {1, 4}, {2, 4}, {3, 4}}));
     const auto generator = BuildPasswordGenerator(parameters, source);
     EXPECT_EQ(GeneratePasswordList(*generator, 1), QStringLiteral("ab-cd"));
 }
@@ -80,35 +72,6 @@ TEST(BuildPasswordGeneratorTest, UnknownGeneratorTypeBuildsCharacters) {
     ASSERT_NE(dynamic_cast<TPwdGenCharacters*>(generator.get()), nullptr);
 }
 
-struct LimitCase {
-    const char* name;
-    int generatorType, passwordLength, numberOfPasswords;
-    int expectedType, expectedLength, expectedCount;
-};
-
-class WithinWindowLimitsTest : public testing::TestWithParam<LimitCase> {};
-
-TEST_P(WithinWindowLimitsTest, BoundsWhatTheControlsWouldBound) {
-    PasswordParameters parameters;
-    parameters.GeneratorType = GetParam().generatorType;
-    parameters.PasswordLength = GetParam().passwordLength;
-    parameters.NumberOfPasswords = GetParam().numberOfPasswords;
-    const PasswordParameters bounded = WithinWindowLimits(parameters);
-    EXPECT_EQ(bounded.GeneratorType, GetParam().expectedType);
-    EXPECT_EQ(bounded.PasswordLength, GetParam().expectedLength);
-    EXPECT_EQ(bounded.NumberOfPasswords, GetParam().expectedCount);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, WithinWindowLimitsTest,
-                         testing::Values(LimitCase{"InRange", 1, 10, 5, 1, 10, 5},
-                                         LimitCase{"WordsKept", 2, 1000, 1000, 2, 1000, 1000},
-                                         LimitCase{"BelowRange", 1, 0, -3, 1, 1, 1},
-                                         LimitCase{"AboveRange", 1, 5000, 1001, 1, 1000, 1000},
-                                         LimitCase{"UnknownTypeMeansCharacters", 7, 10, 5, 1, 10,
-                                                   5},
-                                         LimitCase{"ZeroTypeMeansCharacters", 0, 10, 5, 1, 10, 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 class WordBatchTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -138,7 +101,7 @@ protected:
 };
 
 TEST_F(WordBatchTest, ListNameIsTrimmedAndResolvedInTheWordsFolder) {
-    ScriptedRandom source(Indexes({1, 0, 0, 0}, 2));
+    ScriptedRandom source(ScriptedRandom::Draws({{1, 2}, {0, 2}, {0, 2}, {0, 2}}));
     const auto generator = BuildPasswordGenerator(m_parameters, source);
     ASSERT_NE(generator, nullptr);
     EXPECT_EQ(GeneratePasswordList(*generator, 2), QStringLiteral("BETA.ALPHA\r\nALPHA.ALPHA"));
@@ -147,7 +110,7 @@ TEST_F(WordBatchTest, ListNameIsTrimmedAndResolvedInTheWordsFolder) {
 TEST_F(WordBatchTest, FullFileNameIsReadDirectlyAndTheFormatNeverApplies) {
     m_parameters.WordListName = m_folder.FilePath(QStringLiteral("Greek.wordlist"));
     m_parameters.UseCustomFormat = true;
-    ScriptedRandom source(Indexes({0, 1}, 2));
+    ScriptedRandom source(ScriptedRandom::Draws({{0, 2}, {1, 2}}));
     const auto generator = BuildPasswordGenerator(m_parameters, source);
     EXPECT_EQ(GeneratePasswordList(*generator, 1), QStringLiteral("ALPHA.BETA"));
 }

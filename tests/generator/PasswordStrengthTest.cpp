@@ -1,5 +1,6 @@
 #include "generator/PasswordStrength.h"
 
+#include "CaseTables.h"
 #include "generator/TPwdGenCase.h"
 
 #include <cmath>
@@ -21,6 +22,11 @@ struct CharacterCase {
     const char* format; // nullptr: no custom format
     double expected;
 };
+
+void PrintTo(const CharacterCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "set", c.set, "length", c.length, "format", c.format, "expected",
+              c.expected);
+}
 
 class CharacterBitsTest : public testing::TestWithParam<CharacterCase> {};
 
@@ -50,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CharacterCase{"EmptyFormatKeepsNothing", "abcd", 10, "", 0},
                     CharacterCase{"FormatAskingMoreKeepsTheLength", "abcd", 3,
                                   "2000000000-2000000000", 6}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 PasswordParameters Words(int count, int wordCase, bool digitAndSymbol = false) {
     PasswordParameters parameters;

@@ -1,5 +1,6 @@
 #include "generator/TPwdGenCharacters.h"
 
+#include "CaseTables.h"
 #include "ChiSquare.h"
 #include "ScriptedRandom.h"
 #include "random/Mt19937.h"
@@ -37,6 +38,13 @@ struct SetCase {
     const char* expected;
 };
 
+void PrintTo(const SetCase& c, std::ostream* out) {
+    const Options& o = c.options;
+    PrintCase(out, c.name, "lower", o.lower, "upper", o.upper, "digits", o.digits, "doubleDigits",
+              o.doubleDigits, "noSimilar", o.noSimilar, "custom", o.custom, "customChars",
+              o.customChars, "expected", c.expected);
+}
+
 class CharacterSetTest : public testing::TestWithParam<SetCase> {};
 
 TEST_P(CharacterSetTest, IsAssembledInOrder) {
@@ -71,11 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{"CustomCharsUnusedWhenSwitchedOff",
                 {false, false, false, false, false, false, "xyz"},
                 ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 TEST(TPwdGenCharactersTest, DrawsOneIndexPerCharacterFirstCharacterFirst) {
-    ScriptedRandom source({ScriptedRandom::WordFor(2, 3), ScriptedRandom::WordFor(0, 3),
-                           ScriptedRandom::WordFor(1, 3), ScriptedRandom::WordFor(2, 3)});
+    ScriptedRandom source(ScriptedRandom::Draws({{2, 3}, {0, 3}, {1, 3}, {2, 3}}));
     TPwdGenCharacters generator(source);
     Configure(generator, {.custom = true, .customChars = "abc"});
     generator.SetPasswordLength(4);
@@ -124,8 +131,7 @@ TEST(TPwdGenCharactersTest, EmptyFormatEmptiesEveryPasswordButStillDraws) {
 }
 
 TEST(TPwdGenCharactersTest, FormatLaysOutTheDrawnCharacters) {
-    ScriptedRandom source({ScriptedRandom::WordFor(0, 3), ScriptedRandom::WordFor(1, 3),
-                           ScriptedRandom::WordFor(2, 3), ScriptedRandom::WordFor(0, 3)});
+    ScriptedRandom source(ScriptedRandom::Draws({{0, 3}, {1, 3}, {2, 3}, {0, 3}}));
     TPwdGenCharacters generator(source);
     Configure(generator, {.custom = true, .customChars = "abc"});
     generator.SetPasswordLength(4);
@@ -136,8 +142,7 @@ TEST(TPwdGenCharactersTest, FormatLaysOutTheDrawnCharacters) {
 
 TEST(TPwdGenCharactersTest, CharacterBeyondTheBasicPlaneIsOneWholeMember) {
     const QString face = QString::fromUtf8("\xF0\x9F\x98\x80"); // U+1F600, two UTF-16 units
-    ScriptedRandom source({ScriptedRandom::WordFor(1, 2), ScriptedRandom::WordFor(0, 2),
-                           ScriptedRandom::WordFor(1, 2)});
+    ScriptedRandom source(ScriptedRandom::Draws({{1, 2}, {0, 2}, {1, 2}}));
     TPwdGenCharacters generator(source);
     Configure(generator, {.custom = true});
     generator.SetCustomChars(QStringLiteral("a") + face);
@@ -148,7 +153,7 @@ TEST(TPwdGenCharactersTest, CharacterBeyondTheBasicPlaneIsOneWholeMember) {
 
 TEST(RandomStringTest, CountsMembersAndLengthInCodePoints) {
     const QString set = QString::fromUtf8("\xF0\x9F\x94\x91\xC3\xA9"); // U+1F511 and é
-    ScriptedRandom source({ScriptedRandom::WordFor(0, 2), ScriptedRandom::WordFor(1, 2)});
+    ScriptedRandom source(ScriptedRandom::Draws({{0, 2}, {1, 2}}));
     EXPECT_EQ(RandomStringUTF8(2, set, source), set);
     ScriptedRandom none({});
     EXPECT_EQ(RandomStringUTF8(3, QString(), none), QString());

@@ -1,5 +1,6 @@
 #include "generator/TPwdGenWords.h"
 
+#include "CaseTables.h"
 #include "ScriptedRandom.h"
 #include "random/Mt19937.h"
 
@@ -9,12 +10,9 @@
 
 namespace {
 
-constexpr std::uint32_t kTrue = 0x00000000u;  // RandomBoolean: top bit clear
-constexpr std::uint32_t kFalse = 0x80000000u; // RandomBoolean: top bit set
-
-std::uint32_t Index(std::uint32_t index, std::uint32_t of) {
-    return ScriptedRandom::WordFor(index, of);
-}
+using Draw = ScriptedRandom::Draw;
+constexpr Draw kTrue{0, 2}; // RandomBoolean is Random(2) == 0
+constexpr Draw kFalse{1, 2};
 
 struct PhraseCase {
     const char* name;
@@ -26,6 +24,12 @@ struct PhraseCase {
     std::vector<std::uint32_t> draws;
     const char* expected;
 };
+
+void PrintTo(const PhraseCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "words", c.words, "numWords", c.numWords, "delimiter", c.delimiter,
+              "wordCase", c.wordCase, "addDigitAndSymbol", c.addDigitAndSymbol, "draws", c.draws,
+              "expected", c.expected);
+}
 
 class PassPhraseTest : public testing::TestWithParam<PhraseCase> {};
 
@@ -46,68 +50,54 @@ const QStringList kGreek{QStringLiteral("alpha"), QStringLiteral("Beta"), QStrin
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PassPhraseTest,
-    testing::Values(PhraseCase{"OneDrawPerWord",
-                               kGreek,
-                               3,
-                               "-",
-                               pgcNone,
-                               false,
-                               {Index(2, 3), Index(0, 3), Index(2, 3)},
-                               "gamma-alpha-gamma"},
-                    PhraseCase{"EmptyDelimiter",
-                               kGreek,
-                               2,
-                               "",
-                               pgcUpper,
-                               false,
-                               {Index(1, 3), Index(0, 3)},
-                               "BETAALPHA"},
-                    PhraseCase{"RandomCaseDrawsAfterEachWord",
-                               kGreek,
-                               2,
-                               " ",
-                               pgcRandom,
-                               false,
-                               {Index(1, 3), kTrue, Index(0, 3), kFalse},
-                               "beta ALPHA"},
-                    PhraseCase{"DigitFirstThenSymbolOnOneWord",
-                               {QStringLiteral("word")},
-                               1,
-                               "-",
-                               pgcNone,
-                               true,
-                               {Index(0, 1), kTrue, Index(0, 1), Index(2, 10), kTrue, Index(0, 1),
-                                Index(0, 30), kFalse},
-                               "!word3"},
-                    PhraseCase{"SymbolFirstThenDigit",
-                               {QStringLiteral("word")},
-                               1,
-                               "-",
-                               pgcNone,
-                               true,
-                               {Index(0, 1), kFalse, Index(0, 1), Index(29, 30), kTrue, Index(0, 1),
-                                Index(9, 10), kTrue},
-                               "word~0"},
-                    PhraseCase{"DigitAndSymbolAfterTheCase",
-                               {QStringLiteral("a"), QStringLiteral("b")},
-                               2,
-                               "+",
-                               pwcCapitalize,
-                               true,
-                               {Index(0, 2), Index(1, 2), kTrue, Index(1, 2), Index(4, 10), kFalse,
-                                Index(0, 2), Index(21, 30), kTrue},
-                               "A\\+5B"},
-                    PhraseCase{"OneWordListRepeats",
-                               {QStringLiteral("w")},
-                               3,
-                               " ",
-                               pgcNone,
-                               false,
-                               {0u, 0u, 0u},
-                               "w w w"},
-                    PhraseCase{"NoWordsNoDraws", {}, 3, "-", pgcNone, true, {}, ""},
-                    PhraseCase{"ZeroCountNoDraws", kGreek, 0, "-", pgcNone, true, {}, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::Values(
+        PhraseCase{"OneDrawPerWord", kGreek, 3, "-", pgcNone, false,
+                   ScriptedRandom::Draws({{2, 3}, {0, 3}, {2, 3}}), "gamma-alpha-gamma"},
+        PhraseCase{"DelimiterOfSeveralCharactersBetweenNeighboursOnly", kGreek, 3, " \xE2\x80\x93 ",
+                   pgcNone, false, ScriptedRandom::Draws({{0, 3}, {1, 3}, {2, 3}}),
+                   "alpha \xE2\x80\x93 Beta \xE2\x80\x93 gamma"},
+        PhraseCase{"EmptyDelimiter", kGreek, 2, "", pgcUpper, false,
+                   ScriptedRandom::Draws({{1, 3}, {0, 3}}), "BETAALPHA"},
+        PhraseCase{"RandomCaseDrawsAfterEachWord", kGreek, 2, " ", pgcRandom, false,
+                   ScriptedRandom::Draws({{1, 3}, kTrue, {0, 3}, kFalse}), "beta ALPHA"},
+        PhraseCase{
+            "DigitFirstThenSymbolOnOneWord",
+            {QStringLiteral("word")},
+            1,
+            "-",
+            pgcNone,
+            true,
+            ScriptedRandom::Draws({{0, 1}, kTrue, {0, 1}, {2, 10}, kTrue, {0, 1}, {0, 30}, kFalse}),
+            "!word3"},
+        PhraseCase{"SymbolFirstThenDigit",
+                   {QStringLiteral("word")},
+                   1,
+                   "-",
+                   pgcNone,
+                   true,
+                   ScriptedRandom::Draws(
+                       {{0, 1}, kFalse, {0, 1}, {29, 30}, kTrue, {0, 1}, {9, 10}, kTrue}),
+                   "word~0"},
+        PhraseCase{"DigitAndSymbolAfterTheCase",
+                   {QStringLiteral("a"), QStringLiteral("b")},
+                   2,
+                   "+",
+                   pwcCapitalize,
+                   true,
+                   ScriptedRandom::Draws(
+                       {{0, 2}, {1, 2}, kTrue, {1, 2}, {4, 10}, kFalse, {0, 2}, {21, 30}, kTrue}),
+                   "A\\+5B"},
+        PhraseCase{"OneWordListRepeats",
+                   {QStringLiteral("w")},
+                   3,
+                   " ",
+                   pgcNone,
+                   false,
+                   ScriptedRandom::Draws({{0, 1}, {0, 1}, {0, 1}}),
+                   "w w w"},
+        PhraseCase{"NoWordsNoDraws", {}, 3, "-", pgcNone, true, {}, ""},
+        PhraseCase{"ZeroCountNoDraws", kGreek, 0, "-", pgcNone, true, {}, ""}),
+    CaseName);
 
 struct CaseCase {
     const char* name;
@@ -116,10 +106,14 @@ struct CaseCase {
     const char* expected;
 };
 
+void PrintTo(const CaseCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "word", c.word, "wordCase", c.wordCase, "expected", c.expected);
+}
+
 class ApplyWordCaseTest : public testing::TestWithParam<CaseCase> {};
 
 TEST_P(ApplyWordCaseTest, FollowsUnicodeRules) {
-    ScriptedRandom source({kTrue});
+    ScriptedRandom source(ScriptedRandom::Draws({kTrue}));
     EXPECT_EQ(ApplyWordCase(QString::fromUtf8(GetParam().word), GetParam().wordCase, source),
               QString::fromUtf8(GetParam().expected));
     EXPECT_EQ(source.WordsDrawn(), GetParam().wordCase == pgcRandom ? 1u : 0u);
@@ -147,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         CaseCase{"CapitalizeEmpty", "", pwcCapitalize, ""},
         CaseCase{"RandomTrueIsLower", "MiXeD", pgcRandom, "mixed"},
         CaseCase{"UnknownCaseUnchanged", "MiXeD", 7, "MiXeD"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 TEST(ApplyWordCaseTest, RandomCaseNeverMixesInsideAWord) {
     Mt19937 source(42);
@@ -183,13 +177,6 @@ TEST(WordCaseListTest, FillsNamesWithValuesAndFindsThem) {
     EXPECT_EQ(IndexOfWordCase(items, pwcCapitalize), 4);
     EXPECT_EQ(IndexOfWordCase(items, 42), -1);
     EXPECT_EQ(GetWordCaseName(5), QString());
-}
-
-TEST(JoinWordsTest, PutsTheDelimiterBetweenNeighboursOnly) {
-    EXPECT_EQ(JoinWords({}, QStringLiteral("-")), QString());
-    EXPECT_EQ(JoinWords({QStringLiteral("a")}, QStringLiteral("-")), QStringLiteral("a"));
-    EXPECT_EQ(JoinWords({QStringLiteral("a"), QStringLiteral("b")}, QStringLiteral(" - ")),
-              QStringLiteral("a - b"));
 }
 
 TEST(InsertRandomCharTest, NoDrawsWhenListOrCharactersAreEmpty) {

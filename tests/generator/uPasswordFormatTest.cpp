@@ -1,5 +1,7 @@
 #include "generator/uPasswordFormat.h"
 
+#include "CaseTables.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,11 +20,11 @@ struct FormatCase {
     const char* expected;
 };
 
-class FormatPasswordTest : public testing::TestWithParam<FormatCase> {};
-
-std::string CaseName(const testing::TestParamInfo<FormatCase>& info) {
-    return info.param.name;
+void PrintTo(const FormatCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "pattern", c.pattern, "length", c.length, "expected", c.expected);
 }
+
+class FormatPasswordTest : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatPasswordTest, DealsThePasswordIntoThePattern) {
     EXPECT_EQ(FormatPassword(QString::fromUtf8(GetParam().pattern), Letters(GetParam().length)),

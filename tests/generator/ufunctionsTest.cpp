@@ -1,9 +1,13 @@
 #include "generator/ufunctions.h"
 
+#include "CaseTables.h"
 #include "ScriptedRandom.h"
 #include "random/Mt19937.h"
 
+#include <QLocale>
+#include <clocale>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -17,7 +21,61 @@ struct CaseCase {
     const char* lower;
 };
 
-class CaseConversionTest : public testing::TestWithParam<CaseCase> {};
+void PrintTo(const CaseCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "text", c.text, "upper", c.upper, "lower", c.lower);
+}
+
+// The user's language set to Turkish everywhere a program could look for it. Turkish
+// has its own case rules: its upper-case i is the dotted I, and its lower-case I is
+// the dotless i.
+class TurkishUser {
+public:
+    TurkishUser() {
+        for (const char* name : {"LANG", "LC_ALL"}) {
+            m_variables.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+            qputenv(name, "tr_TR.UTF-8");
+        }
+        if (const char* current = std::setlocale(LC_ALL, nullptr)) {
+            m_cLocale = current;
+        }
+        std::setlocale(LC_ALL, "tr_TR.UTF-8"); // where installed
+        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    }
+    ~TurkishUser() {
+        QLocale::setDefault(m_locale);
+        std::setlocale(LC_ALL, m_cLocale.c_str());
+        for (const Variable& variable : m_variables) {
+            if (variable.wasSet) {
+                qputenv(variable.name, variable.value);
+            } else {
+                qunsetenv(variable.name);
+            }
+        }
+    }
+    TurkishUser(const TurkishUser&) = delete;
+    TurkishUser& operator=(const TurkishUser&) = delete;
+
+private:
+    struct Variable {
+        const char* name;
+        bool wasSet;
+        QByteArray value;
+    };
+    QList<Variable> m_variables;
+    std::string m_cLocale = "C";
+    QLocale m_locale;
+};
+
+class CaseConversionTest : public testing::TestWithParam<CaseCase> {
+protected:
+    void SetUp() override {
+        // The language's own rules are in force: a conversion that followed them would show.
+        ASSERT_EQ(QLocale().toUpper(QStringLiteral("i")), QString::fromUtf8("\xC4\xB0"));
+        ASSERT_EQ(QLocale().toLower(QStringLiteral("I")), QString::fromUtf8("\xC4\xB1"));
+    }
+
+    TurkishUser m_turkish;
+};
 
 TEST_P(CaseConversionTest, FollowsUnicodeNotTheUsersLanguage) {
     const QString text = QString::fromUtf8(GetParam().text);
@@ -31,9 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CaseCase{"AUmlaut", "\xC3\xA4\xC3\x84", "\xC3\x84\xC3\x84", "\xC3\xA4\xC3\xA4"},
                     CaseCase{"Cyrillic", "\xD0\xB6\xD0\x96", "\xD0\x96\xD0\x96",
                              "\xD0\xB6\xD0\xB6"},
-                    CaseCase{"DotlessIStaysLanguageFree", "i", "I", "i"},
+                    CaseCase{"DotlessIStaysLanguageFree", "iI\xC4\xB1", "III", "ii\xC4\xB1"},
                     CaseCase{"DigitsAndPunctuationStay", "12-#!.", "12-#!.", "12-#!."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 TEST(StrToRandomCaseTest, DrawsOncePerCodePointLetterOrNot) {
     ScriptedRandom source({kUpper, kLower, kUpper, kUpper, kLower});
@@ -65,6 +123,10 @@ struct UniqueCase {
     const char* duplicate;
 };
 
+void PrintTo(const UniqueCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "lines", c.lines, "unique", c.unique, "duplicate", c.duplicate);
+}
+
 class CheckUniqueLinesTest : public testing::TestWithParam<UniqueCase> {};
 
 TEST_P(CheckUniqueLinesTest, NamesTheLastDuplicatedLine) {
@@ -86,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
             "EmptyLinesAreNeverDuplicates", {QString(), p, QString(), q, QString()}, true, ""},
         UniqueCase{"PQPQNamesQ", {p, q, p, q}, false, "q"},
         UniqueCase{"PQPNamesP", {p, q, p}, false, "p"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 // The documented answer, by comparing every ordered pair.
 bool QuadraticReference(const QStringList& lines, bool skipEmpty, QString& duplicate) {

@@ -1,5 +1,6 @@
 #include "i18n/PoCatalogue.h"
 
+#include "CaseTables.h"
 #include "text/UserError.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,11 @@ struct LookupCase {
     const char* expected;
 };
 
+void PrintTo(const LookupCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "identifier", c.identifier, "english", c.english, "expected",
+              c.expected);
+}
+
 class PoLookupTest : public testing::TestWithParam<LookupCase> {
 protected:
     static const PoCatalogue& Catalogue() {
@@ -119,17 +125,17 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"EnglishLineEndTrimmedToo", "unknown.id", "Two\r\n", "Two"},
         LookupCase{"HeaderIsNoTranslationOfAnEmptyText", "unknown.id", "", ""},
         LookupCase{"TruncatedEntryIsLeftOut", "test.truncated", "Truncated", "Truncated"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 TEST(PoCatalogueTest, MalformedFilesNeverLendATranslationToAnotherMessage) {
     const PoCatalogue catalogue = PoCatalogue::Parse("#: a.one\n"
-                                                       "msgstr \"orphan translation\"\n"
-                                                       "#: a.two\n"
-                                                       "msgid \"Two\"\n"
-                                                       "msgid \"Three\"\n"
-                                                       "msgstr \"Drei\"\n"
-                                                       "\"unterminated\n"
-                                                       "garbage line\n");
+                                                     "msgstr \"orphan translation\"\n"
+                                                     "#: a.two\n"
+                                                     "msgid \"Two\"\n"
+                                                     "msgid \"Three\"\n"
+                                                     "msgstr \"Drei\"\n"
+                                                     "\"unterminated\n"
+                                                     "garbage line\n");
     EXPECT_EQ(catalogue.Translate(QStringLiteral("a.one"), QStringLiteral("One")),
               QStringLiteral("One"));
     EXPECT_EQ(catalogue.Translate(QStringLiteral("x"), QStringLiteral("Three")),
@@ -146,9 +152,9 @@ TEST(PoCatalogueTest, MalformedFilesNeverLendATranslationToAnotherMessage) {
 TEST(PoCatalogueTest, TheFirstEntryOfAnIdentifierAnswersAndDoubleTranslationsAreDropped) {
     const PoCatalogue catalogue =
         PoCatalogue::Parse("#: a.one\nmsgid \"One\"\nmsgstr \"Eins\"\n\n"
-                            "#: a.one\nmsgid \"One again\"\nmsgstr \"Noch eins\"\n\n"
-                            "#: a.two\nmsgid \"Two\"\nmsgstr \"Zwei\"\n"
-                            "msgstr \"Drei\"\n");
+                           "#: a.one\nmsgid \"One again\"\nmsgstr \"Noch eins\"\n\n"
+                           "#: a.two\nmsgid \"Two\"\nmsgstr \"Zwei\"\n"
+                           "msgstr \"Drei\"\n");
     EXPECT_EQ(catalogue.Translate(QStringLiteral("a.one"), QStringLiteral("x")),
               QStringLiteral("Eins"));
     EXPECT_EQ(catalogue.Translate(QStringLiteral("a.two"), QStringLiteral("Two")),
@@ -156,9 +162,8 @@ TEST(PoCatalogueTest, TheFirstEntryOfAnIdentifierAnswersAndDoubleTranslationsAre
 }
 
 TEST(PoCatalogueTest, EntriesWithoutBlankLinesBetweenThemStaySeparate) {
-    const PoCatalogue catalogue =
-        PoCatalogue::Parse("#: a.one\nmsgid \"One\"\nmsgstr \"Eins\"\n"
-                            "#: a.two\nmsgid \"Two\"\nmsgstr \"Zwei\"\n");
+    const PoCatalogue catalogue = PoCatalogue::Parse("#: a.one\nmsgid \"One\"\nmsgstr \"Eins\"\n"
+                                                     "#: a.two\nmsgid \"Two\"\nmsgstr \"Zwei\"\n");
     ASSERT_EQ(catalogue.Entries().size(), 2);
     EXPECT_EQ(catalogue.Translate(QStringLiteral("a.two"), QString()), QStringLiteral("Zwei"));
     EXPECT_EQ(catalogue.Entries().at(0).Identifier, QStringLiteral("a.one"));

@@ -1,5 +1,6 @@
 #include "i18n/uLanguages.h"
 
+#include "CaseTables.h"
 #include "TempFolder.h"
 #include "i18n/ResourceStrings.h"
 
@@ -27,6 +28,11 @@ struct DetectCase {
     const char* code;
     const char* fallback;
 };
+
+void PrintTo(const DetectCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "parameters", c.parameters, "lang", c.lang, "locale", c.locale, "found",
+              c.found, "code", c.code, "fallback", c.fallback);
+}
 
 class DetectLanguageTest : public testing::TestWithParam<DetectCase> {};
 
@@ -86,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                    ""},
         DetectCase{"LocaleWithCountry", {}, "", "pt_BR", true, "pt_BR", "pt"},
         DetectCase{"NothingKnown", {}, "", "C", false, "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 TEST(LanguagePartTest, IsTheTextBeforeTheFirstUnderscore) {
     EXPECT_EQ(LanguagePart(QStringLiteral("pt_BR")), QStringLiteral("pt"));
@@ -180,6 +186,11 @@ struct DirectionCase {
     std::optional<bool> rightToLeft;
 };
 
+void PrintTo(const DirectionCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "languageCode", c.languageCode, "biDiCode", c.biDiCode, "rightToLeft",
+              c.rightToLeft);
+}
+
 class DirectionTest : public testing::TestWithParam<DirectionCase> {};
 
 TEST_P(DirectionTest, IsChosenOnceAtStartUp) {
@@ -198,13 +209,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, DirectionTest,
                                          DirectionCase{"LtrForArabic", "ar", "LTR", false},
                                          DirectionCase{"UnknownLeavesItAlone", "ar", "sideways",
                                                        std::nullopt}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName);
 
 struct CodeCase {
     const char* name;
     const char* fileName;
     const char* code;
 };
+
+void PrintTo(const CodeCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "fileName", c.fileName, "code", c.code);
+}
 
 class CodeFromFileNameTest : public testing::TestWithParam<CodeCase> {};
 
@@ -220,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CodeFromFileNameTest,
                                          CodeCase{"NoName", "/l/de.po", ""},
                                          CodeCase{"DotBeforeCode", "/l/.de.po", ""},
                                          CodeCase{"NotPo", "/l/Brindle.de.pot", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName);
 
 TEST_F(LanguagesFolderTest, HeaderQuirks) {
     m_folder.Write(QStringLiteral("a.de.po"), PoFile("\"x-language-name: German\\n\"\n"

@@ -1,5 +1,6 @@
 #include "random/RandomSource.h"
 
+#include "CaseTables.h"
 #include "ScriptedRandom.h"
 #include "random/Mt19937.h"
 #include "random/SecureRandom.h"
@@ -30,6 +31,10 @@ struct ReferenceMapping {
     std::uint32_t n;
     std::array<std::uint32_t, 5> expected; // floor(x * n / 2^32) for each reference output
 };
+
+void PrintTo(const ReferenceMapping& c, std::ostream* out) {
+    PrintCase(out, "ReferenceMapping", "n", c.n, "expected", c.expected);
+}
 
 class RandomMapsReferenceOutputs : public testing::TestWithParam<ReferenceMapping> {};
 
@@ -116,6 +121,10 @@ struct RangeCase {
     std::int32_t expected;
 };
 
+void PrintTo(const RangeCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "a", c.a, "b", c.b, "word", c.word, "expected", c.expected);
+}
+
 class RandomInRangeTest : public testing::TestWithParam<RangeCase> {};
 
 TEST_P(RandomInRangeTest, DrawsOnceFromTheClosedRange) {
@@ -137,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RangeCase{"SingleValueStillDraws", 4, 4, 0x12345678u, 4},
                     RangeCase{"NegativeRange", -2, 2, ScriptedRandom::WordFor(1, 5), -1},
                     RangeCase{"WholeRangeTakesTheWordAsItIs", kMin, kMax, 5u, kMin + 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 TEST(SecureRandomTest, TwoSourcesGiveDifferentStreams) {
     SecureRandom first;

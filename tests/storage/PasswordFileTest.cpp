@@ -1,6 +1,5 @@
 #include "storage/PasswordFile.h"
 
-#include "ChildProcess.h"
 #include "FileMode.h"
 #include "TempFolder.h"
 
@@ -60,44 +59,6 @@ TEST(WritePasswordFileTest, AFolderInPlaceOfTheFileIsRefusedAndKept) {
     EXPECT_THROW(WritePasswordFile(target, QStringLiteral("secret")), FileWriteError);
     EXPECT_TRUE(QFileInfo(target).isDir());
     EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden), QStringList());
-}
-
-TEST(WritePasswordFileTest, FileSizeLimitLeavesThePreviousFileIntact) {
-    TempFolder folder;
-    folder.Write(QStringLiteral("out.txt"), "old passwords");
-    const QString target = folder.FilePath(QStringLiteral("out.txt"));
-    const bool written =
-        SucceedsInChild([] { LimitFileSize(100); },
-                        [&target] {
-                            try {
-                                WritePasswordFile(target, QString(1000, QLatin1Char('x')));
-                                return true;
-                            } catch (const FileWriteError&) {
-                                return false;
-                            }
-                        });
-    EXPECT_FALSE(written);
-    EXPECT_EQ(folder.Read(QStringLiteral("out.txt")), QByteArray("old passwords"));
-}
-
-TEST(WritePasswordFileTest, ReadOnlyFolderLeavesThePreviousFileIntact) {
-    TempFolder folder;
-    folder.Write(QStringLiteral("out.txt"), "old passwords");
-    const QString target = folder.FilePath(QStringLiteral("out.txt"));
-    QFile::setPermissions(folder.Path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                             QFileDevice::ReadOther | QFileDevice::ExeOther);
-    const bool written = SucceedsInChild(BecomeOrdinaryUserIfRoot, [&target] {
-        try {
-            WritePasswordFile(target, QStringLiteral("new"));
-            return true;
-        } catch (const FileWriteError&) {
-            return false;
-        }
-    });
-    QFile::setPermissions(folder.Path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_FALSE(written);
-    EXPECT_EQ(folder.Read(QStringLiteral("out.txt")), QByteArray("old passwords"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "storage/StorageLocations.h"
 
+#include "CaseTables.h"
 #include "FakeStoragePlatform.h"
 #include "TempFolder.h"
 
@@ -19,6 +20,10 @@ struct TemplateCase {
     // separator.
     const char* expected;
 };
+
+void PrintTo(const TemplateCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "storageIni", c.storageIni, "expected", c.expected);
+}
 
 class StorageTemplateTest : public testing::TestWithParam<TemplateCase> {
 protected:
@@ -75,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         TemplateCase{"TrailingLineBreakKept", "conf\r\n", "conf\r\n<SEP>"},
         TemplateCase{"RelativeTemplateUnchanged", "settings", "settings<SEP>"},
         TemplateCase{"TrailingBackslashIsASeparator", "C:\\Data\\", "C:\\Data\\"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 TEST(StorageMacrosTest, MacroValueWithPercentReferencesIsSearchedForVariables) {
     TempFolder folder;
@@ -103,6 +108,11 @@ struct ExpandCase {
     const char* expected;
 };
 
+void PrintTo(const ExpandCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "text", c.text, "removeUnknown", c.removeUnknown, "expected",
+              c.expected);
+}
+
 class ExpandTest : public testing::TestWithParam<ExpandCase> {
 protected:
     ExpandTest() { m_platform.environment.insert(QStringLiteral("HOME"), QStringLiteral("/h")); }
@@ -125,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ExpandCase{"EmptyNameRemoved", "a%%b", true, "ab"},
                     ExpandCase{"LonePercentKept", "50%", true, "50%"},
                     ExpandCase{"LoneHashKept", "#APPNAME", true, "#APPNAME"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 TEST(FindEnclosedTest, FindsTheNextPairFromTheOffset) {
     qsizetype start = -1;

@@ -1,8 +1,15 @@
+#include "CaseTables.h"
 #include "storage/TFormLocationTracker.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
+
+// Found by gtest through the argument's own namespace, so it stands outside the anonymous one.
+void PrintTo(const WindowRect& rect, std::ostream* out) {
+    *out << '{' << rect.Left << ", " << rect.Top << ", " << rect.Width << ", " << rect.Height
+         << '}';
+}
 
 namespace {
 
@@ -62,6 +69,11 @@ struct TextCase {
     bool hasBounds;
 };
 
+void PrintTo(const TextCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "text", c.text, "writtenBack", c.writtenBack, "remember", c.remember,
+              "hasBounds", c.hasBounds);
+}
+
 class PlacementTextTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(PlacementTextTest, ParsesAndWritesBack) {
@@ -84,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"BadStateReadsAsNormal", "1,1,2,3,4,x", "1,1,2,3,4,0", true, true},
         TextCase{"NegativesKept", "1,-5,-6,7,8,1,extra", "1,-5,-6,7,8,1", true, true},
         TextCase{"OtherFirstTokenNotRemembered", "yes,1,2,3,4", "0,1,2,3,4,0", false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 struct DesktopCase {
     const char* name;
@@ -92,6 +104,10 @@ struct DesktopCase {
     WindowRect stored;
     WindowRect expected;
 };
+
+void PrintTo(const DesktopCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "desktop", c.desktop, "stored", c.stored, "expected", c.expected);
+}
 
 class MoveIntoDesktopTest : public testing::TestWithParam<DesktopCase> {};
 
@@ -118,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {0, 0, 1920, 1080},
                     {2147483000, 2147483000, 600, 400},
                     {1320, 680, 600, 400}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 TEST(FormLocationTrackerTest, AppliesARememberedPlacementWhenShown) {
     FakeWindow window;

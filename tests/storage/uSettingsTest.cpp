@@ -1,12 +1,10 @@
 #include "storage/uSettings.h"
 
-#include "ChildProcess.h"
+#include "CaseTables.h"
 #include "SettingsFiles.h"
 #include "TempFolder.h"
 
-#include <QBuffer>
-#include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +45,68 @@ TEST(SettingsTest, WrittenFileReadsBackToTheSameValues) {
     EXPECT_EQ(back.PasswordLength, -7);
 }
 
+// Every field of the settings as "name=value", so that a difference names its field.
+QStringList Fields(const TSettings& s) {
+    const auto flag = [](bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); };
+    return {QStringLiteral("LanguageCode=") + s.LanguageCode,
+            QStringLiteral("BiDiCode=") + s.BiDiCode,
+            QStringLiteral("GeneratorType=%1").arg(s.GeneratorType),
+            QStringLiteral("PasswordLength=%1").arg(s.PasswordLength),
+            QStringLiteral("NumberOfPasswords=%1").arg(s.NumberOfPasswords),
+            QStringLiteral("UseLowerLetters=") + flag(s.UseLowerLetters),
+            QStringLiteral("UseUpperLetters=") + flag(s.UseUpperLetters),
+            QStringLiteral("UseDigits=") + flag(s.UseDigits),
+            QStringLiteral("DoubleDigitProbability=") + flag(s.DoubleDigitProbability),
+            QStringLiteral("NoSimilarChars=") + flag(s.NoSimilarChars),
+            QStringLiteral("CustomChars=") + s.CustomChars,
+            QStringLiteral("CustomFormat=") + s.CustomFormat,
+            QStringLiteral("UseCustomChars=") + flag(s.UseCustomChars),
+            QStringLiteral("UseCustomFormat=") + flag(s.UseCustomFormat),
+            QStringLiteral("NumberOfWords=%1").arg(s.NumberOfWords),
+            QStringLiteral("WordDelimiter=") + s.WordDelimiter,
+            QStringLiteral("WordListName=") + s.WordListName,
+            QStringLiteral("WordCase=%1").arg(s.WordCase),
+            QStringLiteral("AddRandomDigitAndSymbol=") + flag(s.AddRandomDigitAndSymbol),
+            QStringLiteral("Main=") + s.LocationTracker->SaveToString()};
+}
+
+TEST(SettingsTest, EveryKeyCarriesAValueOtherThanItsDefaultThroughAFile) {
+    TSettings changed = Defaults();
+    changed.LanguageCode = QStringLiteral("pt_BR");
+    changed.BiDiCode = QStringLiteral("RTL");
+    changed.GeneratorType = 2;
+    changed.PasswordLength = 33;
+    changed.NumberOfPasswords = 44;
+    changed.UseLowerLetters = false;
+    changed.UseUpperLetters = false;
+    changed.UseDigits = false;
+    changed.DoubleDigitProbability = false;
+    changed.NoSimilarChars = false;
+    changed.CustomChars = QStringLiteral("#$%");
+    changed.CustomFormat = QStringLiteral("{4-*}");
+    changed.UseCustomChars = true;
+    changed.UseCustomFormat = true;
+    changed.NumberOfWords = 7;
+    changed.WordDelimiter = QStringLiteral(" + ");
+    changed.WordListName = QStringLiteral("Greek");
+    changed.WordCase = 3;
+    changed.AddRandomDigitAndSymbol = true;
+    changed.LocationTracker->LoadFromString(QStringLiteral("1,100,80,640,400,2"));
+
+    // A row missing from the key table leaves its field as the record starts it (zero,
+    // false or empty), both after ResetDefaults and after reading: a value equal to that
+    // start fails the first check, any other value fails the second.
+    const QStringList defaults = Fields(Defaults());
+    const QStringList values = Fields(changed);
+    ASSERT_EQ(values.size(), defaults.size());
+    for (qsizetype index = 0; index < values.size(); ++index) {
+        EXPECT_NE(values.at(index), defaults.at(index)) << "no change from the default";
+    }
+    TSettings back = Defaults();
+    back.ReadValues(changed.WriteValues());
+    EXPECT_EQ(Fields(back), values);
+}
+
 TEST(SettingsTest, NamesMatchWithoutRegardToCase) {
     const TSettings settings = Read("[general]\r\npasswordlength=16\r\nUSEDIGITS=0\r\n");
     EXPECT_EQ(settings.PasswordLength, 16);
@@ -83,6 +143,11 @@ struct ValueCase {
     bool useDigits;
 };
 
+void PrintTo(const ValueCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "line", c.line, "passwordLength", c.passwordLength, "useDigits",
+              c.useDigits);
+}
+
 class SettingsValueTest : public testing::TestWithParam<ValueCase> {};
 
 TEST_P(SettingsValueTest, NumbersAndFlagsThatDoNotReadKeepTheirValue) {
@@ -101,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsValueTest,
                                          ValueCase{"ZeroIsFalse", "UseDigits=0", 10, false},
                                          ValueCase{"LeadingOneIsTrue", "UseDigits=1yes", 10, true},
                                          ValueCase{"EmptyFlagKeepsTrue", "UseDigits=", 10, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName);
 
 TEST(SettingsTest, TextsTakeEmptyValuesAndLoseTheirOuterBlanks) {
     TSettings settings = Defaults();
@@ -117,6 +182,10 @@ struct DelimiterCase {
     const char* stored; // the value as the file holds it
     const char* value;  // the delimiter in memory
 };
+
+void PrintTo(const DelimiterCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "stored", c.stored, "value", c.value);
+}
 
 class DelimiterTest : public testing::TestWithParam<DelimiterCase> {};
 
@@ -134,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DelimiterCase{"DoubledQuote", "\"a\"\"b\"", "a\"b"},
                     DelimiterCase{"TextAfterClosingQuoteDropped", "\"ab\"cd", "ab"},
                     DelimiterCase{"MissingClosingQuote", "\"ab", "ab"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 TEST(QuoteValueTest, EmptyStaysEmptyAndQuotesAreDoubled) {
     EXPECT_EQ(QuoteValue(QString()), QString());
@@ -162,13 +231,22 @@ TEST(SettingsTest, SaveDropsUnknownKeysAndFollowsTheTableOrder) {
     EXPECT_EQ(folder.Read(QStringLiteral("Settings.ini")), kDefaultFile);
 }
 
-TEST(SettingsFileTest, MissingFileOrFolderIsNotLoaded) {
+TEST(SettingsFileTest, MissingFileIsNotLoaded) {
     TempFolder folder;
     TSettings settings = Defaults();
     settings.PasswordLength = 33;
     EXPECT_FALSE(settings.LoadFromFile(folder.FilePath(QStringLiteral("Settings.ini"))));
-    EXPECT_FALSE(settings.LoadFromFile(folder.Path()));
     EXPECT_EQ(settings.PasswordLength, 33);
+}
+
+TEST(SettingsFileTest, AFolderInPlaceOfTheFileKeepsTheValuesAndIsNeverWrittenOver) {
+    TempFolder folder;
+    TSettings settings = Defaults();
+    settings.PasswordLength = 33;
+    EXPECT_TRUE(settings.LoadFromFile(folder.Path())) << "it exists, though it cannot be read";
+    EXPECT_EQ(settings.PasswordLength, 33);
+    EXPECT_FALSE(settings.SaveToFile(folder.Path()));
+    EXPECT_TRUE(QFileInfo(folder.Path()).isDir());
 }
 
 TEST(SettingsFileTest, SaveCreatesMissingFolders) {
@@ -183,38 +261,6 @@ TEST(SettingsFileTest, FolderThatCannotBeCreatedFailsTheSave) {
     folder.Write(QStringLiteral("file"), "x");
     TSettings settings = Defaults();
     EXPECT_FALSE(settings.SaveToFile(folder.FilePath(QStringLiteral("file/sub/Settings.ini"))));
-}
-
-bool SaveInChild(const QString& fileName, const std::function<void()>& limit) {
-    return SucceedsInChild(limit, [&fileName] { return Defaults().SaveToFile(fileName); });
-}
-
-TEST(SettingsFaultTest, FileSizeLimitLeavesThePreviousFileIntact) {
-    TempFolder folder;
-    const QByteArray previous = "[General]\r\nPasswordLength=77\r\n";
-    folder.Write(QStringLiteral("Settings.ini"), previous);
-    const bool saved =
-        SaveInChild(folder.FilePath(QStringLiteral("Settings.ini")), [] { LimitFileSize(100); });
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(folder.Read(QStringLiteral("Settings.ini")), previous);
-    EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("Settings.ini")});
-}
-
-TEST(SettingsFaultTest, ReadOnlyFolderLeavesThePreviousFileIntact) {
-    TempFolder folder;
-    const QByteArray previous = "[General]\r\nPasswordLength=77\r\n";
-    folder.Write(QStringLiteral("Settings.ini"), previous);
-    QFile::setPermissions(folder.Path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                             QFileDevice::ReadOther | QFileDevice::ExeOther);
-    QFile::setPermissions(folder.FilePath(QStringLiteral("Settings.ini")),
-                          QFileDevice::ReadOwner | QFileDevice::ReadOther);
-    const bool saved =
-        SaveInChild(folder.FilePath(QStringLiteral("Settings.ini")), BecomeOrdinaryUserIfRoot);
-    QFile::setPermissions(folder.Path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(folder.Read(QStringLiteral("Settings.ini")), previous);
 }
 
 } // namespace

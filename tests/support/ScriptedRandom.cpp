@@ -9,6 +9,15 @@ std::uint32_t ScriptedRandom::WordFor(std::uint32_t index, std::uint32_t n) {
     return static_cast<std::uint32_t>(word);
 }
 
+std::vector<std::uint32_t> ScriptedRandom::Draws(std::initializer_list<Draw> draws) {
+    std::vector<std::uint32_t> words;
+    words.reserve(draws.size());
+    for (const Draw& draw : draws) {
+        words.push_back(WordFor(draw.index, draw.n));
+    }
+    return words;
+}
+
 std::span<const std::uint32_t> ScriptedRandom::NextBlock() {
     if (m_drawn == m_words.size()) {
         throw std::out_of_range("ScriptedRandom: the script has no more words");

@@ -1,10 +1,5 @@
-#include "RecordingDialogService.h"
-#include "ScriptedRandom.h"
-#include "TempFolder.h"
+#include "MainWindowFixture.h"
 #include "command/uConfig.h"
-#include "storage/uSettings.h"
-#include "ui/fMain.h"
-#include "wordlists/WordLists.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,27 +15,10 @@ namespace {
 
 using Box = RecordingDialogService::Box;
 
-class ListCommandsTest : public testing::Test {
+class ListCommandsTest : public MainWindowFixture {
 protected:
-    ListCommandsTest() {
-        m_settings.ResetDefaults();
-        m_form = std::make_unique<TFormMain>(m_settings, m_dialogs,
-                                             [this]() -> RandomSource& { return m_source; });
-    }
-
-    template <typename Widget> Widget* Find(const char* name) {
-        auto* widget = m_form->findChild<Widget*>(QLatin1String(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    QPlainTextEdit* List() { return Find<QPlainTextEdit>("Memo_Passwords"); }
-    void Trigger(const char* action) { Find<QAction>(action)->trigger(); }
-
-    TempFolder m_folder;
-    TSettings m_settings;
-    RecordingDialogService m_dialogs;
-    ScriptedRandom m_source{{0x00000000u, 0x80000000u, 0x80000000u}};
-    std::unique_ptr<TFormMain> m_form;
+    // Random case: upper, lower, lower.
+    ScriptedRandom& m_source = Script(ScriptedRandom::Draws({{0, 2}, {1, 2}, {1, 2}}));
 };
 
 TEST_F(ListCommandsTest, CheckUniquenessNamesTheLastDuplicate) {
@@ -95,9 +73,9 @@ TEST_F(ListCommandsTest, CancelledSaveWritesNothingAndAFailureIsNamed) {
 }
 
 TEST_F(ListCommandsTest, SelectAllWorksOnEditFieldsOnly) {
-    m_form->show();
-    QApplication::setActiveWindow(m_form.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    Form().show();
+    QApplication::setActiveWindow(&Form());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
     auto* selectAll = Find<QAction>("ActionSelectAll");
     const auto focus = [](QWidget* widget) {
         widget->setFocus();

@@ -1,12 +1,9 @@
 #include "ui/fMain.h"
 
-#include "RecordingDialogService.h"
-#include "ScriptedRandom.h"
-#include "TempFolder.h"
+#include "CaseTables.h"
+#include "MainWindowFixture.h"
 #include "command/uConfig.h"
-#include "random/Mt19937.h"
 #include "i18n/uTranslationKit.h"
-#include "storage/uSettings.h"
 #include "wordlists/WordLists.h"
 
 #include <QAction>
@@ -28,39 +25,19 @@
 
 namespace {
 
-class FormMainTest : public testing::Test {
+class FormMainTest : public MainWindowFixture {
 protected:
     FormMainTest() {
-        m_settings.ResetDefaults();
         m_folder.Write(QStringLiteral("Greek.wordlist"), "alpha\nbeta\n");
         m_folder.Write(QStringLiteral("Blank.wordlist"), "### header only\n \n");
         SetWordListsFolder(m_folder.Path());
     }
     ~FormMainTest() override { SetWordListsFolder(QString()); }
 
-    TFormMain& Form() {
-        if (!m_form) {
-            m_form = std::make_unique<TFormMain>(m_settings, m_dialogs,
-                                                 [this]() -> RandomSource& { return m_source; });
-        }
-        return *m_form;
-    }
-    template <typename Widget> Widget* Find(const char* name) {
-        auto* widget = Form().findChild<Widget*>(QLatin1String(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    QString List() { return Find<QPlainTextEdit>("Memo_Passwords")->toPlainText(); }
-    void PressF5() { Find<QAction>("ActionGenerate")->trigger(); }
+    void PressF5() { Trigger("ActionGenerate"); }
     RecordingDialogService::Box Warning(const QString& text) {
         return {QStringLiteral("warning"), text};
     }
-
-    TempFolder m_folder;
-    TSettings m_settings;
-    RecordingDialogService m_dialogs;
-    Mt19937 m_source{7};
-    std::unique_ptr<TFormMain> m_form;
 };
 
 TEST_F(FormMainTest, NoCharactersIsRefusedWithOrWithoutTheFormat) {
@@ -74,7 +51,7 @@ TEST_F(FormMainTest, NoCharactersIsRefusedWithOrWithoutTheFormat) {
     const auto refusal = Warning(QStringLiteral(
         "Selected parameters do not allow any characters to be used for generation of passwords."));
     EXPECT_EQ(m_dialogs.boxes, (QList<RecordingDialogService::Box>{refusal, refusal, refusal}));
-    EXPECT_EQ(List(), QStringLiteral("kept"));
+    EXPECT_EQ(ListText(), QStringLiteral("kept"));
 }
 
 TEST_F(FormMainTest, WordListProblemsAreExplained) {
@@ -92,14 +69,14 @@ TEST_F(FormMainTest, WordListProblemsAreExplained) {
                   Warning(QStringLiteral("Word list is empty.")),
                   Warning(QStringLiteral("Word list file not found: ") + GetWordListsFolder() +
                           QStringLiteral("Nope.wordlist"))}));
-    EXPECT_EQ(List(), QString());
+    EXPECT_EQ(ListText(), QString());
 }
 
 TEST_F(FormMainTest, ExactlyTheRequestedNumberOfLines) {
     Find<QSpinBox>("SpinEdit_NumberOfPasswords")->setValue(3);
     PressF5();
-    EXPECT_EQ(List().split(QLatin1Char('\n')).size(), 3) << List().toStdString();
-    EXPECT_FALSE(List().endsWith(QLatin1Char('\n')));
+    EXPECT_EQ(ListText().split(QLatin1Char('\n')).size(), 3) << ListText().toStdString();
+    EXPECT_FALSE(ListText().endsWith(QLatin1Char('\n')));
     EXPECT_TRUE(m_dialogs.boxes.isEmpty());
 }
 
@@ -111,7 +88,7 @@ TEST_F(FormMainTest, TheLastPasswordLosesItsTrailingBlanksOnly) {
     m_settings.UseCustomFormat = true;
     m_settings.NumberOfPasswords = 2;
     PressF5();
-    const QStringList lines = List().split(QLatin1Char('\n'));
+    const QStringList lines = ListText().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines.at(0).endsWith(QStringLiteral("  "))) << lines.at(0).toStdString();
     EXPECT_FALSE(lines.at(1).endsWith(QLatin1Char(' '))) << lines.at(1).toStdString();
@@ -149,6 +126,12 @@ struct StoredCase {
     int shownLength;
 };
 
+void PrintTo(const StoredCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "generatorType", c.generatorType, "wordCase", c.wordCase,
+              "passwordLength", c.passwordLength, "savedType", c.savedType, "savedCase",
+              c.savedCase, "shownLength", c.shownLength);
+}
+
 class FormMainStoredTest : public FormMainTest, public testing::WithParamInterface<StoredCase> {};
 
 TEST_P(FormMainStoredTest, OutOfRangeValuesAreBoundedAndSavedBack) {
@@ -168,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormMainStoredTest,
                                          StoredCase{"WordsKept", 2, 3, 10, 2, 3, 10},
                                          StoredCase{"WordCaseNine", 1, 9, 10, 1, 0, 10},
                                          StoredCase{"LengthAboveTheLimit", 1, 0, 5000, 1, 0, 1000}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName);
 
 TEST_F(FormMainTest, WordCaseNineShowsNoSelection) {
     m_settings.WordCase = 9;
@@ -214,7 +197,7 @@ TEST_F(FormMainTest, PassPhrasesFromTheTypedListName) {
     PressF5();
     const QRegularExpression phrases(
         QStringLiteral("^((ALPHA|BETA)-){2}(ALPHA|BETA)(\\n((ALPHA|BETA)-){2}(ALPHA|BETA)){4}$"));
-    EXPECT_TRUE(phrases.match(List()).hasMatch()) << List().toStdString();
+    EXPECT_TRUE(phrases.match(ListText()).hasMatch()) << ListText().toStdString();
     EXPECT_EQ(Find<QComboBox>("ComboBox_WordListName")->count(), 2) << "Blank and Greek are listed";
 }
 
@@ -232,6 +215,10 @@ struct MenuCase {
     const char* menu;
     QStringList items; // caption, then "|" and the shortcut when it has one; "-" is a separator
 };
+
+void PrintTo(const MenuCase& c, std::ostream* out) {
+    PrintCase(out, c.menu, "items", c.items);
+}
 
 TEST_F(FormMainTest, MenusHoldTheirActionsCaptionsAndShortcuts) {
     const QList<MenuCase> expected{
@@ -267,7 +254,7 @@ TEST_F(FormMainTest, MenusHoldTheirActionsCaptionsAndShortcuts) {
             }
             items.append(item);
         }
-        EXPECT_EQ(items, menu.items) << menu.menu;
+        EXPECT_EQ(items, menu.items) << testing::PrintToString(menu);
     }
     auto* selectAll = Find<QAction>("ActionSelectAll");
     EXPECT_EQ(selectAll->shortcut().toString(), QStringLiteral("Ctrl+A"));
@@ -295,14 +282,11 @@ TEST_F(FormMainTest, AboutTwiceShowsOneWindow) {
     EXPECT_EQ(visibleAbout, 1);
 }
 
-TEST(FormMainLanguageTest, PickingALanguageStoresItAndAsksForARestart) {
-    TSettings settings;
-    settings.ResetDefaults();
-    RecordingDialogService dialogs;
-    Mt19937 source;
-    TLanguages languages;
-    languages.LanguageCode = QStringLiteral("AUTOMATIC");
-    languages.Items = {
+using FormMainLanguageTest = MainWindowFixture;
+
+TEST_F(FormMainLanguageTest, PickingALanguageStoresItAndAsksForARestart) {
+    m_languages.LanguageCode = QStringLiteral("AUTOMATIC");
+    m_languages.Items = {
         {QStringLiteral("/l/a.de.po"),
          QStringLiteral("de"),
          {},
@@ -313,11 +297,10 @@ TEST(FormMainLanguageTest, PickingALanguageStoresItAndAsksForARestart) {
          QStringLiteral("Deutsch"),
          QStringLiteral("A. Translator")},
         {QStringLiteral("/l/b.xx.po"), QStringLiteral("xx"), {}, {}, {}, {}, {}, {}, {}}};
-    TFormMain form(
-        settings, dialogs, [&source]() -> RandomSource& { return source; }, languages);
+    Form(m_languages);
     QStringList captions;
     QMap<QString, QAction*> byCaption;
-    for (QAction* action : form.findChild<QMenu*>(QStringLiteral("MI_Language"))->actions()) {
+    for (QAction* action : Find<QMenu>("MI_Language")->actions()) {
         captions.append(action->isSeparator()
                             ? QStringLiteral("-")
                             : action->text() +
@@ -332,48 +315,39 @@ TEST(FormMainLanguageTest, PickingALanguageStoresItAndAsksForARestart) {
     const QString restart = QStringLiteral(
         "You have selected a different language.\r\n\r\nPlease restart the application.");
     byCaption.value(QStringLiteral("Autodetect *").chopped(2))->trigger();
-    EXPECT_EQ(settings.LanguageCode, QStringLiteral("AUTOMATIC"));
+    EXPECT_EQ(m_settings.LanguageCode, QStringLiteral("AUTOMATIC"));
     byCaption.value(QStringLiteral("Autodetect"))->trigger(); // already stored: nothing
     byCaption.value(QStringLiteral("German - Deutsch"))->trigger();
-    EXPECT_EQ(settings.LanguageCode, QStringLiteral("de"));
+    EXPECT_EQ(m_settings.LanguageCode, QStringLiteral("de"));
     byCaption.value(QStringLiteral("[xx]"))->trigger();
     byCaption.value(QStringLiteral("How to translate?"))->trigger();
     using Box = RecordingDialogService::Box;
     EXPECT_EQ(
-        dialogs.boxes,
+        m_dialogs.boxes,
         (QList<Box>{
             {QStringLiteral("information"), restart},
             {QStringLiteral("information"),
              restart + QStringLiteral(
                            "\r\n\r\nLanguage: German - Deutsch\r\nTranslators: A. Translator")},
             {QStringLiteral("information"), restart + QStringLiteral("\r\n\r\nLanguage: [xx]")}}));
-    EXPECT_EQ(dialogs.openedUrls,
+    EXPECT_EQ(m_dialogs.openedUrls,
               QStringList{GetMaker().Website + QStringLiteral("/wiki/Localization")});
 }
 
-TEST(FormMainLanguageTest, AWindowBuiltUnderATranslationShowsTranslatedCaptions) {
-    TempFolder folder;
-    folder.Write(
+TEST_F(FormMainLanguageTest, AWindowBuiltUnderATranslationShowsTranslatedCaptions) {
+    m_folder.Write(
         QStringLiteral("x.de.po"),
         "#: TFORMMAIN.LABEL_USEDIGITS.CAPTION\nmsgid \"Use digits:\"\nmsgstr \"Ziffern:\"\n\n"
         "#: tformmain.actiongenerate.caption\nmsgid \"Generate passwords\"\nmsgstr \"Erzeugen\"\n\n"
         "#: TFORMMAIN.TABSHEET_WORDS.CAPTION\nmsgid \"Words\"\nmsgstr \"W\xC3\xB6rter\"\n\n"
         "#: TFORMMAIN.MI_HELP.CAPTION\nmsgid \"Help\"\nmsgstr \"Hilfe\"\n");
-    ApplyTranslationFile(folder.FilePath(QStringLiteral("x.de.po")));
-    TSettings settings;
-    settings.ResetDefaults();
-    RecordingDialogService dialogs;
-    Mt19937 source;
-    TFormMain form(settings, dialogs, [&source]() -> RandomSource& { return source; });
-    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Label_UseDigits"))->text(),
-              QStringLiteral("Ziffern:"));
-    EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("BB_Generate"))->text(),
-              QStringLiteral("Erzeugen"));
-    EXPECT_EQ(form.findChild<QTabWidget*>(QStringLiteral("PageControl_Parameters"))->tabText(1),
+    ApplyTranslationFile(m_folder.FilePath(QStringLiteral("x.de.po")));
+    EXPECT_EQ(Find<QLabel>("Label_UseDigits")->text(), QStringLiteral("Ziffern:"));
+    EXPECT_EQ(Find<QPushButton>("BB_Generate")->text(), QStringLiteral("Erzeugen"));
+    EXPECT_EQ(Find<QTabWidget>("PageControl_Parameters")->tabText(1),
               QString::fromUtf8("W\xC3\xB6rter"));
-    EXPECT_EQ(form.findChild<QMenu*>(QStringLiteral("MI_Help"))->title(), QStringLiteral("Hilfe"));
-    EXPECT_EQ(form.findChild<QCheckBox*>(QStringLiteral("CB_UseDigits"))->text(),
-              QStringLiteral(" 1234567890"));
+    EXPECT_EQ(Find<QMenu>("MI_Help")->title(), QStringLiteral("Hilfe"));
+    EXPECT_EQ(Find<QCheckBox>("CB_UseDigits")->text(), QStringLiteral(" 1234567890"));
     ResetTranslation();
 }
 

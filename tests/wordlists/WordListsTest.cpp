@@ -1,5 +1,6 @@
 #include "wordlists/WordLists.h"
 
+#include "CaseTables.h"
 #include "TempFolder.h"
 
 #include <QDir>
@@ -67,6 +68,10 @@ struct NameCase {
     const char* expected;
 };
 
+void PrintTo(const NameCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "fileName", c.fileName, "expected", c.expected);
+}
+
 class WordListNameTest : public testing::TestWithParam<NameCase> {};
 
 TEST_P(WordListNameTest, IsTheFileNameWithoutFolderAndExactExtension) {
@@ -82,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"OtherCaseKeepsFullName", "/w/Shout.WordList", "/w/Shout.WordList"},
                     NameCase{"DotInFolderOnly", "/w.wordlist/abc", "/w.wordlist/abc"},
                     NameCase{"Hidden", "/w/.wordlist", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 TEST(SetWordListsFolderTest, AddsASeparatorOnlyWhenMissing) {
     SetWordListsFolder(QStringLiteral("/a/Words"));
@@ -98,6 +103,10 @@ struct ReadCase {
     const char* bytes;
     QStringList expected;
 };
+
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "bytes", c.bytes, "expected", c.expected);
+}
 
 class LoadWordListTest : public testing::TestWithParam<ReadCase> {};
 
@@ -134,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {QStringLiteral("\uFEFF### not a header"), QStringLiteral("x")}},
         ReadCase{"OnlyHeaderAndBlanks", "### a\n###\n \n\t\n", {}},
         ReadCase{"Utf8Words", "\xC3\xA9t\xC3\xA9\n", {QString::fromUtf8("\xC3\xA9t\xC3\xA9")}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 TEST(LoadWordListTest, UnopenableFileNamesItAndLeavesNoWords) {
     TempFolder folder;
@@ -144,7 +153,8 @@ TEST(LoadWordListTest, UnopenableFileNamesItAndLeavesNoWords) {
         LoadWordList(missing, words);
         FAIL() << "a missing file was read";
     } catch (const WordListError& error) {
-        EXPECT_EQ(error.Message(), QStringLiteral("Unable to open file \"%1\"").arg(missing));
+        EXPECT_EQ(error.Message(),
+                  QStringLiteral("Cannot read \"%1\": No such file or directory").arg(missing));
     }
     EXPECT_EQ(words, QStringList());
 }
