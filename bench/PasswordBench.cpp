@@ -31,9 +31,8 @@ void BM_MaximalCharacterBatch(benchmark::State& state) {
     parameters.UseCustomFormat = state.range(0) != 0;
     parameters.CustomFormat = QStringLiteral("{8-4-4-4-*}");
     for (auto _ : state) {
-        const auto generator = BuildPasswordGenerator(parameters, DefaultRandomSource());
-        QString text = GeneratePasswordList(*generator, parameters.NumberOfPasswords);
-        benchmark::DoNotOptimize(text.data());
+        QByteArray batch = GeneratePasswordBatch(parameters, DefaultRandomSource());
+        benchmark::DoNotOptimize(batch.data());
     }
 }
 BENCHMARK(BM_MaximalCharacterBatch)
@@ -51,5 +50,42 @@ void BM_FormatPassword(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FormatPassword)->Arg(32)->Arg(1000);
+
+// A pattern of the given size in code points: one-character groups between literals.
+QString LongPattern(qsizetype size) {
+    QString pattern;
+    pattern.reserve(size);
+    while (pattern.size() < size) {
+        pattern += QStringLiteral("1-");
+    }
+    return pattern;
+}
+
+// Parsing grows with the pattern, no faster: 1 and 2 MiB of pattern.
+void BM_ParseLongFormat(benchmark::State& state) {
+    const QString pattern = LongPattern(state.range(0));
+    for (auto _ : state) {
+        TPwdFormat format = ParsePasswordFormat(pattern, 1000);
+        benchmark::DoNotOptimize(format.Holders.data());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ParseLongFormat)->Arg(1 << 20)->Arg(1 << 21)->Unit(benchmark::kMillisecond);
+
+// A batch with a 1 MiB pattern parses it once, not once per password.
+void BM_BatchWithLongFormat(benchmark::State& state) {
+    TSettings settings;
+    settings.ResetDefaults();
+    PasswordParameters parameters = settings;
+    parameters.PasswordLength = 1000;
+    parameters.NumberOfPasswords = static_cast<int>(state.range(0));
+    parameters.UseCustomFormat = true;
+    parameters.CustomFormat = LongPattern(1 << 20);
+    for (auto _ : state) {
+        QByteArray batch = GeneratePasswordBatch(parameters, DefaultRandomSource());
+        benchmark::DoNotOptimize(batch.data());
+    }
+}
+BENCHMARK(BM_BatchWithLongFormat)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "generator/PasswordBatch.h"
 #include "storage/PasswordFile.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ostream>
 
 namespace {
@@ -76,9 +78,13 @@ void CommandRunner::Print(const QString& text) {
 }
 
 void CommandRunner::Print(const QByteArray& bytes) {
+    errno = 0;
     m_out.write(bytes.constData(), bytes.size());
     m_out.flush();
     if (!m_out) {
-        throw UserError(QStringLiteral("cannot write to standard output."));
+        // The stream keeps no reason of its own; the failed write left it in errno.
+        throw UserError(QStringLiteral("Cannot write to standard output: %1")
+                            .arg(errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                                            : QStringLiteral("the output was closed")));
     }
 }

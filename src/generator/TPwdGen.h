@@ -2,8 +2,12 @@
 // The common base of the password generators: the custom format option and the
 // one operation asked of a generator per password.
 
+#include "generator/uPasswordFormat.h"
+
 #include <QByteArray>
 #include <QString>
+#include <optional>
+#include <string>
 
 class RandomSource;
 
@@ -18,7 +22,10 @@ public:
     void SetUsePasswordFormat(bool value) { m_usePasswordFormat = value; }
 
     const QString& PasswordFormat() const { return m_passwordFormat; }
-    void SetPasswordFormat(const QString& value) { m_passwordFormat = value; }
+    void SetPasswordFormat(const QString& value) {
+        m_passwordFormat = value;
+        m_parsedFormat.reset();
+    }
 
     // Called once per batch, after the properties are set and before the first Generate.
     void Prepare() { DoPrepare(); }
@@ -42,4 +49,12 @@ private:
     RandomSource& m_source;
     bool m_usePasswordFormat = false;
     QString m_passwordFormat;
+    // The format parsed for the last password length: passwords of a batch share one
+    // length, so a long pattern is parsed once per batch, not once per password.
+    struct ParsedFormat {
+        std::int32_t PasswordLength = 0;
+        TPwdFormat Format;
+        std::u32string Literals;
+    };
+    std::optional<ParsedFormat> m_parsedFormat;
 };

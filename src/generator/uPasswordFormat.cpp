@@ -99,7 +99,11 @@ TPwdFormat ParsePasswordFormat(const QString& pattern, std::int32_t totalLength)
 }
 
 QString ApplyPasswordFormat(const TPwdFormat& format, const QString& password) {
-    const std::u32string literals = ToCodePoints(format.Template);
+    return ApplyPasswordFormat(format, ToCodePoints(format.Template), password);
+}
+
+QString ApplyPasswordFormat(const TPwdFormat& format, std::u32string_view literals,
+                            const QString& password) {
     const std::u32string characters = ToCodePoints(password);
     std::u32string result;
 
@@ -111,7 +115,7 @@ QString ApplyPasswordFormat(const TPwdFormat& format, const QString& password) {
         const auto position =
             std::clamp<std::size_t>(static_cast<std::size_t>(std::max(holder.Position, 1) - 1),
                                     literalsCopied, literals.size());
-        result.append(literals, literalsCopied, position - literalsCopied);
+        result.append(literals.substr(literalsCopied, position - literalsCopied));
         literalsCopied = position;
 
         const std::size_t take = std::min<std::size_t>(
@@ -119,7 +123,7 @@ QString ApplyPasswordFormat(const TPwdFormat& format, const QString& password) {
         result.append(characters, passwordRead, take);
         passwordRead += take;
     }
-    result.append(literals, literalsCopied);
+    result.append(literals.substr(literalsCopied));
     return FromCodePoints(result);
 }
 

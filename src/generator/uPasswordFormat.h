@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <string_view>
 
 struct TPwdFmtHolder {
     std::int32_t Position = 0; // 1-based character index in Template where the group goes
@@ -24,4 +25,7 @@ struct TPwdFormat {
 
 TPwdFormat ParsePasswordFormat(const QString& pattern, std::int32_t totalLength);
 QString ApplyPasswordFormat(const TPwdFormat& format, const QString& password);
+// The same with the template's literals already as code points, as a batch keeps them.
+QString ApplyPasswordFormat(const TPwdFormat& format, std::u32string_view literals,
+                            const QString& password);
 QString FormatPassword(const QString& pattern, const QString& password);

@@ -19,3 +19,11 @@ qsizetype CodePointLengthAt(QStringView text, qsizetype index) {
                ? 2
                : 1;
 }
+
+qsizetype CodePointCount(QStringView text) {
+    qsizetype count = 0;
+    for (qsizetype index = 0; index < text.size(); index += CodePointLengthAt(text, index)) {
+        ++count;
+    }
+    return count;
+}

@@ -9,6 +9,8 @@
 
 std::u32string ToCodePoints(QStringView text);
 QString FromCodePoints(std::u32string_view codePoints);
+// The number of code points: UTF-16 units less the low halves of surrogate pairs.
+qsizetype CodePointCount(QStringView text);
 
 // The number of UTF-16 units of the character that starts at index: 2 for a
 // surrogate pair, otherwise 1.

@@ -43,6 +43,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -162,6 +163,8 @@ QWidget* TFormMain::CreateCharactersTab() {
         MakeNamed<QCheckBox>("CB_NoSimilarChars", QStringLiteral(" 1, i, I, l, 0, o, O"), tab);
     m_useCustomChars = MakeNamed<QCheckBox>("CB_UseCustomChars", QString(), tab);
     m_customChars = MakeNamed<QLineEdit>("Edit_CustomChars", tab);
+    // Qt cuts a line edit at 32,767 characters, and the cut text would be saved.
+    m_customChars->setMaxLength(std::numeric_limits<int>::max());
     m_useCustomFormat = MakeNamed<QCheckBox>("CB_UseCustomFormat", QString(), tab);
     m_customFormat = MakeNamed<QComboBox>("CB_CustomFormat", tab);
     m_customFormat->setEditable(true);
@@ -169,6 +172,7 @@ QWidget* TFormMain::CreateCharactersTab() {
         {QStringLiteral("4-*-4"), QStringLiteral("2-*-*-2"), QStringLiteral("{8-4-4-4-12}")});
     m_customFormat->setCurrentIndex(-1);
     m_customFormat->setInsertPolicy(QComboBox::NoInsert);
+    m_customFormat->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
 
     const auto row = [tab](QWidget* first, QWidget* second) {
         auto* widget = new QWidget(tab);
