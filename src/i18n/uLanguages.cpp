@@ -47,6 +47,24 @@ QString UnescapeHeaderLine(QStringView text) {
     return result;
 }
 
+// The first entry of the folder whose name passes the test. Names are compared by
+// hand rather than through a name filter: a code is taken literally, letter case
+// ignored, and no pattern is compiled on every start. Every kind of entry is seen,
+// so that a chosen translation that cannot be read is reported.
+bool FindEntry(const QString& folder, QString& fileName,
+               const std::function<bool(const QString&)>& matches) {
+    fileName.clear();
+    const QDir dir(folder);
+    for (const QString& entry :
+         dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted)) {
+        if (matches(entry)) {
+            fileName = dir.absoluteFilePath(entry);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void TLanguages::Initialize(const QString& languagesFolder, const QString& languageCode,
@@ -105,16 +123,18 @@ bool TLanguages::LoadTranslation(const QString& folder, const QString& code,
     if (found) {
         readOrWarn([&fileName] { ApplyTranslationFile(fileName); });
     }
-    // The toolkit's own texts; applied after the program's file, so they win.
+    // The toolkit's own texts, found by the same rule; applied after the program's
+    // file, so they win.
     const QString toolkitFolder = IncludeTrailingSeparator(folder) + QStringLiteral("LCLStrConsts");
-    const auto toolkitFile = [&toolkitFolder](const QString& forCode) {
-        return IncludeTrailingSeparator(toolkitFolder) + QStringLiteral("lclstrconsts.") + forCode +
-               QStringLiteral(".po");
+    const auto toolkitFile = [&toolkitFolder](const QString& forCode, QString& toolkitFileName) {
+        const QString name = QStringLiteral("lclstrconsts.") + forCode + QStringLiteral(".po");
+        return FindEntry(toolkitFolder, toolkitFileName, [&name](const QString& entry) {
+            return entry.compare(name, Qt::CaseInsensitive) == 0;
+        });
     };
-    const QString toolkitFileName = QFileInfo::exists(toolkitFile(code)) || fallbackCode.isEmpty()
-                                        ? toolkitFile(code)
-                                        : toolkitFile(fallbackCode);
-    if (QFileInfo::exists(toolkitFileName) || QFileInfo(toolkitFileName).isSymLink()) {
+    QString toolkitFileName;
+    if (toolkitFile(code, toolkitFileName) ||
+        (!fallbackCode.isEmpty() && toolkitFile(fallbackCode, toolkitFileName))) {
         readOrWarn([&toolkitFileName] {
             TranslateUnitStrings(QStringLiteral("LCLStrConsts"), toolkitFileName);
         });
@@ -197,21 +217,10 @@ QList<LanguageMenuRow> TLanguages::MenuRows(bool withHowToTranslate) const {
 }
 
 bool FindTranslationFile(const QString& folder, const QString& code, QString& fileName) {
-    fileName.clear();
-    const QDir dir(folder);
-    // Compared by hand rather than through a name filter: the code is taken
-    // literally, and no pattern is compiled on every start. Every kind of entry is
-    // seen, so that a chosen translation that cannot be read is reported.
     const QString ending = QLatin1Char('.') + code + QStringLiteral(".po");
-    const QStringList files =
-        dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
-    for (const QString& file : files) {
-        if (file.endsWith(ending, Qt::CaseInsensitive)) {
-            fileName = dir.absoluteFilePath(file);
-            return true;
-        }
-    }
-    return false;
+    return FindEntry(folder, fileName, [&ending](const QString& entry) {
+        return entry.endsWith(ending, Qt::CaseInsensitive);
+    });
 }
 
 void ListPoFiles(const QString& folder, QStringList& list) {

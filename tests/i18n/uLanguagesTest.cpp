@@ -179,6 +179,16 @@ TEST_F(LanguagesFolderTest, ToolkitStringsWinOverTheProgramsFile) {
         << "only the toolkit's unit is taken from its file";
 }
 
+// The toolkit's file is found by the rule of the program's own: letter case ignored.
+TEST_F(LanguagesFolderTest, ToolkitFileIsFoundInAnyLetterCase) {
+    m_folder.Write(QStringLiteral("x.pt_BR.po"), PoFile(""));
+    m_folder.Write(QStringLiteral("LCLStrConsts/lclstrconsts.pt_BR.po"),
+                   PoFile("", "#: lclstrconsts.rsmbok\nmsgid \"OK\"\nmsgstr \"Certo\"\n"));
+    TLanguages languages;
+    languages.Initialize(Path(), QStringLiteral("PT_br"), QString());
+    EXPECT_EQ(ResourceText(rsButtonOk), QStringLiteral("Certo"));
+}
+
 struct DirectionCase {
     const char* name;
     const char* languageCode;
