@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Makes the screenshots of the AppStream description (data/screenshots/*.png) from a
+# built program: each is taken on a private Xvfb server with the openbox window
+# manager, from a copy of the program in a temporary folder with its own
+# Settings.ini, after F5 has filled the list.
+#   scripts/make-screenshots.sh [build folder]     (build/release unless one is named)
+# Needs xvfb, openbox, xdotool and imagemagick (scripts/install-deps.sh).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${1:-$root/build/release}
+built=$build/bin
+out=$root/data/screenshots
+if [[ ! -x $built/brindle || ! -f $built/libbrindle_ui.so ]]; then
+  echo "make-screenshots: no built program in $built; build first" >&2
+  exit 1
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A private X server on a free display, and the window manager the keyboard tests use.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do
+  [[ -s $work/display ]] && break
+  sleep 0.1
+done
+[[ -s $work/display ]] || { echo "make-screenshots: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(head -n 1 "$work/display")
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+
+# shot NAME SETTINGS [ARGUMENT...]: runs a copy of the program with Settings.ini
+# holding SETTINGS (CR LF lines), presses F5 and saves its window as NAME.png.
+shot() {
+  local name=$1 settings=$2
+  shift 2
+  local folder=$work/$name
+  mkdir -p "$folder"
+  cp -a "$built/brindle" "$built"/libbrindle_core.so* "$built"/libbrindle_ui.so* \
+    "$built/Words" "$built/Languages" "$built/History.txt" "$folder/"
+  printf '%s' "$settings" >"$folder/Settings.ini"
+  (cd "$folder" && exec ./brindle "$@") >/dev/null 2>&1 &
+  local program=$!
+  pids+=("$program")
+  # The window the search finds first may be replaced while the program starts: the
+  # one that counts is the one still there a moment later.
+  timeout 20 xdotool search --sync --onlyvisible --name '^Brindle$' >/dev/null || true
+  sleep 1
+  local window
+  window=$(xdotool search --onlyvisible --name '^Brindle$' | head -n 1)
+  [[ -n $window ]] || { echo "make-screenshots: no window for $name" >&2; exit 1; }
+  xdotool windowactivate --sync "$window"
+  # Wider than its design size, so whole pass phrases show in the list.
+  xdotool windowsize --sync "$window" 800 460
+  xdotool windowmove --sync "$window" 40 40
+  sleep 0.5
+  xdotool key F5
+  # The pointer away from the window, so no control shows it hovering.
+  xdotool mousemove 1000 750
+  sleep 1
+  import -frame -window "$window" -strip "$work/$name.png"
+  xdotool key alt+F4 || true
+  for _ in $(seq 50); do
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill "$program" 2>/dev/null || true
+  # Fewer colours keep the pictures small; the text stays sharp.
+  convert "$work/$name.png" -strip -colors 64 "PNG8:$out/$name.png"
+  echo "make-screenshots: $out/$name.png"
+}
+
+mkdir -p "$out"
+general=$'[General]\r\n'
+shot characters "${general}GeneratorType=1"$'\r\n'"PasswordLength=16"$'\r\n'"NumberOfPasswords=8"$'\r\n' --LANG=en
+shot words "${general}GeneratorType=2"$'\r\n'"NumberOfPasswords=8"$'\r\n'"NumberOfWords=5"$'\r\n'"WordListName=English"$'\r\n'"WordCase=3"$'\r\n' --LANG=en
+shot german "${general}GeneratorType=1"$'\r\n'"PasswordLength=16"$'\r\n'"NumberOfPasswords=8"$'\r\n' --LANG=de
