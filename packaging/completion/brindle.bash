@@ -126,6 +126,8 @@ _brindle() {
   elif [[ $cur == --*=* ]]; then
     option=${cur%%=*} && typed=${cur#*=} && prefix=$option=
   fi
+  # The program reads --LANG in any letter case.
+  [[ ${option^^} == --LANG ]] && option=--LANG
 
   # The words before the one being completed, read as the program reads them: the
   # command, then what may follow it, some options taking the next word as value.
@@ -144,6 +146,7 @@ _brindle() {
         ((i++))
       fi
     fi
+    [[ ${arg^^} == --LANG ]] && arg=--LANG
     if [[ -n $awaiting ]]; then
       awaiting=''
     elif [[ $arg == --file && -z $command ]]; then

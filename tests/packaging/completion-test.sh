@@ -129,6 +129,8 @@ check 'brindle|--clipboard|--list|'"'"'E' English
 check 'brindle|--LANG|=|' en de pt_BR
 check 'brindle|--LANG|' en de pt_BR
 check 'brindle|--stdout|--LANG|p' pt_BR
+check 'brindle|--clipboard|--lang|=|d' de
+check 'brindle|--stdout|--Lang|' en de pt_BR
 
 # File names after --file, and the word after them is an option again.
 check 'brindle|--file|' "batch one.txt" batch2.txt old
