@@ -34,7 +34,7 @@ echo "package: ${deb##*/}"
 
 # lintian: errors (E), warnings (W) and overridden tags (O) must all be absent.
 # Informational tags (I) are printed for the record.
-lintian --no-tag-display-limit --display-info --show-overrides "$deb" >"$scratch/lintian.txt" 2>"$scratch/lintian.err"
+lintian --tag-display-limit 0 --display-info --show-overrides "$deb" >"$scratch/lintian.txt" 2>"$scratch/lintian.err"
 status=$?
 cat "$scratch/lintian.txt"
 grep -E '^[EWO]: ' "$scratch/lintian.txt" >"$scratch/reported.txt"
