@@ -107,7 +107,12 @@ bool QtTrackedWindow::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::Show:
         case QEvent::Hide:
-            Notify(&TrackedWindowListener::FormVisibleChanged);
+            // The window system hides and shows a window it minimizes and restores;
+            // the window stays visible all the while, so the placement is not applied
+            // again.
+            if (!event->spontaneous()) {
+                Notify(&TrackedWindowListener::FormVisibleChanged);
+            }
             break;
         case QEvent::WindowStateChange:
             Notify(&TrackedWindowListener::FormWindowStateChange);

@@ -50,10 +50,11 @@ TFormAbout::TFormAbout(DialogService& dialogs, QWidget* parent)
     m_title->setFont(titleFont);
     m_version = MakeNamed<QLabel>("Label_Version", QStringLiteral("Version:"), m_header);
     m_date = MakeNamed<QLabel>("Label_Date", QStringLiteral("Date:"), m_header);
+    // Each label as wide as its text: the rest of the header is background.
     auto* titles = new QVBoxLayout;
-    titles->addWidget(m_title);
-    titles->addWidget(m_version);
-    titles->addWidget(m_date);
+    for (QLabel* label : {m_title, m_version, m_date}) {
+        titles->addWidget(label, 0, Qt::AlignLeading);
+    }
     auto* headerLayout = new QHBoxLayout(m_header);
     headerLayout->addWidget(icon);
     headerLayout->addLayout(titles, 1);

@@ -3,8 +3,11 @@
 #include "storage/TFormLocationTracker.h"
 
 #include <QApplication>
+#include <QHideEvent>
 #include <QScreen>
+#include <QShowEvent>
 #include <QWidget>
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,6 +43,24 @@ TEST_F(QtTrackedWindowTest, RememberWithoutRectangleIsWrittenBackWithTheRecorded
     EXPECT_EQ(m_window.geometry(), QRect(60, 50, 320, 240)) << "nothing to apply";
     m_window.close();
     EXPECT_EQ(m_tracker.SaveToString(), QStringLiteral("1,60,50,320,240,0"));
+}
+
+// Minimizing and restoring reach the window as spontaneous Hide and Show events.
+TEST_F(QtTrackedWindowTest, MinimizeAndRestoreKeepAMovedWindowWhereItIs) {
+    m_tracker.LoadFromString(QStringLiteral("1,30,20,320,240,0"));
+    m_window.show();
+    ASSERT_EQ(m_window.geometry(), QRect(30, 20, 320, 240));
+    m_window.move(70, 50);
+    QApplication::processEvents();
+    const QPoint moved = m_window.pos();
+    QHideEvent hidden;
+    QSpontaneKeyEvent::setSpontaneous(&hidden);
+    // notify, not sendEvent: sendEvent would mark the event as the program's own.
+    QApplication::instance()->notify(&m_window, &hidden);
+    QShowEvent shown;
+    QSpontaneKeyEvent::setSpontaneous(&shown);
+    QApplication::instance()->notify(&m_window, &shown);
+    EXPECT_EQ(m_window.pos(), moved);
 }
 
 TEST_F(QtTrackedWindowTest, DesktopIsTheUnionOfTheScreens) {

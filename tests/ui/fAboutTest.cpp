@@ -41,6 +41,23 @@ TEST_F(FormAboutTest, RightClickOnTheHeaderCopiesTheVersionLine) {
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Brindle 2.2 (2024-09-02)"));
 }
 
+// A click goes to whatever is under the pointer: beside the version line's text that
+// must be the header's background.
+TEST_F(FormAboutTest, RightClickBesideTheVersionTextCopiesTheLine) {
+    m_form.show();
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    auto* header = m_form.findChild<QWidget*>(QStringLiteral("Panel_Header"));
+    const QLabel* version = Label("Label_Version");
+    const QPoint beside(version->geometry().left() +
+                            version->fontMetrics().horizontalAdvance(version->text()) + 20,
+                        version->geometry().center().y());
+    ASSERT_LT(beside.x(), header->width());
+    QWidget* under = header->childAt(beside);
+    QTest::mouseClick(under != nullptr ? under : header, Qt::RightButton, {},
+                      under != nullptr ? under->mapFrom(header, beside) : beside);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Brindle 2.2 (2024-09-02)"));
+}
+
 TEST_F(FormAboutTest, LinksGoThroughShellOpenAndEscCloses) {
     m_form.show();
     QTest::mouseClick(Label("Label_Email"), Qt::LeftButton);
