@@ -1,0 +1,113 @@
+#pragma once
+// A real X server (Xvfb) with a small window manager (openbox), for the tests that
+// need what only a real desktop does: Qt's X11 key bindings, focus given by the
+// window manager, minimizing and restoring. One per test suite.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+
+class X11Desktop {
+public:
+    X11Desktop() {
+        m_server.start(QStringLiteral("Xvfb"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                        QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
+        if (!m_server.waitForReadyRead(20000)) {
+            return;
+        }
+        m_display = QLatin1Char(':') + QString::fromLatin1(m_server.readLine().trimmed());
+        m_windowManager.setProcessEnvironment(Environment());
+        m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        // The manager is ready once it has named itself on the root window.
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            if (Tool(QStringLiteral("xprop"),
+                     {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                    .contains("window id")) {
+                m_ready = true;
+                return;
+            }
+            QThread::msleep(50);
+        }
+    }
+    ~X11Desktop() {
+        for (QProcess* process : {&m_windowManager, &m_server}) {
+            process->terminate();
+            process->waitForFinished(5000);
+        }
+    }
+    X11Desktop(const X11Desktop&) = delete;
+    X11Desktop& operator=(const X11Desktop&) = delete;
+
+    bool Ready() const { return m_ready; }
+
+    QProcessEnvironment Environment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("DISPLAY"), m_display);
+        return environment;
+    }
+
+    // Runs a tool on the display and returns what it printed.
+    QByteArray Tool(const QString& program, const QStringList& arguments,
+                    const QByteArray& input = {}) const {
+        QProcess process;
+        process.setProcessEnvironment(Environment());
+        process.start(program, arguments);
+        process.write(input);
+        process.closeWriteChannel();
+        process.waitForFinished(20000);
+        return process.readAllStandardOutput();
+    }
+
+    // Keys as xdotool names them ("Tab", "ctrl+u"), to the window with the focus.
+    void Keys(const QStringList& keys) const {
+        Tool(QStringLiteral("xdotool"),
+             QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} +
+                 keys);
+        QThread::msleep(150);
+    }
+
+    // The id of the visible window with this exact title, waiting up to five seconds.
+    QByteArray WaitForWindow(const QString& title) const {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            const QByteArray found =
+                Tool(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')})
+                    .split('\n')
+                    .value(0);
+            if (!found.isEmpty()) {
+                return found;
+            }
+            QThread::msleep(100);
+        }
+        return {};
+    }
+
+    // The window's position on the screen, as "x,y".
+    QByteArray Position(const QByteArray& window) const {
+        const QByteArray shell = Tool(QStringLiteral("xdotool"),
+                                      {QStringLiteral("getwindowgeometry"),
+                                       QStringLiteral("--shell"), QString::fromLatin1(window)});
+        QByteArray x;
+        QByteArray y;
+        for (const QByteArray& line : shell.split('\n')) {
+            if (line.startsWith("X=")) {
+                x = line.mid(2);
+            } else if (line.startsWith("Y=")) {
+                y = line.mid(2);
+            }
+        }
+        return x + ',' + y;
+    }
+
+private:
+    QProcess m_server;
+    QProcess m_windowManager;
+    QString m_display;
+    bool m_ready = false;
+};
