@@ -26,15 +26,16 @@ CommandRunner::CommandRunner(PasswordParameters parameters, RandomSourceProvider
       m_clipboard(std::move(clipboard)) {}
 
 void CommandRunner::Run(const Command& command) {
+    const PasswordParameters run = WithCommandOptions(m_parameters, command.Options);
     switch (command.Kind) {
     case CommandKind::File:
-        GenerateToFile(command.FileName);
+        GenerateToFile(command.FileName, run);
         break;
     case CommandKind::Stdout:
-        GenerateToStdout();
+        GenerateToStdout(run);
         break;
     case CommandKind::Clipboard:
-        GenerateToClipboard();
+        GenerateToClipboard(run);
         break;
     case CommandKind::Help:
         Print(WithLineFeeds(HelpOfAllCommands()) + QLatin1Char('\n'));
@@ -48,29 +49,31 @@ void CommandRunner::Run(const Command& command) {
     }
 }
 
-void CommandRunner::GenerateToFile(const std::optional<QString>& fileName) {
+void CommandRunner::GenerateToFile(const std::optional<QString>& fileName,
+                                   const PasswordParameters& run) {
     if (!fileName || fileName->isEmpty()) {
         throw UsageError(QStringLiteral("--file needs the name of the file to write."));
     }
-    WritePasswordFile(*fileName, GenerateBatch());
+    WritePasswordFile(*fileName, GenerateBatch(run));
 }
 
-void CommandRunner::GenerateToStdout() {
-    const QByteArray batch = GenerateBatch();
+void CommandRunner::GenerateToStdout(const PasswordParameters& run) {
+    const QByteArray batch = GenerateBatch(run);
     if (!batch.isEmpty()) {
         Print(WithLineFeeds(batch) + '\n');
     }
 }
 
-void CommandRunner::GenerateToClipboard() {
+void CommandRunner::GenerateToClipboard(const PasswordParameters& run) {
     if (!m_clipboard) {
         throw UserError(QStringLiteral("the clipboard is not available to this run."));
     }
-    m_clipboard(QString::fromUtf8(GenerateBatch()));
+    m_clipboard(QString::fromUtf8(GenerateBatch(run)),
+                kClipboardClearSecondsRange.Clamp(run.ClipboardClearSeconds));
 }
 
-QByteArray CommandRunner::GenerateBatch() {
-    return GeneratePasswordBatch(m_parameters, m_randomSource());
+QByteArray CommandRunner::GenerateBatch(const PasswordParameters& run) {
+    return GeneratePasswordBatch(run, m_randomSource());
 }
 
 void CommandRunner::Print(const QString& text) {

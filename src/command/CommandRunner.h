@@ -1,8 +1,8 @@
 #pragma once
-// Performs the command-line commands: one batch from the saved parameters into a
-// file, onto standard output or onto the clipboard, the help and the version. It
-// never waits for a person and chooses no exit status: what goes wrong is thrown,
-// for main to report.
+// Performs the command-line commands: one batch from the saved parameters, with the
+// command's options applied to its own copy of them, into a file, onto standard
+// output or onto the clipboard, the help and the version. It never waits for a
+// person and chooses no exit status: what goes wrong is thrown, for main to report.
 
 #include "command/uConfig.h"
 #include "generator/PasswordParameters.h"
@@ -15,8 +15,9 @@ class RandomSource;
 class CommandRunner final {
 public:
     using RandomSourceProvider = std::function<RandomSource&()>;
-    // Puts a batch on the clipboard; throws UserError when it cannot.
-    using ClipboardPublisher = std::function<void(const QString&)>;
+    // Puts a batch on the clipboard, to be cleared after the given seconds if it still
+    // holds the batch then (0: never); throws UserError when it cannot.
+    using ClipboardPublisher = std::function<void(const QString& text, int clearAfterSeconds)>;
 
     CommandRunner(PasswordParameters parameters, RandomSourceProvider randomSource,
                   std::ostream& out, ClipboardPublisher clipboard = {});
@@ -26,14 +27,14 @@ public:
     void Run(const Command& command);
 
 private:
-    void GenerateToFile(const std::optional<QString>& fileName);
-    void GenerateToStdout();
-    void GenerateToClipboard();
-    QByteArray GenerateBatch();
+    void GenerateToFile(const std::optional<QString>& fileName, const PasswordParameters& run);
+    void GenerateToStdout(const PasswordParameters& run);
+    void GenerateToClipboard(const PasswordParameters& run);
+    QByteArray GenerateBatch(const PasswordParameters& run);
     void Print(const QString& text);
     void Print(const QByteArray& bytes);
 
-    PasswordParameters m_parameters;
+    PasswordParameters m_parameters; // a copy: the options of a run never reach the settings
     RandomSourceProvider m_randomSource;
     std::ostream& m_out;
     ClipboardPublisher m_clipboard;

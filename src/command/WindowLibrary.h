@@ -15,8 +15,9 @@ struct WindowLibraryEntryPoints {
     QCoreApplication* (*CreateApplication)(int& argc, char** argv);
     // Shows the main window and runs the event loop until the window closes.
     int (*RunMainWindow)();
-    // Puts a batch on the clipboard; throws UserError when it cannot.
-    void (*PublishToClipboard)(const QString& text);
+    // Puts a batch on the clipboard, cleared after the given seconds if it still holds
+    // the batch then (0: never); throws UserError when it cannot.
+    void (*PublishToClipboard)(const QString& text, int clearAfterSeconds);
     // The detached helper that keeps serving a batch on X11 after the run has ended.
     int (*ServeClipboard)();
 };

@@ -38,20 +38,22 @@ QString HelpOfAllCommands() {
     return GetCommandLineHelp() + kLineBreak +
            HelpLine(rsCommandLineHelpGenerateToStdout, "stdout") + kLineBreak +
            HelpLine(rsCommandLineHelpHelp, "help") + kLineBreak +
-           HelpLine(rsCommandLineHelpVersion, "version");
+           HelpLine(rsCommandLineHelpVersion, "version") + kLineBreak + kLineBreak +
+           CommandOptionsHelp();
 }
 
 Command ParseCommandLine(const QStringList& parameters) {
     const QString first = parameters.value(0);
     if (first == Switch("file")) {
         return {CommandKind::File,
-                parameters.size() > 1 ? std::optional(parameters.at(1)) : std::nullopt};
+                parameters.size() > 1 ? std::optional(parameters.at(1)) : std::nullopt,
+                ParseCommandOptions(parameters.mid(2), false)};
     }
     if (first == Switch("clipboard")) {
-        return {CommandKind::Clipboard, std::nullopt};
+        return {CommandKind::Clipboard, std::nullopt, ParseCommandOptions(parameters.mid(1), true)};
     }
     if (first == Switch("stdout")) {
-        return {CommandKind::Stdout, std::nullopt};
+        return {CommandKind::Stdout, std::nullopt, ParseCommandOptions(parameters.mid(1), false)};
     }
     if (first == Switch("help")) {
         return {CommandKind::Help, std::nullopt};

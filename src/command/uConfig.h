@@ -2,6 +2,7 @@
 // The program shell's facts: the settings file's name, the command line and its
 // help text, and the version.
 
+#include "command/CommandOptions.h"
 #include "command/uVersionInfo.h"
 
 #include <QDate>
@@ -18,7 +19,7 @@ QString GetSettingsFileName();
 QString GetCommandLineHelp();
 
 // The help of --help: GetCommandLineHelp followed by the commands this build adds
-// to the documented two.
+// to the documented two, an empty line and the options of the commands.
 QString HelpOfAllCommands();
 
 enum class CommandKind {
@@ -39,12 +40,15 @@ inline constexpr char kServeClipboardHandshake[] = "BRINDLE_CLIPBOARD_HANDSHAKE"
 struct Command {
     CommandKind Kind = CommandKind::Interactive;
     std::optional<QString> FileName; // the parameter after --file, when there is one
+    QList<CommandOption> Options{};  // what follows --stdout, --file NAME or --clipboard
 
     friend bool operator==(const Command&, const Command&) = default;
 };
 
 // Reads the command from the first parameter alone (the program's name not
-// included); the match is exact and case-sensitive, and later parameters are ignored.
+// included; the match is exact and case-sensitive), then, after --stdout, --file
+// NAME or --clipboard, the options of the run (ParseCommandOptions, which throws
+// UsageError). After any other first parameter the later ones are ignored.
 Command ParseCommandLine(const QStringList& parameters);
 
 // The version compiled in (ReadFileVersion), kept for the run.

@@ -1,5 +1,6 @@
 #include "generator/PasswordBatch.h"
 
+#include "generator/EveryClass.h"
 #include "generator/TPwdGenWords.h"
 #include "i18n/ResourceStrings.h"
 #include "text/Trim.h"
@@ -10,6 +11,25 @@
 
 namespace {
 
+// Every class of the set can be met in passwords of this length, and without more
+// redraws than the worst batch allows; otherwise the request is refused.
+void CheckEveryClassCanBeServed(const PasswordParameters& parameters, const QString& set) {
+    const QList<std::u32string> classes = CharacterClassesOf(CharacterSetOptionsOf(parameters));
+    const std::int32_t kept = KeptCharacterCount(
+        parameters.UseCustomFormat, parameters.CustomFormat, parameters.PasswordLength);
+    const EveryClassOdds odds = EveryClassOddsOf(set, classes, kept);
+    switch (EveryClassServiceOf(odds, kept, parameters.PasswordLength)) {
+    case EveryClassService::Served:
+        return;
+    case EveryClassService::TooShort:
+        throw GenerationError(
+            FormatResourceText(rsTooShortForEveryClass,
+                               {QString::number(odds.FewestCharacters), QString::number(kept)}));
+    case EveryClassService::TooUnlikely:
+        throw GenerationError(ResourceText(rsEveryClassTooUnlikely));
+    }
+}
+
 std::unique_ptr<TPwdGen> BuildCharacterGenerator(const PasswordParameters& parameters,
                                                  RandomSource& source) {
     auto generator = std::make_unique<TPwdGenCharacters>(source);
@@ -17,9 +37,13 @@ std::unique_ptr<TPwdGen> BuildCharacterGenerator(const PasswordParameters& param
     generator->SetCharacterSetOptions(CharacterSetOptionsOf(parameters));
     generator->SetUsePasswordFormat(parameters.UseCustomFormat);
     generator->SetPasswordFormat(parameters.CustomFormat);
+    generator->SetUseEveryClass(parameters.UseEveryClass);
     // Checked whether or not the format is used: an empty set is never a request to honour.
     if (generator->GetCharacters().isEmpty()) {
         throw GenerationError(ResourceText(rsNoPasswordCharacters));
+    }
+    if (parameters.UseEveryClass) {
+        CheckEveryClassCanBeServed(parameters, generator->GetCharacters());
     }
     return generator;
 }
@@ -68,6 +92,8 @@ CharacterSetOptions CharacterSetOptionsOf(const PasswordParameters& parameters) 
         .NoSimilarChars = parameters.NoSimilarChars,
         .UseCustomChars = parameters.UseCustomChars,
         .CustomChars = parameters.CustomChars,
+        .UseExcludeChars = parameters.UseExcludeChars,
+        .ExcludeChars = parameters.ExcludeChars,
     };
 }
 
@@ -82,7 +108,7 @@ QStringList WordListOf(const PasswordParameters& parameters) {
     }
     const QString fileName = ResolveWordListFileName(name);
     const QFileInfo file(fileName);
-    if (!file.exists()) {
+    if (!file.exists() || file.isDir()) { // a folder is no list
         throw GenerationError(FormatResourceText(rsWordListFileNotFound, {fileName}));
     }
     // A pipe, a device or an unreadable file throws WordListError naming it.

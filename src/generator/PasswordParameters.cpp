@@ -9,6 +9,8 @@ PasswordParameters WithinWindowLimits(PasswordParameters parameters) {
     parameters.PasswordLength = kPasswordLengthRange.Clamp(parameters.PasswordLength);
     parameters.NumberOfPasswords = kNumberOfPasswordsRange.Clamp(parameters.NumberOfPasswords);
     parameters.NumberOfWords = kNumberOfWordsRange.Clamp(parameters.NumberOfWords);
+    parameters.ClipboardClearSeconds =
+        kClipboardClearSecondsRange.Clamp(parameters.ClipboardClearSeconds);
     if (parameters.WordCase < 0 || parameters.WordCase >= kWordCaseCount) {
         parameters.WordCase = pgcNone;
     }

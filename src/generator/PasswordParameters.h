@@ -1,6 +1,7 @@
 #pragma once
 // What one batch is made from: the parameters the main window shows and the
-// command line reads from the saved settings, and the limits the window puts on them.
+// command line reads from the saved settings (or takes from its options for one
+// run), and the limits the windows put on them.
 
 #include <QString>
 #include <algorithm>
@@ -14,6 +15,8 @@ struct IntRange {
 inline constexpr IntRange kPasswordLengthRange{1, 1000};
 inline constexpr IntRange kNumberOfPasswordsRange{1, 1000};
 inline constexpr IntRange kNumberOfWordsRange{1, 100};
+// 0 leaves the clipboard as it is.
+inline constexpr IntRange kClipboardClearSecondsRange{0, 3600};
 
 enum GeneratorKind : int {
     gtCharacters = 1, // the "Characters" tab
@@ -39,6 +42,10 @@ struct PasswordParameters {
     QString WordListName; // a list name or a file name, as typed
     int WordCase = 0;
     bool AddRandomDigitAndSymbol = false;
+    bool UseEveryClass = false; // every selected kind of character at least once
+    QString ExcludeChars;       // removed from the set, whatever kind they belong to
+    bool UseExcludeChars = false;
+    int ClipboardClearSeconds = 0; // how long a batch put on the clipboard stays there
 };
 
 // The parameters as the window's controls would hold them: numbers within the

@@ -1,9 +1,9 @@
 #include "generator/PasswordStrength.h"
 
+#include "generator/EveryClass.h"
 #include "generator/PasswordBatch.h"
 #include "generator/TPwdGenCase.h"
 #include "generator/TPwdGenWords.h"
-#include "generator/uPasswordFormat.h"
 #include "random/Mt19937.h"
 #include "text/CodePoints.h"
 
@@ -44,18 +44,19 @@ double PasswordBits(const PasswordParameters& parameters) {
 }
 
 double CharacterPasswordBits(const PasswordParameters& parameters, const QString& characterSet) {
+    const std::int32_t kept = KeptCharacterCount(
+        parameters.UseCustomFormat, parameters.CustomFormat, parameters.PasswordLength);
+    if (parameters.UseEveryClass) {
+        // The passwords that hold every class, each as likely as among the free draws.
+        const QList<std::u32string> classes = CharacterClassesOf(CharacterSetOptionsOf(parameters));
+        const EveryClassOdds odds = EveryClassOddsOf(characterSet, classes, kept);
+        const bool served =
+            EveryClassServiceOf(odds, kept, parameters.PasswordLength) == EveryClassService::Served;
+        return served ? odds.Bits : 0; // a refused request yields no password
+    }
     std::map<char32_t, double> counts;
     for (const char32_t member : ToCodePoints(characterSet)) {
         counts[member] += 1;
-    }
-    std::int64_t kept = std::max(parameters.PasswordLength, 0);
-    if (parameters.UseCustomFormat) {
-        std::int64_t placed = 0;
-        for (const TPwdFmtHolder& holder :
-             ParsePasswordFormat(parameters.CustomFormat, parameters.PasswordLength).Holders) {
-            placed += holder.Count;
-        }
-        kept = std::min(kept, placed);
     }
     return EntropyOfCounts(counts) * static_cast<double>(kept);
 }

@@ -12,7 +12,9 @@
 double PasswordBits(const PasswordParameters& parameters);
 
 // Characters: the entropy of one draw from the weighted set, times the number of
-// drawn characters the password keeps (a custom format may drop some).
+// drawn characters the password keeps (a custom format may drop some). With every
+// class asked for: the entropy of the kept characters given that they hold every
+// class, and 0 when such a request is refused.
 double CharacterPasswordBits(const PasswordParameters& parameters, const QString& characterSet);
 
 // Pass phrases: the entropy of one word as it comes out of its case (random case

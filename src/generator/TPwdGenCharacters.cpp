@@ -1,5 +1,6 @@
 #include "generator/TPwdGenCharacters.h"
 
+#include "generator/EveryClass.h"
 #include "random/RandomSource.h"
 #include "text/CodePoints.h"
 
@@ -44,28 +45,63 @@ const QString& TPwdGenCharacters::GetCharacters() {
     return m_characters;
 }
 
-QString AssembleCharacterSet(const CharacterSetOptions& options) {
-    QString characters;
+namespace {
+
+// What each selected class puts in the set, in the set's order, before the exclusions.
+QList<QString> ClassContributions(const CharacterSetOptions& options) {
+    const auto withoutLookAlikes = [&options](QString characters) {
+        if (options.NoSimilarChars) {
+            characters.removeIf([](QChar c) { return kSimilarChars.contains(c); });
+        }
+        return characters;
+    };
+    QList<QString> contributions;
     if (options.UseLowerLetters) {
-        characters += kLowerLetters;
+        contributions.append(withoutLookAlikes(kLowerLetters));
     }
     if (options.UseUpperLetters) {
-        characters += kUpperLetters;
+        contributions.append(withoutLookAlikes(kUpperLetters));
     }
     if (options.UseDigits) {
-        characters += kDigits;
-        if (options.DoubleProbabilityOfDigits) {
-            characters += kDigits;
-        }
-    }
-    if (options.NoSimilarChars) {
-        characters.removeIf([](QChar c) { return kSimilarChars.contains(c); });
+        contributions.append(
+            withoutLookAlikes(options.DoubleProbabilityOfDigits ? kDigits + kDigits : kDigits));
     }
     // Custom characters are taken as typed: the look-alike filter does not touch them.
     if (options.UseCustomChars) {
-        characters += options.CustomChars;
+        contributions.append(options.CustomChars);
     }
-    return characters;
+    return contributions;
+}
+
+// The characters with every excluded one removed, counted in code points so that a
+// character beyond the Basic Multilingual Plane is removed whole or not at all.
+QString WithoutExcluded(const QString& characters, const CharacterSetOptions& options) {
+    if (!options.UseExcludeChars || options.ExcludeChars.isEmpty()) {
+        return characters;
+    }
+    const std::u32string excluded = ToCodePoints(options.ExcludeChars);
+    std::u32string kept = ToCodePoints(characters);
+    std::erase_if(kept, [&excluded](char32_t c) { return excluded.find(c) != excluded.npos; });
+    return FromCodePoints(kept);
+}
+
+} // namespace
+
+QString AssembleCharacterSet(const CharacterSetOptions& options) {
+    return WithoutExcluded(ClassContributions(options).join(QString()), options);
+}
+
+QList<std::u32string> CharacterClassesOf(const CharacterSetOptions& options) {
+    QList<std::u32string> classes;
+    for (const QString& contribution : ClassContributions(options)) {
+        std::u32string members = ToCodePoints(WithoutExcluded(contribution, options));
+        std::sort(members.begin(), members.end());
+        members.erase(std::unique(members.begin(), members.end()), members.end());
+        if (!members.empty()) {
+            classes.append(std::move(members));
+        }
+    }
+    return classes;
 }
 
 void TPwdGenCharacters::BuildCharacters() {
@@ -75,7 +111,32 @@ void TPwdGenCharacters::BuildCharacters() {
     if (std::all_of(m_members.begin(), m_members.end(), [](char32_t c) { return c < 0x80; })) {
         m_asciiMembers.assign(m_members.begin(), m_members.end());
     }
+    BuildClasses();
     m_charactersValid = true;
+}
+
+void TPwdGenCharacters::BuildClasses() {
+    const QList<std::u32string> classes = CharacterClassesOf(m_options);
+    m_classCount = static_cast<int>(classes.size());
+    m_asciiClasses.fill(0);
+    m_otherClasses.clear();
+    for (int index = 0; index < m_classCount; ++index) {
+        const auto bit = static_cast<std::uint8_t>(1U << index);
+        for (const char32_t member : classes.at(index)) {
+            if (member < m_asciiClasses.size()) {
+                m_asciiClasses.at(member) |= bit;
+            } else {
+                m_otherClasses[member] |= bit;
+            }
+        }
+    }
+    QList<unsigned> memberClasses;
+    for (const char32_t member : m_members) {
+        if (!memberClasses.contains(ClassesOf(member))) {
+            memberClasses.append(ClassesOf(member));
+        }
+    }
+    m_fewestForEveryClass = FewestCharactersForEveryClass(memberClasses, m_classCount);
 }
 
 void TPwdGenCharacters::InvalidateCharacters() {
@@ -87,8 +148,47 @@ void TPwdGenCharacters::InvalidateCharacters() {
     }
 }
 
-QString TPwdGenCharacters::DoGenerate() {
-    GetCharacters();
+void TPwdGenCharacters::DoPrepare() {
+    m_keptCharacters = KeptCharacterCount(UsePasswordFormat(), PasswordFormat(), m_passwordLength);
+}
+
+int TPwdGenCharacters::KeptCharacters() {
+    if (!m_keptCharacters) {
+        DoPrepare();
+    }
+    return *m_keptCharacters;
+}
+
+std::uint8_t TPwdGenCharacters::ClassesOf(char32_t character) const {
+    return character < m_asciiClasses.size() ? m_asciiClasses.at(character)
+                                             : m_otherClasses.value(character, 0);
+}
+
+template <typename Char>
+bool TPwdGenCharacters::HoldsEveryClass(std::basic_string_view<Char> password, int kept) const {
+    const unsigned every = (1U << m_classCount) - 1;
+    unsigned met = 0;
+    for (const Char character : password.substr(0, static_cast<std::size_t>(kept))) {
+        met |= ClassesOf(static_cast<char32_t>(character));
+        if (met == every) {
+            return true;
+        }
+    }
+    return met == every;
+}
+
+bool TPwdGenCharacters::HoldsEveryClass(const QString& password, int kept) const {
+    if (m_members.size() == static_cast<std::size_t>(m_characters.size())) {
+        // Every member is one UTF-16 unit: the text is read as it is.
+        return HoldsEveryClass(
+            std::u16string_view(reinterpret_cast<const char16_t*>(password.utf16()),
+                                static_cast<std::size_t>(password.size())),
+            kept);
+    }
+    return HoldsEveryClass(std::u32string_view(ToCodePoints(password)), kept);
+}
+
+QString TPwdGenCharacters::DrawPassword() {
     const bool allInBasicPlane = m_members.size() == static_cast<std::size_t>(m_characters.size());
     if (!allInBasicPlane || m_passwordLength <= 0 || m_members.empty()) {
         return FromCodePoints(RandomString(m_passwordLength, m_members, Source()));
@@ -104,18 +204,38 @@ QString TPwdGenCharacters::DoGenerate() {
     return password;
 }
 
+QString TPwdGenCharacters::DoGenerate() {
+    GetCharacters();
+    if (!m_useEveryClass) {
+        return DrawPassword();
+    }
+    const int kept = KeptCharacters();
+    if (m_members.empty() || kept < m_fewestForEveryClass) {
+        return {}; // no password can hold every class: nothing is drawn
+    }
+    QString password = DrawPassword();
+    while (!HoldsEveryClass(password, kept)) {
+        password = DrawPassword();
+    }
+    return password;
+}
+
 bool TPwdGenCharacters::DoAppendUtf8(QByteArray& batch) {
     GetCharacters();
     if (m_passwordLength <= 0 || m_members.empty()) {
         return true; // the empty password
     }
-    if (m_asciiMembers.empty()) {
+    if (m_asciiMembers.empty() || (m_useEveryClass && m_passwordLength < m_fewestForEveryClass)) {
         return false;
     }
     // An ASCII set: each member is one UTF-8 byte, drawn straight into the batch.
     const qsizetype start = batch.size();
     batch.resize(start + m_passwordLength);
-    FillRandomly(std::span(batch.data() + start, static_cast<std::size_t>(m_passwordLength)),
-                 std::string_view(m_asciiMembers), Source());
+    const std::span drawn(batch.data() + start, static_cast<std::size_t>(m_passwordLength));
+    // Without the custom format every drawn character is kept.
+    do {
+        FillRandomly(drawn, std::string_view(m_asciiMembers), Source());
+    } while (m_useEveryClass &&
+             !HoldsEveryClass(std::string_view(drawn.data(), drawn.size()), m_passwordLength));
     return true;
 }

@@ -1,9 +1,15 @@
 #pragma once
 // Passwords as strings of characters drawn from a set assembled from letter,
-// digit and custom-character options.
+// digit and custom-character options, optionally holding every selected kind of
+// character at least once.
 
 #include "generator/TPwdGen.h"
 
+#include <QHash>
+#include <QList>
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,7 +21,7 @@ std::u32string RandomString(int length, std::u32string_view chars, RandomSource&
 QString RandomStringUTF8(int length, const QString& chars, RandomSource& source);
 
 // What a character set is assembled from: the letter and digit classes, the
-// look-alike filter and the user's own characters.
+// look-alike filter, the user's own characters and the characters left out.
 struct CharacterSetOptions {
     bool UseLowerLetters = false;
     bool UseUpperLetters = false;
@@ -23,21 +29,34 @@ struct CharacterSetOptions {
     bool DoubleProbabilityOfDigits = false;
     bool NoSimilarChars = false;
     bool UseCustomChars = false;
-    QString CustomChars;
+    QString CustomChars{};
+    bool UseExcludeChars = false;
+    QString ExcludeChars{};
 
     friend bool operator==(const CharacterSetOptions&, const CharacterSetOptions&) = default;
 };
 
 // The character set: every occurrence is one equally likely member, so duplicates
-// weigh double. Pure: the generator and the strength both use it.
+// weigh double. The excluded characters are removed last, from every class, custom
+// characters included. Pure: the generator and the strength both use it.
 QString AssembleCharacterSet(const CharacterSetOptions& options);
+
+// The selected classes (lower letters, upper letters, digits, the custom characters
+// as one class, in this order), each as the distinct characters it puts in the set
+// after the look-alike filter and the exclusions. A class that puts none there is
+// left out: nothing of it can be asked of a password. A character may belong to
+// two classes (a custom "x" beside the lower letters); drawing it serves both.
+QList<std::u32string> CharacterClassesOf(const CharacterSetOptions& options);
 
 class TPwdGenCharacters final : public TPwdGen {
 public:
     using TPwdGen::TPwdGen;
 
     int PasswordLength() const { return m_passwordLength; }
-    void SetPasswordLength(int value) { m_passwordLength = value; }
+    void SetPasswordLength(int value) {
+        m_passwordLength = value;
+        m_keptCharacters.reset();
+    }
 
     bool UseLowerLetters() const { return m_options.UseLowerLetters; }
     void SetUseLowerLetters(bool value) { Change(m_options.UseLowerLetters, value); }
@@ -57,10 +76,20 @@ public:
     void SetCustomChars(const QString& value) { Change(m_options.CustomChars, value); }
     void SetCharacterSetOptions(const CharacterSetOptions& options) { Change(m_options, options); }
 
+    // Every password holds at least one character of every class of CharacterClassesOf,
+    // among the characters the custom format keeps (its literals do not count): the
+    // whole password is drawn again while a class is missing, so every such password
+    // stays exactly as likely as it is among the free draws. Where too few characters
+    // are kept to hold every class, every password is empty and nothing is drawn.
+    bool UseEveryClass() const { return m_useEveryClass; }
+    void SetUseEveryClass(bool value) { m_useEveryClass = value; }
+
     // AssembleCharacterSet of the options, built once and kept until an option changes.
     const QString& GetCharacters();
 
 protected:
+    // Works out how many drawn characters the custom format keeps, for the classes.
+    void DoPrepare() override;
     QString DoGenerate() override;
     bool DoAppendUtf8(QByteArray& batch) override;
 
@@ -73,12 +102,28 @@ private:
     }
     void InvalidateCharacters();
     void BuildCharacters();
+    void BuildClasses();
+    QString DrawPassword();
+    // Whether the first kept characters of the password hold every class.
+    template <typename Char>
+    bool HoldsEveryClass(std::basic_string_view<Char> password, int kept) const;
+    bool HoldsEveryClass(const QString& password, int kept) const;
+    std::uint8_t ClassesOf(char32_t character) const;
+    int KeptCharacters();
 
     CharacterSetOptions m_options;
     int m_passwordLength = 0;
+    bool m_useEveryClass = false;
+    std::optional<int> m_keptCharacters; // worked out by Prepare, or by the first password
 
     QString m_characters;
     std::u32string m_members;   // m_characters as code points, drawn from directly
     std::string m_asciiMembers; // the same as bytes when every member is ASCII, else empty
     bool m_charactersValid = false;
+
+    // The classes of each member, one bit per class of CharacterClassesOf.
+    int m_classCount = 0;
+    int m_fewestForEveryClass = 0; // the fewest kept characters that can hold every class
+    std::array<std::uint8_t, 128> m_asciiClasses{};
+    QHash<char32_t, std::uint8_t> m_otherClasses;
 };

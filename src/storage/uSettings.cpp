@@ -40,10 +40,16 @@ struct BooleanKey {
 // The placement text of the main window's tracker.
 struct PlacementKey {};
 
+// Whether a key is written into every file, or only where it differs from its default:
+// the keys added after the documented ones leave a file of defaults, and every file
+// an earlier version wrote, exactly as it was.
+enum class Writing { Always, UnlessDefault };
+
 struct SettingKey {
     const char* Key;
     const char* Section;
     std::variant<TextKey, QuotedTextKey, IntegerKey, BooleanKey, PlacementKey> Kind;
+    Writing When = Writing::Always;
 };
 
 constexpr const char* kGeneral = "General";
@@ -70,12 +76,34 @@ const SettingKey kKeys[] = {
     {"WordListName", kGeneral, TextKey{&TSettings::WordListName, ""}},
     {"WordCase", kGeneral, IntegerKey{&TSettings::WordCase, 0}},
     {"AddRandomDigitAndSymbol", kGeneral, BooleanKey{&TSettings::AddRandomDigitAndSymbol, false}},
+    {"UseEveryClass", kGeneral, BooleanKey{&TSettings::UseEveryClass, false},
+     Writing::UnlessDefault},
+    // Quoted, so that a blank to exclude at either end survives.
+    {"ExcludeChars", kGeneral, QuotedTextKey{&TSettings::ExcludeChars, ""}, Writing::UnlessDefault},
+    {"UseExcludeChars", kGeneral, BooleanKey{&TSettings::UseExcludeChars, false},
+     Writing::UnlessDefault},
+    {"ClipboardClearSeconds", kGeneral, IntegerKey{&TSettings::ClipboardClearSeconds, 0},
+     Writing::UnlessDefault},
     {"Main", kLocation, PlacementKey{}},
 };
 
 template <typename... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };
 // Spelled out for clang 14, which does not deduce an aggregate's arguments.
 template <typename... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
+
+bool HoldsDefault(const TSettings& settings, const SettingKey& key) {
+    return std::visit(
+        Overloaded{
+            [&](const TextKey& k) { return settings.*k.Field == QString::fromUtf8(k.Default); },
+            [&](const QuotedTextKey& k) {
+                return settings.*k.Field == QString::fromUtf8(k.Default);
+            },
+            [&](const IntegerKey& k) { return settings.*k.Field == k.Default; },
+            [&](const BooleanKey& k) { return settings.*k.Field == k.Default; },
+            [](const PlacementKey&) { return false; },
+        },
+        key.Kind);
+}
 
 } // namespace
 
@@ -134,6 +162,9 @@ QByteArray TSettings::WriteValues() {
     QString text;
     const char* section = nullptr;
     for (const SettingKey& key : kKeys) {
+        if (key.When == Writing::UnlessDefault && HoldsDefault(*this, key)) {
+            continue;
+        }
         if (section != key.Section) {
             if (section != nullptr) {
                 text += kLineEnd;
@@ -188,8 +219,9 @@ bool TSettings::SaveToStream(QIODevice& stream) {
 }
 
 void TSettings::WriteToFile(const QString& fileName) {
-    WriteFileSafely(fileName, {.CreateFolder = true, .OwnerOnly = false},
-                    [this](QIODevice& file) { return SaveToStream(file); });
+    // A new file and its new folders are the user's alone, so that nobody else can
+    // weaken future passwords by editing them; a replaced file keeps its mode.
+    WriteFileSafely(fileName, WriteValues(), {.CreateFolder = true, .OwnerOnly = false});
 }
 
 bool TSettings::SaveToFile(const QString& fileName) {

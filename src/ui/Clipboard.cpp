@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QFile>
 #include <QMimeData>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <xcb/xcb.h>
 #endif
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -47,6 +49,17 @@ std::unique_ptr<QMimeData> SecretText(const QString& text) {
 #endif
     return data;
 }
+
+// Clears the clipboard when it holds the text (a text put there later, by this
+// program or another, is left alone).
+void ClearClipboardIfItHolds(const QString& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard != nullptr && !text.isEmpty() && clipboard->text() == text) {
+        clipboard->clear();
+    }
+}
+
+constexpr int kMillisecondsPerSecond = 1000;
 
 [[noreturn]] void Fail(const QString& reason) {
     throw UserError(QStringLiteral("Cannot put the passwords on the clipboard: %1").arg(reason));
@@ -117,8 +130,9 @@ bool ServerSaysWeOwnTheClipboard() {
 #endif
 }
 
-// Starts the helper with the text on its standard input and waits until it owns the clipboard.
-void HandToHelper(const QString& text) {
+// Starts the helper with the seconds to clear after (a first line) and the text on
+// its standard input, and waits until it owns the clipboard.
+void HandToHelper(const QString& text, int clearAfterSeconds) {
     const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
     const QByteArray helperSwitch = kServeClipboardSwitch.toUtf8();
     int input[2];
@@ -147,7 +161,7 @@ void HandToHelper(const QString& text) {
     }
     close(input[0]);
     close(ready[1]);
-    WriteAll(input[1], text.toUtf8());
+    WriteAll(input[1], QByteArray::number(clearAfterSeconds) + '\n' + text.toUtf8());
     close(input[1]);
 
     pollfd wait{ready[0], POLLIN, 0};
@@ -162,18 +176,25 @@ void HandToHelper(const QString& text) {
 
 } // namespace
 
-void PublishToClipboard(const QString& text) {
+void PublishToClipboard(const QString& text, int clearAfterSeconds) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard == nullptr) {
         Fail(QStringLiteral("no clipboard"));
     }
 #ifdef Q_OS_UNIX
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        HandToHelper(text);
+        HandToHelper(text, std::max(clearAfterSeconds, 0));
         return;
     }
 #endif
     clipboard->setMimeData(SecretText(text).release(), QClipboard::Clipboard);
+    if (clearAfterSeconds > 0) {
+        // Here the clipboard outlives the run without a helper: the run waits to clear it.
+        QEventLoop wait;
+        QTimer::singleShot(clearAfterSeconds * kMillisecondsPerSecond, &wait, &QEventLoop::quit);
+        wait.exec();
+        ClearClipboardIfItHolds(text);
+    }
 }
 
 int ServeClipboard() {
@@ -181,7 +202,14 @@ int ServeClipboard() {
     if (!input.open(stdin, QIODevice::ReadOnly)) {
         return 1;
     }
-    const QString text = QString::fromUtf8(input.readAll());
+    const QByteArray received = input.readAll();
+    const qsizetype lineEnd = received.indexOf('\n');
+    bool isNumber = false;
+    const int clearAfterSeconds = received.left(lineEnd).toInt(&isNumber);
+    if (lineEnd < 0 || !isNumber) {
+        return 1;
+    }
+    const QString text = QString::fromUtf8(received.mid(lineEnd + 1));
     QClipboard* clipboard = QGuiApplication::clipboard();
     const auto quitUnlessOwner = [clipboard] {
         if (!clipboard->ownsClipboard() || !ServerSaysWeOwnTheClipboard()) {
@@ -196,6 +224,19 @@ int ServeClipboard() {
     QTimer ownership;
     QObject::connect(&ownership, &QTimer::timeout, qApp, quitUnlessOwner);
     ownership.start(kOwnershipCheckMs);
+    // When the time is up, a clipboard that still holds the batch is cleared, and the
+    // helper's work is done; one that another program took is already left alone.
+    QTimer clearing;
+    clearing.setSingleShot(true);
+    QObject::connect(&clearing, &QTimer::timeout, qApp, [clipboard] {
+        if (clipboard->ownsClipboard() && ServerSaysWeOwnTheClipboard()) {
+            clipboard->clear();
+        }
+        QCoreApplication::quit();
+    });
+    if (clearAfterSeconds > 0) {
+        clearing.start(clearAfterSeconds * kMillisecondsPerSecond);
+    }
     QFile output;
     if (!output.open(stdout, QIODevice::WriteOnly) || !clipboard->ownsClipboard()) {
         return 1;
@@ -204,4 +245,23 @@ int ServeClipboard() {
     output.close();
     fclose(stdout); // the run waiting for this byte goes on now
     return QCoreApplication::exec();
+}
+
+ClipboardClearer::ClipboardClearer(QObject* parent) : QObject(parent) {
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &ClipboardClearer::ClearIfStillHeld);
+}
+
+void ClipboardClearer::Watch(const QString& text, int seconds) {
+    m_text = text;
+    if (seconds <= 0 || text.isEmpty()) {
+        m_timer.stop();
+        return;
+    }
+    m_timer.start(seconds * kMillisecondsPerSecond);
+}
+
+void ClipboardClearer::ClearIfStillHeld() {
+    ClearClipboardIfItHolds(m_text);
+    m_text.clear();
 }

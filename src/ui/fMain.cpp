@@ -9,6 +9,7 @@
 #include "storage/PasswordFile.h"
 #include "storage/uSettings.h"
 #include "text/Trim.h"
+#include "ui/Clipboard.h"
 #include "ui/DialogService.h"
 #include "ui/NamedWidget.h"
 #include "ui/QtTrackedWindow.h"
@@ -34,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -55,6 +57,22 @@ QSpinBox* MakeSpinBox(const char* name, const IntRange& range, QWidget* parent) 
     spin->setRange(range.Min, range.Max);
     return spin;
 }
+
+// The password list, telling each text it hands out (to the clipboard or a drag).
+class PasswordListEdit final : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    std::function<void(const QString&)> TextHandedOut;
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override {
+        QMimeData* data = QPlainTextEdit::createMimeDataFromSelection();
+        if (data != nullptr && TextHandedOut) {
+            TextHandedOut(data->text());
+        }
+        return data;
+    }
+};
 
 // Shows the busy cursor for as long as it lives, also when an error escapes.
 class BusyCursor final {
@@ -79,7 +97,9 @@ TFormMain::TFormMain(TSettings& settings, DialogService& dialogs, RandomSourcePr
     auto* layout = new QHBoxLayout(central);
     m_parametersColumn = CreateParametersColumn();
     layout->addWidget(m_parametersColumn);
-    m_passwords = MakeNamed<QPlainTextEdit>("Memo_Passwords", central);
+    auto* passwords = MakeNamed<PasswordListEdit>("Memo_Passwords", central);
+    passwords->TextHandedOut = [this](const QString& text) { PasswordsCopied(text); };
+    m_passwords = passwords;
     m_passwords->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_passwords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_passwords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -92,6 +112,7 @@ TFormMain::TFormMain(TSettings& settings, DialogService& dialogs, RandomSourcePr
     setCentralWidget(central);
     CreateActionsAndMenu();
     m_formSettings = new TFormSettings(m_settings, this);
+    m_clipboardClearer = new ClipboardClearer(this);
     m_formAbout = new TFormAbout(m_dialogs, this);
     TranslateWindow(*this);
     m_generate->setText(m_actionGenerate->text()); // the button shows its action's caption
@@ -165,6 +186,11 @@ QWidget* TFormMain::CreateCharactersTab() {
     m_customChars = MakeNamed<QLineEdit>("Edit_CustomChars", tab);
     // Qt cuts a line edit at 32,767 characters, and the cut text would be saved.
     m_customChars->setMaxLength(std::numeric_limits<int>::max());
+    m_useExcludeChars = MakeNamed<QCheckBox>("CB_UseExcludeChars", QString(), tab);
+    m_excludeChars = MakeNamed<QLineEdit>("Edit_ExcludeChars", tab);
+    m_excludeChars->setMaxLength(std::numeric_limits<int>::max());
+    m_useEveryClass = MakeNamed<QCheckBox>(
+        "CB_UseEveryClass", QStringLiteral("Use every selected kind at least once"), tab);
     m_useCustomFormat = MakeNamed<QCheckBox>("CB_UseCustomFormat", QString(), tab);
     m_customFormat = MakeNamed<QComboBox>("CB_CustomFormat", tab);
     m_customFormat->setEditable(true);
@@ -202,10 +228,15 @@ QWidget* TFormMain::CreateCharactersTab() {
         MakeNamed<QLabel>("Label_UseCustomChars", QStringLiteral("Use custom characters:"), tab),
         row(m_useCustomChars, m_customChars));
     form->addRow(
+        MakeNamed<QLabel>("Label_UseExcludeChars", QStringLiteral("Exclude characters"), tab),
+        row(m_useExcludeChars, m_excludeChars));
+    form->addRow(m_useEveryClass);
+    form->addRow(
         MakeNamed<QLabel>("Label_UseCustomFormat", QStringLiteral("Use custom format:"), tab),
         row(m_useCustomFormat, m_customFormat));
 
     connect(m_customChars, &QLineEdit::textChanged, this, &TFormMain::Edit_CustomCharsChange);
+    connect(m_excludeChars, &QLineEdit::textChanged, this, &TFormMain::Edit_ExcludeCharsChange);
     connect(m_customFormat, &QComboBox::currentTextChanged, this,
             &TFormMain::CB_CustomFormatChange);
     return tab;
@@ -370,9 +401,12 @@ void TFormMain::ParametersToControls(const PasswordParameters& parameters) {
     m_noSimilarChars->setChecked(parameters.NoSimilarChars);
     // The texts tick their boxes as they are set; the stored flags then win.
     m_customChars->setText(parameters.CustomChars);
+    m_excludeChars->setText(parameters.ExcludeChars);
     m_customFormat->setEditText(parameters.CustomFormat);
     m_useCustomChars->setChecked(parameters.UseCustomChars);
+    m_useExcludeChars->setChecked(parameters.UseExcludeChars);
     m_useCustomFormat->setChecked(parameters.UseCustomFormat);
+    m_useEveryClass->setChecked(parameters.UseEveryClass);
     m_wordListName->setEditText(parameters.WordListName);
     m_numWords->setValue(parameters.NumberOfWords);
     m_wordDelimiter->setText(parameters.WordDelimiter);
@@ -400,7 +434,8 @@ void TFormMain::SetGeneratorType(int generatorType) {
 }
 
 PasswordParameters TFormMain::ControlsToParameters() const {
-    PasswordParameters parameters;
+    // What no control of this window shows (the clipboard's time) stays as the settings hold it.
+    PasswordParameters parameters = m_settings;
     parameters.GeneratorType = GetGeneratorType();
     parameters.PasswordLength = m_passwordLength->value();
     parameters.NumberOfPasswords = m_numberOfPasswords->value();
@@ -413,6 +448,9 @@ PasswordParameters TFormMain::ControlsToParameters() const {
     parameters.CustomFormat = m_customFormat->currentText();
     parameters.UseCustomChars = m_useCustomChars->isChecked();
     parameters.UseCustomFormat = m_useCustomFormat->isChecked();
+    parameters.UseEveryClass = m_useEveryClass->isChecked();
+    parameters.ExcludeChars = m_excludeChars->text();
+    parameters.UseExcludeChars = m_useExcludeChars->isChecked();
     parameters.NumberOfWords = m_numWords->value();
     parameters.WordDelimiter = m_wordDelimiter->text();
     parameters.WordListName = m_wordListName->currentText();
@@ -447,6 +485,14 @@ void TFormMain::Edit_CustomCharsChange() {
     m_useCustomChars->setChecked(!m_customChars->text().isEmpty());
 }
 
+void TFormMain::Edit_ExcludeCharsChange() {
+    m_useExcludeChars->setChecked(!m_excludeChars->text().isEmpty());
+}
+
+void TFormMain::PasswordsCopied(const QString& text) {
+    m_clipboardClearer->Watch(text, m_settings.ClipboardClearSeconds);
+}
+
 void TFormMain::CB_CustomFormatChange() {
     m_useCustomFormat->setChecked(!m_customFormat->currentText().isEmpty());
 }
@@ -460,12 +506,14 @@ void TFormMain::ConnectStrengthUpdates() {
     for (auto* spin : {m_passwordLength, m_numWords}) {
         connect(spin, &QSpinBox::valueChanged, this, &TFormMain::UpdateStrength);
     }
-    for (auto* box :
-         {m_useLowerLetters, m_useUpperLetters, m_useDigits, m_doubleDigitProbability,
-          m_noSimilarChars, m_useCustomChars, m_useCustomFormat, m_addRandomDigitAndSymbol}) {
+    for (auto* box : {m_useLowerLetters, m_useUpperLetters, m_useDigits, m_doubleDigitProbability,
+                      m_noSimilarChars, m_useCustomChars, m_useExcludeChars, m_useEveryClass,
+                      m_useCustomFormat, m_addRandomDigitAndSymbol}) {
         connect(box, &QCheckBox::toggled, this, &TFormMain::UpdateStrength);
     }
-    connect(m_customChars, &QLineEdit::textChanged, this, &TFormMain::UpdateStrength);
+    for (auto* edit : {m_customChars, m_excludeChars}) {
+        connect(edit, &QLineEdit::textChanged, this, &TFormMain::UpdateStrength);
+    }
     for (auto* combo : {m_customFormat, m_wordListName}) {
         connect(combo, &QComboBox::currentTextChanged, this, &TFormMain::UpdateStrength);
     }

@@ -30,6 +30,7 @@ class TFormSettings;
 class TPwdGen;
 class QtTrackedWindow;
 class TSettings;
+class ClipboardClearer;
 
 class TFormMain final : public QMainWindow {
     Q_OBJECT
@@ -70,7 +71,10 @@ private:
     QAction* CreateAction(const char* name, const QString& caption, const QKeySequence& shortcut);
 
     void Edit_CustomCharsChange();
+    void Edit_ExcludeCharsChange();
     void CB_CustomFormatChange();
+    // Text of the list went to the clipboard: cleared after the set time if still there.
+    void PasswordsCopied(const QString& text);
     void ActionGenerateExecute();
     void ActionSettingsExecute();
     void ActionCheckUniquenessExecute();
@@ -109,6 +113,9 @@ private:
     QCheckBox* m_noSimilarChars = nullptr;
     QCheckBox* m_useCustomChars = nullptr;
     QLineEdit* m_customChars = nullptr;
+    QCheckBox* m_useExcludeChars = nullptr;
+    QLineEdit* m_excludeChars = nullptr;
+    QCheckBox* m_useEveryClass = nullptr;
     QCheckBox* m_useCustomFormat = nullptr;
     QComboBox* m_customFormat = nullptr;
     QSpinBox* m_numWords = nullptr;
@@ -131,4 +138,5 @@ private:
     QMenu* m_languageMenu = nullptr;
     TFormSettings* m_formSettings = nullptr;
     std::unique_ptr<QtTrackedWindow> m_trackedWindow;
+    ClipboardClearer* m_clipboardClearer = nullptr;
 };

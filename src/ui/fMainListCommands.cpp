@@ -88,7 +88,8 @@ QWidget* TFormMain::FocusedEditField() const {
     if (focused == nullptr) {
         return nullptr;
     }
-    if (focused == m_passwords || focused == m_customChars || focused == m_wordDelimiter) {
+    if (focused == m_passwords || focused == m_customChars || focused == m_excludeChars ||
+        focused == m_wordDelimiter) {
         return focused;
     }
     // A spin box's text is a line edit inside it; a combo box's does not count.

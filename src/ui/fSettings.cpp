@@ -7,7 +7,9 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 TFormSettings::TFormSettings(TSettings& settings, QWidget* parent)
@@ -20,8 +22,21 @@ TFormSettings::TFormSettings(TSettings& settings, QWidget* parent)
     m_rememberLocation =
         new QCheckBox(QStringLiteral("Remember location of the main window"), group);
     m_rememberLocation->setObjectName(QStringLiteral("CheckBox_RememberLocationMainWindow"));
+    m_clipboardClearSeconds = MakeNamed<QSpinBox>("SpinEdit_ClipboardClearSeconds", group);
+    m_clipboardClearSeconds->setRange(kClipboardClearSecondsRange.Min,
+                                      kClipboardClearSecondsRange.Max);
+    m_clipboardClearSeconds->setToolTip(QStringLiteral("0: never"));
+    auto* clearLabel =
+        MakeNamed<QLabel>("Label_ClipboardClearSeconds",
+                          QStringLiteral("Clear the clipboard after N seconds"), group);
+    clearLabel->setBuddy(m_clipboardClearSeconds);
+    auto* clearRow = new QHBoxLayout;
+    clearRow->addWidget(clearLabel);
+    clearRow->addWidget(m_clipboardClearSeconds);
+    clearRow->addStretch();
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(m_rememberLocation);
+    groupLayout->addLayout(clearRow);
 
     auto* save = MakeNamed<QPushButton>("BB_Save", QStringLiteral("Save"), this);
     save->setDefault(true);
@@ -45,10 +60,12 @@ TFormSettings::TFormSettings(TSettings& settings, QWidget* parent)
 
 void TFormSettings::showEvent(QShowEvent* event) {
     m_rememberLocation->setChecked(m_settings.LocationTracker->Remember());
+    m_clipboardClearSeconds->setValue(m_settings.ClipboardClearSeconds);
     QDialog::showEvent(event);
 }
 
 void TFormSettings::BB_SaveClick() {
     m_settings.LocationTracker->SetRemember(m_rememberLocation->isChecked());
+    m_settings.ClipboardClearSeconds = m_clipboardClearSeconds->value();
     accept();
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The Settings dialog: whether the main window's position and size are remembered
-// between runs. The check box is filled from the settings on every showing.
+// between runs, and after how many seconds a batch put on the clipboard is cleared.
+// Its controls are filled from the settings on every showing.
 
 #include <QDialog>
 
 class QCheckBox;
 class QPushButton;
+class QSpinBox;
 class TSettings;
 
 class TFormSettings final : public QDialog {
@@ -21,4 +23,5 @@ private:
 
     TSettings& m_settings;
     QCheckBox* m_rememberLocation = nullptr;
+    QSpinBox* m_clipboardClearSeconds = nullptr;
 };

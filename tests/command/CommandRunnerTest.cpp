@@ -126,21 +126,57 @@ TEST_F(CommandRunnerTest, SavedParametersAreBoundedLikeTheWindowsControls) {
 
 TEST_F(CommandRunnerTest, ClipboardReceivesTheBatchOrItsFailureIsReported) {
     QString published;
-    m_clipboard = [&published](const QString& text) { published = text; };
+    int clearAfter = -1;
+    m_clipboard = [&](const QString& text, int seconds) {
+        published = text;
+        clearAfter = seconds;
+    };
     EXPECT_EQ(Run({CommandKind::Clipboard, {}}), ExitStatus::Success);
     EXPECT_EQ(published, QStringLiteral("ab\r\nba"));
+    EXPECT_EQ(clearAfter, 0);
 
-    m_clipboard = [](const QString&) { throw UserError(QStringLiteral("no clipboard here")); };
+    m_clipboard = [](const QString&, int) { throw UserError(QStringLiteral("no clipboard here")); };
     EXPECT_EQ(Run({CommandKind::Clipboard, {}}), ExitStatus::Failure);
     EXPECT_EQ(m_err.str(), "no clipboard here");
 }
 
 TEST_F(CommandRunnerTest, RefusedGenerationLeavesTheClipboardAlone) {
     bool published = false;
-    m_clipboard = [&published](const QString&) { published = true; };
+    m_clipboard = [&published](const QString&, int) { published = true; };
     m_parameters.UseCustomChars = false;
     EXPECT_EQ(Run({CommandKind::Clipboard, {}}), ExitStatus::Failure);
     EXPECT_FALSE(published);
+}
+
+TEST_F(CommandRunnerTest, OptionsChangeTheRunOnlyAndTheClipboardsTime) {
+    m_parameters.ClipboardClearSeconds = 30;
+    const PasswordParameters saved = m_parameters;
+    int clearAfter = -1;
+    m_clipboard = [&clearAfter](const QString&, int seconds) { clearAfter = seconds; };
+    EXPECT_EQ(Run({CommandKind::Clipboard, {}}), ExitStatus::Success);
+    EXPECT_EQ(clearAfter, 30) << "the saved time";
+
+    // "ab" twice, then the script's second batch: "ab" and "ba" as one password of four.
+    const Command command = ParseCommandLine(
+        {QStringLiteral("--clipboard"), QStringLiteral("--clear-after=5"),
+         QStringLiteral("--length=4"), QStringLiteral("--count"), QStringLiteral("1")});
+    QString published;
+    m_clipboard = [&](const QString& text, int seconds) {
+        published = text;
+        clearAfter = seconds;
+    };
+    EXPECT_EQ(Run(command), ExitStatus::Success);
+    EXPECT_EQ(published, QStringLiteral("abba"));
+    EXPECT_EQ(clearAfter, 5);
+    EXPECT_EQ(m_parameters.PasswordLength, saved.PasswordLength);
+
+    // The runner keeps its own copy: a second run without options is the saved one.
+    ScriptedRandom source(ScriptedRandom::Draws({{0, 2}, {1, 2}, {1, 2}, {0, 2}, {0, 2}, {1, 2}}));
+    CommandRunner runner(
+        m_parameters, [&source]() -> RandomSource& { return source; }, m_out);
+    runner.Run(ParseCommandLine({QStringLiteral("--stdout"), QStringLiteral("--count=1")}));
+    runner.Run({CommandKind::Stdout, {}});
+    EXPECT_EQ(m_out.str(), "ab\nba\nab\n");
 }
 
 TEST_F(CommandRunnerTest, HelpAndVersionGoToStandardOutput) {
@@ -152,7 +188,12 @@ TEST_F(CommandRunnerTest, HelpAndVersionGoToStandardOutput) {
               "--clipboard - generate passwords and copy them into the clipboard.\n"
               "--stdout - generate passwords and write them to standard output, one per line.\n"
               "--help - show this help.\n"
-              "--version - show the version.\n");
+              "--version - show the version.\n"
+              "\n" +
+                  CommandOptionsHelp()
+                      .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                      .toStdString() +
+                  "\n");
     m_out.str({});
     EXPECT_EQ(Run({CommandKind::Version, {}}), ExitStatus::Success);
     EXPECT_EQ(m_out.str(), "Brindle 2.2\n");

@@ -2,6 +2,8 @@
 
 #include "CaseTables.h"
 #include "FakeStoragePlatform.h"
+#include "command/ExitStatus.h"
+#include "generator/TPwdGenCase.h"
 #include "i18n/ResourceStrings.h"
 #include "storage/StorageLocations.h"
 
@@ -9,6 +11,10 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+void PrintTo(const CommandOption& option, std::ostream* out) {
+    *out << "--" << option.Name.toStdString() << '=' << option.Value.toStdString();
+}
 
 namespace {
 
@@ -29,12 +35,47 @@ TEST(GetCommandLineHelpTest, ReadsTranslatedTexts) {
     ClearResourceTranslations();
 }
 
-TEST(GetCommandLineUsageTest, AddsTheExtraCommandsAfterTheHelp) {
+TEST(GetCommandLineUsageTest, AddsTheExtraCommandsAndTheOptionsAfterTheHelp) {
     EXPECT_EQ(HelpOfAllCommands(),
               GetCommandLineHelp() +
                   QStringLiteral("\r\n--stdout - generate passwords and write them to standard "
                                  "output, one per line.\r\n--help - show this help.\r\n"
-                                 "--version - show the version."));
+                                 "--version - show the version.\r\n\r\n") +
+                  CommandOptionsHelp());
+}
+
+TEST(GetCommandLineUsageTest, ListsEveryOptionWithItsLimits) {
+    EXPECT_EQ(
+        CommandOptionsHelp(),
+        QStringLiteral(
+            "Options after --stdout, --file <filename> or --clipboard, for this run only (they "
+            "are never saved):\r\n"
+            "--length=N - characters per password, 1 to 1000.\r\n"
+            "--count=N - passwords in the batch, 1 to 1000.\r\n"
+            "--lower, --no-lower - use lower-case letters, or not.\r\n"
+            "--upper, --no-upper - use upper-case letters, or not.\r\n"
+            "--digits, --no-digits - use digits, or not.\r\n"
+            "--double-digits, --no-double-digits - make digits twice as likely, or not.\r\n"
+            "--similar, --no-similar - allow the look-alike characters 1, i, I, l, 0, o and O, "
+            "or leave them out.\r\n"
+            "--custom=CHARS - add these characters to the set (empty: none).\r\n"
+            "--exclude=CHARS - remove these characters from the set, whatever kind they are "
+            "(empty: none).\r\n"
+            "--format=PATTERN - lay each password out in this pattern, such as 4-*-4 (empty: no "
+            "pattern).\r\n"
+            "--every-class, --no-every-class - put every selected kind of character in each "
+            "password at least once, or not.\r\n"
+            "--words=N - pass phrases of N words, 1 to 100.\r\n"
+            "--list=NAME - the word list: a name from the Words folder, or a file.\r\n"
+            "--delimiter=TEXT - the text between the words.\r\n"
+            "--case=original|lower|upper|capitalize|random - the case of the words.\r\n"
+            "--digit-symbol, --no-digit-symbol - add a random digit and a random symbol to each "
+            "pass phrase, or not.\r\n"
+            "--clear-after=N - with --clipboard: clear the clipboard after N seconds if it still "
+            "holds the passwords, 0 to 3600 (0: never).\r\n"
+            "A value may also follow its option as the next parameter, as in --length 20. "
+            "Options of the Characters tab ask for character passwords, options of the Words "
+            "tab for pass phrases."));
 }
 
 struct ParseCase {
@@ -45,7 +86,7 @@ struct ParseCase {
 
 void PrintTo(const ParseCase& c, std::ostream* out) {
     PrintCase(out, c.name, "parameters", c.parameters, "kind", static_cast<int>(c.expected.Kind),
-              "fileName", c.expected.FileName);
+              "fileName", c.expected.FileName, "options", c.expected.Options);
 }
 
 class ParseCommandLineTest : public testing::TestWithParam<ParseCase> {};
@@ -63,17 +104,43 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"File",
                   {kFile, QStringLiteral("out.txt")},
                   {CommandKind::File, QStringLiteral("out.txt")}},
-        ParseCase{"FileIgnoresLaterParameters",
-                  {kFile, QStringLiteral("a"), QStringLiteral("b")},
-                  {CommandKind::File, QStringLiteral("a")}},
+        ParseCase{"FileReadsOptionsAfterTheName",
+                  {kFile, QStringLiteral("a"), QStringLiteral("--length=5"),
+                   QStringLiteral("--no-lower")},
+                  {CommandKind::File,
+                   QStringLiteral("a"),
+                   {{QStringLiteral("length"), QStringLiteral("5")},
+                    {QStringLiteral("no-lower"), QString()}}}},
         ParseCase{"FileWithoutName", {kFile}, {CommandKind::File, std::nullopt}},
         ParseCase{"FileNameNonAscii",
                   {kFile, QString::fromUtf8("p\xC3\xA4sse.txt")},
                   {CommandKind::File, QString::fromUtf8("p\xC3\xA4sse.txt")}},
-        ParseCase{"Clipboard",
-                  {QStringLiteral("--clipboard"), QStringLiteral("x")},
-                  {CommandKind::Clipboard, {}}},
+        ParseCase{"Clipboard", {QStringLiteral("--clipboard")}, {CommandKind::Clipboard, {}}},
+        ParseCase{
+            "ClipboardClearsWhenAsked",
+            {QStringLiteral("--clipboard"), QStringLiteral("--clear-after"), QStringLiteral("3")},
+            {CommandKind::Clipboard, {}, {{QStringLiteral("clear-after"), QStringLiteral("3")}}}},
         ParseCase{"Stdout", {QStringLiteral("--stdout")}, {CommandKind::Stdout, {}}},
+        ParseCase{"ValuesAsTheNextParameterEvenWhenEmptyOrDashed",
+                  {QStringLiteral("--stdout"), QStringLiteral("--custom"), QString(),
+                   QStringLiteral("--exclude"), QStringLiteral("--x"),
+                   QStringLiteral("--format=a=b")},
+                  {CommandKind::Stdout,
+                   {},
+                   {{QStringLiteral("custom"), QString()},
+                    {QStringLiteral("exclude"), QStringLiteral("--x")},
+                    {QStringLiteral("format"), QStringLiteral("a=b")}}}},
+        ParseCase{"LanguageOptionIsPassedOverAnywhere",
+                  {QStringLiteral("--stdout"), QStringLiteral("--lang"), QStringLiteral("de"),
+                   QStringLiteral("--words=3"), QStringLiteral("--LANG=fr"),
+                   QStringLiteral("--case"), QStringLiteral("upper")},
+                  {CommandKind::Stdout,
+                   {},
+                   {{QStringLiteral("words"), QStringLiteral("3")},
+                    {QStringLiteral("case"), QStringLiteral("upper")}}}},
+        ParseCase{"HelpIgnoresLaterParameters",
+                  {QStringLiteral("--help"), QStringLiteral("--lenght")},
+                  {CommandKind::Help, {}}},
         ParseCase{"Help", {QStringLiteral("--help")}, {CommandKind::Help, {}}},
         ParseCase{"Version", {QStringLiteral("--version")}, {CommandKind::Version, {}}},
         ParseCase{"UpperCaseIsNoCommand", {QStringLiteral("--FILE"), QStringLiteral("x")}, {}},
@@ -82,6 +149,222 @@ INSTANTIATE_TEST_SUITE_P(
                   {QStringLiteral("--LANG=de"), kFile, QStringLiteral("x")},
                   {}}),
     CaseName);
+
+struct UsageCase {
+    const char* name;
+    QStringList parameters;
+    const char* message;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "parameters", c.parameters, "message", c.message);
+}
+
+class CommandOptionsUsageTest : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(CommandOptionsUsageTest, IsRefusedNamingTheOptionAndItsLimits) {
+    try {
+        const Command command = ParseCommandLine(GetParam().parameters);
+        ADD_FAILURE() << "accepted as " << testing::PrintToString(command.Options);
+    } catch (const UsageError& error) {
+        EXPECT_EQ(error.Message(), QString::fromUtf8(GetParam().message));
+    }
+}
+
+const QString kStdout = QStringLiteral("--stdout");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandOptionsUsageTest,
+    testing::Values(
+        UsageCase{"Misspelt",
+                  {kStdout, QStringLiteral("--lenght"), QStringLiteral("20")},
+                  "unknown option --lenght; --help lists the options."},
+        UsageCase{"StrayParameter",
+                  {kFile, QStringLiteral("out.txt"), QStringLiteral("more.txt")},
+                  "unexpected parameter \"more.txt\"; options begin with --, and --help lists "
+                  "them."},
+        UsageCase{"LengthAboveTheLimit",
+                  {kStdout, QStringLiteral("--length=1001")},
+                  "--length takes a whole number from 1 to 1000, not \"1001\"."},
+        UsageCase{"LengthZero",
+                  {kStdout, QStringLiteral("--length"), QStringLiteral("0")},
+                  "--length takes a whole number from 1 to 1000, not \"0\"."},
+        UsageCase{"CountWithASign",
+                  {kStdout, QStringLiteral("--count=+5")},
+                  "--count takes a whole number from 1 to 1000, not \"+5\"."},
+        UsageCase{"WordsNotANumber",
+                  {kStdout, QStringLiteral("--words=five")},
+                  "--words takes a whole number from 1 to 100, not \"five\"."},
+        UsageCase{"HugeNumber",
+                  {kStdout, QStringLiteral("--words=99999999999999999999")},
+                  "--words takes a whole number from 1 to 100, not \"99999999999999999999\"."},
+        UsageCase{"MissingValue",
+                  {kStdout, QStringLiteral("--length")},
+                  "--length needs a value: a whole number from 1 to 1000."},
+        UsageCase{"MissingText",
+                  {kStdout, QStringLiteral("--custom")},
+                  "--custom needs a value: a text, which may be empty."},
+        UsageCase{"UnknownCase",
+                  {kStdout, QStringLiteral("--case=title")},
+                  "--case takes one of original, lower, upper, capitalize or random, not "
+                  "\"title\"."},
+        UsageCase{"SwitchWithAValue",
+                  {kStdout, QStringLiteral("--no-digits=1")},
+                  "--no-digits takes no value."},
+        UsageCase{"NegatedTextOption",
+                  {kStdout, QStringLiteral("--no-custom")},
+                  "unknown option --no-custom; --help lists the options."},
+        UsageCase{"BothKinds",
+                  {kStdout, QStringLiteral("--count=2"), QStringLiteral("--lower"),
+                   QStringLiteral("--words=4")},
+                  "--lower asks for character passwords and --words for pass phrases: give "
+                  "options of one kind."},
+        UsageCase{"ClearingWithoutTheClipboard",
+                  {kFile, QStringLiteral("out.txt"), QStringLiteral("--clear-after=5")},
+                  "--clear-after applies to --clipboard only."},
+        UsageCase{"ClearingBeyondTheLimit",
+                  {QStringLiteral("--clipboard"), QStringLiteral("--clear-after=3601")},
+                  "--clear-after takes a whole number from 0 to 3600, not \"3601\"."}),
+    CaseName);
+
+struct ApplyCase {
+    const char* name;
+    QStringList options;
+    void (*expect)(PasswordParameters&); // the saved parameters as the options leave them
+};
+
+void PrintTo(const ApplyCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "options", c.options);
+}
+
+class CommandOptionsApplyTest : public testing::TestWithParam<ApplyCase> {};
+
+// Parameters the options can all change; words, as a saved run might be.
+PasswordParameters Saved() {
+    PasswordParameters p;
+    p.GeneratorType = gtWords;
+    p.PasswordLength = 10;
+    p.NumberOfPasswords = 5;
+    p.UseLowerLetters = p.UseUpperLetters = p.UseDigits = true;
+    p.DoubleDigitProbability = p.NoSimilarChars = true;
+    p.CustomChars = QStringLiteral("#");
+    p.UseCustomChars = true;
+    p.CustomFormat = QStringLiteral("4-*");
+    p.NumberOfWords = 5;
+    p.WordDelimiter = QStringLiteral("-");
+    p.WordListName = QStringLiteral("English");
+    return p;
+}
+
+TEST_P(CommandOptionsApplyTest, ChangesItsParametersAndNothingElse) {
+    PasswordParameters expected = Saved();
+    GetParam().expect(expected);
+    const PasswordParameters applied = WithCommandOptions(
+        Saved(), ParseCommandLine(QStringList{kStdout} + GetParam().options).Options);
+    // Every field as "name=value", so that a difference names its field.
+    const auto fields = [](const PasswordParameters& p) {
+        const auto n = [](const char* name, int value) {
+            return QLatin1String(name) + QLatin1Char('=') + QString::number(value);
+        };
+        const auto t = [](const char* name, const QString& value) {
+            return QLatin1String(name) + QLatin1Char('=') + value;
+        };
+        return QStringList{n("GeneratorType", p.GeneratorType),
+                           n("PasswordLength", p.PasswordLength),
+                           n("NumberOfPasswords", p.NumberOfPasswords),
+                           n("UseLowerLetters", p.UseLowerLetters),
+                           n("UseUpperLetters", p.UseUpperLetters),
+                           n("UseDigits", p.UseDigits),
+                           n("DoubleDigitProbability", p.DoubleDigitProbability),
+                           n("NoSimilarChars", p.NoSimilarChars),
+                           t("CustomChars", p.CustomChars),
+                           n("UseCustomChars", p.UseCustomChars),
+                           t("CustomFormat", p.CustomFormat),
+                           n("UseCustomFormat", p.UseCustomFormat),
+                           n("UseEveryClass", p.UseEveryClass),
+                           t("ExcludeChars", p.ExcludeChars),
+                           n("UseExcludeChars", p.UseExcludeChars),
+                           n("NumberOfWords", p.NumberOfWords),
+                           t("WordDelimiter", p.WordDelimiter),
+                           t("WordListName", p.WordListName),
+                           n("WordCase", p.WordCase),
+                           n("AddRandomDigitAndSymbol", p.AddRandomDigitAndSymbol),
+                           n("ClipboardClearSeconds", p.ClipboardClearSeconds)};
+    };
+    EXPECT_EQ(fields(applied), fields(expected));
+}
+
+using P = PasswordParameters;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandOptionsApplyTest,
+    testing::Values(ApplyCase{"None", {}, [](P&) {}},
+                    ApplyCase{"LengthAsksForCharacters",
+                              {QStringLiteral("--length=20")},
+                              [](P& p) {
+                                  p.PasswordLength = 20;
+                                  p.GeneratorType = gtCharacters;
+                              }},
+                    ApplyCase{"CountKeepsTheKind",
+                              {QStringLiteral("--count"), QStringLiteral("1000")},
+                              [](P& p) { p.NumberOfPasswords = 1000; }},
+                    ApplyCase{"SwitchesOffAndOn",
+                              {QStringLiteral("--no-lower"), QStringLiteral("--no-upper"),
+                               QStringLiteral("--no-digits"), QStringLiteral("--no-double-digits"),
+                               QStringLiteral("--similar"), QStringLiteral("--every-class")},
+                              [](P& p) {
+                                  p.UseLowerLetters = p.UseUpperLetters = p.UseDigits = false;
+                                  p.DoubleDigitProbability = p.NoSimilarChars = false;
+                                  p.UseEveryClass = true;
+                                  p.GeneratorType = gtCharacters;
+                              }},
+                    ApplyCase{"LaterOptionWins",
+                              {QStringLiteral("--no-similar"), QStringLiteral("--similar"),
+                               QStringLiteral("--no-similar")},
+                              [](P& p) { p.GeneratorType = gtCharacters; }},
+                    ApplyCase{"TextsSwitchThemselvesOn",
+                              {QStringLiteral("--custom=@!"), QStringLiteral("--exclude=0O"),
+                               QStringLiteral("--format={4}")},
+                              [](P& p) {
+                                  p.CustomChars = QStringLiteral("@!");
+                                  p.ExcludeChars = QStringLiteral("0O");
+                                  p.UseExcludeChars = true;
+                                  p.CustomFormat = QStringLiteral("{4}");
+                                  p.UseCustomFormat = true;
+                                  p.GeneratorType = gtCharacters;
+                              }},
+                    ApplyCase{"EmptyTextsSwitchThemselvesOff",
+                              {QStringLiteral("--custom="), QStringLiteral("--format=")},
+                              [](P& p) {
+                                  p.CustomChars.clear();
+                                  p.UseCustomChars = false;
+                                  p.CustomFormat.clear();
+                                  p.GeneratorType = gtCharacters;
+                              }},
+                    ApplyCase{"WordOptions",
+                              {QStringLiteral("--words=4"), QStringLiteral("--list=German"),
+                               QStringLiteral("--delimiter= "), QStringLiteral("--case=capitalize"),
+                               QStringLiteral("--digit-symbol")},
+                              [](P& p) {
+                                  p.NumberOfWords = 4;
+                                  p.WordListName = QStringLiteral("German");
+                                  p.WordDelimiter = QStringLiteral(" ");
+                                  p.WordCase = pwcCapitalize;
+                                  p.AddRandomDigitAndSymbol = true;
+                              }},
+                    ApplyCase{"EveryCase",
+                              {QStringLiteral("--case=original"), QStringLiteral("--case=lower"),
+                               QStringLiteral("--case=upper"), QStringLiteral("--case=random")},
+                              [](P& p) { p.WordCase = pgcRandom; }}),
+    CaseName);
+
+TEST(CommandOptionsApplyTest, ClearAfterReachesTheClipboardRun) {
+    const Command command =
+        ParseCommandLine({QStringLiteral("--clipboard"), QStringLiteral("--clear-after=0")});
+    PasswordParameters saved = Saved();
+    saved.ClipboardClearSeconds = 30;
+    EXPECT_EQ(WithCommandOptions(saved, command.Options).ClipboardClearSeconds, 0);
+}
 
 struct VersionCase {
     const char* name;

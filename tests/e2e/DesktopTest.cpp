@@ -247,6 +247,71 @@ TEST_F(DesktopTest, ParallelClipboardRunsLeaveOneHelperServingABatch) {
     EXPECT_EQ(helpers(), 0);
 }
 
+TEST_F(DesktopTest, ClipboardIsClearedAfterTheTimeAskedFor) {
+    const QStringList clipboard{QStringLiteral("-o"), QStringLiteral("-selection"),
+                                QStringLiteral("clipboard")};
+    QProcess brindle;
+    brindle.setProcessEnvironment(Environment());
+    brindle.setWorkingDirectory(m_folder.Path());
+    brindle.start(m_program, {QStringLiteral("--clipboard"), QStringLiteral("--clear-after=1")});
+    ASSERT_TRUE(brindle.waitForFinished(20000));
+    EXPECT_EQ(brindle.exitCode(), 0) << brindle.readAllStandardError().toStdString();
+    EXPECT_EQ(Tool(QStringLiteral("xclip"), clipboard).count('\n'), 4) << "the batch is there";
+    QThread::msleep(2000);
+    EXPECT_EQ(Tool(QStringLiteral("xclip"), clipboard), QByteArray());
+    EXPECT_EQ(Tool(QStringLiteral("pgrep"),
+                   {QStringLiteral("-f"), m_program + QStringLiteral(" --serve-clipboard")}),
+              QByteArray())
+        << "the helper's work is done";
+}
+
+TEST_F(DesktopTest, TheWindowClearsWhatItsListGaveTheClipboard) {
+    m_folder.Write(QStringLiteral("Settings.ini"), "[General]\r\nClipboardClearSeconds=1\r\n");
+    QProcess brindle;
+    brindle.setProcessEnvironment(Environment());
+    brindle.setWorkingDirectory(m_folder.Path());
+    brindle.start(m_program, QStringList{});
+    const QList<QByteArray> windows = VisibleWindows(1);
+    ASSERT_EQ(windows.size(), 1);
+    Tool(QStringLiteral("xdotool"),
+         {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::fromLatin1(windows[0]),
+          QStringLiteral("500"), QStringLiteral("150"), QStringLiteral("click"),
+          QStringLiteral("1")});
+    Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F5")});
+    QThread::msleep(300);
+    Tool(QStringLiteral("xdotool"),
+         {QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+    QThread::msleep(300);
+    const QStringList clipboard{QStringLiteral("-o"), QStringLiteral("-selection"),
+                                QStringLiteral("clipboard")};
+    EXPECT_EQ(Tool(QStringLiteral("xclip"), clipboard).count('\n'), 4) << "the list's batch";
+    QThread::msleep(1700);
+    EXPECT_EQ(Tool(QStringLiteral("xclip"), clipboard), QByteArray());
+    Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")});
+    EXPECT_TRUE(brindle.waitForFinished(20000));
+    EXPECT_TRUE(
+        m_folder.Read(QStringLiteral("Settings.ini")).contains("\r\nClipboardClearSeconds=1\r\n"));
+}
+
+TEST_F(DesktopTest, ClearingLeavesAForeignTextAlone) {
+    QProcess brindle;
+    brindle.setProcessEnvironment(Environment());
+    brindle.setWorkingDirectory(m_folder.Path());
+    brindle.start(m_program, {QStringLiteral("--clipboard"), QStringLiteral("--clear-after"),
+                              QStringLiteral("1")});
+    ASSERT_TRUE(brindle.waitForFinished(20000));
+    EXPECT_EQ(brindle.exitCode(), 0) << brindle.readAllStandardError().toStdString();
+    // Copied in between by another program, which serves it for one paste.
+    Tool(QStringLiteral("xclip"),
+         {QStringLiteral("-i"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
+          QStringLiteral("-loops"), QStringLiteral("1")},
+         "foreign");
+    QThread::msleep(2000);
+    EXPECT_EQ(Tool(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
+                                             QStringLiteral("clipboard")}),
+              QByteArray("foreign"));
+}
+
 // The helper holds none of the caller's descriptors: a pipe behind one of them ends
 // with the run, not with the helper.
 TEST_F(DesktopTest, ClipboardRunDoesNotHoldTheCallersPipes) {

@@ -1,10 +1,15 @@
 #include "generator/PasswordBatch.h"
 
+#include "CaseTables.h"
 #include "ScriptedRandom.h"
 #include "TempFolder.h"
+#include "generator/EveryClass.h"
+#include "generator/PasswordStrength.h"
 #include "generator/TPwdGenCase.h"
+#include "random/Mt19937.h"
 #include "wordlists/WordLists.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,6 +75,154 @@ TEST(BuildPasswordGeneratorTest, UnknownGeneratorTypeBuildsCharacters) {
     ScriptedRandom source({});
     const auto generator = BuildPasswordGenerator(parameters, source);
     ASSERT_NE(dynamic_cast<TPwdGenCharacters*>(generator.get()), nullptr);
+}
+
+// The ten digits and an x, every class asked for.
+PasswordParameters DigitsAndX(int length) {
+    PasswordParameters parameters = CustomOnly(QStringLiteral("x"));
+    parameters.UseDigits = true;
+    parameters.UseEveryClass = true;
+    parameters.PasswordLength = length;
+    parameters.NumberOfPasswords = 1;
+    return parameters;
+}
+
+// Each of a, B and 7 alone in its class, beside 60 Cyrillic custom characters: four
+// classes that four draws hold only once in about 11,000 tries.
+PasswordParameters RareClasses(int length) {
+    PasswordParameters parameters = DigitsAndX(length);
+    parameters.UseLowerLetters = parameters.UseUpperLetters = true;
+    parameters.CustomChars.clear();
+    for (char16_t c = u'\u0410'; c < u'\u0410' + 60; ++c) {
+        parameters.CustomChars += QChar(c);
+    }
+    parameters.UseExcludeChars = true;
+    parameters.ExcludeChars =
+        QStringLiteral("bcdefghijklmnopqrstuvwxyzACDEFGHIJKLMNOPQRSTUVWXYZ012345689");
+    return parameters;
+}
+
+// Lower letters, digits and the custom characters "x7": three classes, two of which
+// "x7" alone can hold.
+PasswordParameters SharedX(int length) {
+    PasswordParameters parameters = DigitsAndX(length);
+    parameters.UseLowerLetters = true;
+    parameters.CustomChars = QStringLiteral("x7");
+    return parameters;
+}
+
+struct RefusalCase {
+    const char* name;
+    PasswordParameters parameters;
+    const char* message;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "length", c.parameters.PasswordLength, "format",
+              c.parameters.CustomFormat, "message", c.message);
+}
+
+class EveryClassRefusalTest : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(EveryClassRefusalTest, NamesTheReasonAndDrawsNothing) {
+    ScriptedRandom source({});
+    try {
+        BuildPasswordGenerator(GetParam().parameters, source);
+        ADD_FAILURE() << "accepted";
+    } catch (const GenerationError& error) {
+        EXPECT_EQ(error.Message(), QString::fromUtf8(GetParam().message));
+    }
+    EXPECT_EQ(PasswordBits(GetParam().parameters), 0) << "no password, no strength";
+}
+
+PasswordParameters WithFormat(PasswordParameters parameters, const QString& format) {
+    parameters.UseCustomFormat = true;
+    parameters.CustomFormat = format;
+    return parameters;
+}
+
+PasswordParameters WithoutDigits(PasswordParameters parameters) {
+    parameters.UseExcludeChars = true;
+    parameters.ExcludeChars = QStringLiteral("0123456789x");
+    return parameters;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EveryClassRefusalTest,
+    testing::Values(
+        RefusalCase{"ShorterThanTheClasses", DigitsAndX(1),
+                    "Passwords need at least 2 drawn characters to hold every selected kind of "
+                    "character, but have 1."},
+        RefusalCase{"TheFormatKeepsTooFew", WithFormat(DigitsAndX(10), QStringLiteral("x1x")),
+                    "Passwords need at least 2 drawn characters to hold every selected kind of "
+                    "character, but have 1."},
+        RefusalCase{"AnEmptyFormatKeepsNone", WithFormat(DigitsAndX(10), QString()),
+                    "Passwords need at least 2 drawn characters to hold every selected kind of "
+                    "character, but have 0."},
+        RefusalCase{"ASharedMemberCountsForBoth", SharedX(1),
+                    "Passwords need at least 2 drawn characters to hold every selected kind of "
+                    "character, but have 1."},
+        RefusalCase{"NothingLeftAfterTheExclusions", WithoutDigits(DigitsAndX(4)),
+                    "Selected parameters do not allow any characters to be used for generation "
+                    "of passwords."},
+        RefusalCase{"TooRareForTheLength", RareClasses(4),
+                    "The selected kinds of characters are too rare in the set to appear together "
+                    "in a password of this length: make the passwords longer, or give the rarest "
+                    "kind more characters."}),
+    CaseName);
+
+TEST(EveryClassServiceTest, TheLimitIsTheExpectedNumberOfDrawnCharacters) {
+    const double limit = kMaximalExpectedDraws;
+    EXPECT_EQ(EveryClassServiceOf({4 / limit, 1, 2}, 4, 4), EveryClassService::Served);
+    EXPECT_EQ(EveryClassServiceOf({4 / limit * 0.999, 1, 2}, 4, 4), EveryClassService::TooUnlikely);
+    EXPECT_EQ(EveryClassServiceOf({1, 1, 3}, 2, 2), EveryClassService::TooShort);
+    EXPECT_EQ(EveryClassServiceOf({0, 0, 0}, 0, 0), EveryClassService::TooShort);
+    EXPECT_EQ(EveryClassServiceOf({1, 0, 0}, 0, 0), EveryClassService::Served);
+}
+
+TEST(EveryClassBatchTest, RareClassesAreServedOnceThePasswordsAreLongEnough) {
+    ScriptedRandom none({});
+    EXPECT_THROW(BuildPasswordGenerator(RareClasses(4), none), GenerationError);
+    Mt19937 source(5);
+    PasswordParameters parameters = RareClasses(20);
+    parameters.NumberOfPasswords = 50;
+    const QString batch = QString::fromUtf8(GeneratePasswordBatch(parameters, source));
+    const QStringList passwords = batch.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(passwords.size(), 50);
+    for (const QString& password : passwords) {
+        EXPECT_EQ(password.size(), 20);
+        for (const char* needed : {"a", "B", "7"}) {
+            EXPECT_TRUE(password.contains(QLatin1String(needed))) << password.toStdString();
+        }
+        EXPECT_TRUE(std::any_of(password.begin(), password.end(), [&](QChar c) {
+            return parameters.CustomChars.contains(c);
+        })) << password.toStdString();
+    }
+}
+
+TEST(EveryClassBatchTest, TwoCharactersCanHoldThreeClassesThroughASharedMember) {
+    // "abc...z1234567890x7": x is lower and custom, 7 digit and custom; "xx" lacks the digit.
+    ScriptedRandom source(ScriptedRandom::Draws({{23, 38}, {36, 38}, {37, 38}, {23, 38}}));
+    const auto generator = BuildPasswordGenerator(SharedX(2), source);
+    EXPECT_EQ(GeneratePasswordList(*generator, 1), QStringLiteral("7x"));
+    EXPECT_EQ(source.WordsDrawn(), 4u);
+}
+
+TEST(EveryClassBatchTest, TheDefaultSetGivesEveryClassInEveryPassword) {
+    Mt19937 source(11);
+    PasswordParameters parameters;
+    parameters.GeneratorType = gtCharacters;
+    parameters.UseLowerLetters = parameters.UseUpperLetters = parameters.UseDigits = true;
+    parameters.DoubleDigitProbability = parameters.NoSimilarChars = true;
+    parameters.UseEveryClass = true;
+    parameters.PasswordLength = 3;
+    parameters.NumberOfPasswords = 1000;
+    const QRegularExpression everyClass(
+        QStringLiteral("^(?=.*[a-z])(?=.*[A-Z])(?=.*[0-9])[a-zA-Z0-9]{3}$"));
+    for (const QString& password : QString::fromUtf8(GeneratePasswordBatch(parameters, source))
+                                       .split(QStringLiteral("\r\n"))) {
+        EXPECT_TRUE(everyClass.match(password).hasMatch()) << password.toStdString();
+    }
 }
 
 class WordBatchTest : public testing::Test {

@@ -27,7 +27,11 @@ QStringList Fields(const PasswordParameters& p) {
             QStringLiteral("WordDelimiter=") + p.WordDelimiter,
             QStringLiteral("WordListName=") + p.WordListName,
             QStringLiteral("WordCase=%1").arg(p.WordCase),
-            QStringLiteral("AddRandomDigitAndSymbol=") + flag(p.AddRandomDigitAndSymbol)};
+            QStringLiteral("AddRandomDigitAndSymbol=") + flag(p.AddRandomDigitAndSymbol),
+            QStringLiteral("UseEveryClass=") + flag(p.UseEveryClass),
+            QStringLiteral("ExcludeChars=") + p.ExcludeChars,
+            QStringLiteral("UseExcludeChars=") + flag(p.UseExcludeChars),
+            QStringLiteral("ClipboardClearSeconds=%1").arg(p.ClipboardClearSeconds)};
 }
 
 // Parameters the window's controls could hold, none of them at a default.
@@ -46,6 +50,9 @@ PasswordParameters Valid() {
     p.WordDelimiter = QStringLiteral(" ");
     p.WordListName = QStringLiteral(" Greek\t");
     p.WordCase = pwcCapitalize;
+    p.UseEveryClass = true;
+    p.ExcludeChars = QStringLiteral(" 0O ");
+    p.ClipboardClearSeconds = 45;
     return p;
 }
 
@@ -91,7 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"WordsZero", &P::NumberOfWords, 0, 1},
                     NumberCase{"WordsNegative", &P::NumberOfWords, -1, 1},
                     NumberCase{"WordsAbove", &P::NumberOfWords, 101, 100},
-                    NumberCase{"WordsFarAbove", &P::NumberOfWords, 1000, 100}),
+                    NumberCase{"WordsFarAbove", &P::NumberOfWords, 1000, 100},
+                    NumberCase{"ClearNever", &P::ClipboardClearSeconds, 0, 0},
+                    NumberCase{"ClearHighest", &P::ClipboardClearSeconds, 3600, 3600},
+                    NumberCase{"ClearNegative", &P::ClipboardClearSeconds, -1, 0},
+                    NumberCase{"ClearAbove", &P::ClipboardClearSeconds, 3601, 3600}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,6 +134,8 @@ TEST(WithinWindowLimitsTextsTest, TextsAndFlagsPassUnchanged) {
         parameters.DoubleDigitProbability = parameters.NoSimilarChars = flags;
         parameters.UseCustomChars = parameters.UseCustomFormat = flags;
         parameters.AddRandomDigitAndSymbol = flags;
+        parameters.UseEveryClass = parameters.UseExcludeChars = flags;
+        parameters.ExcludeChars = flags ? QString() : QStringLiteral("\t\"");
         parameters.CustomChars = flags ? QString() : QString::fromUtf8(" \t\xF0\x9F\x94\x91 ");
         parameters.CustomFormat = flags ? QStringLiteral("99999999999") : QString();
         parameters.WordDelimiter = flags ? QString() : QStringLiteral("\r\n");

@@ -1,8 +1,12 @@
 #include "generator/PasswordStrength.h"
 
 #include "CaseTables.h"
+#include "generator/EveryClass.h"
+#include "generator/PasswordBatch.h"
 #include "generator/TPwdGenCase.h"
+#include "text/CodePoints.h"
 
+#include <QHash>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -97,6 +101,174 @@ TEST(PasswordBitsTest, ReadsTheNamedListAndTheCharacterOptions) {
     parameters = Words(5, pgcNone);
     parameters.WordListName = QStringLiteral("/no/such/list.wordlist");
     EXPECT_EQ(PasswordBits(parameters), 0);
+}
+
+// Every lower-case letter but the ones given, for sets small enough to enumerate.
+QString AllLowerBut(const QString& kept) {
+    QString excluded;
+    for (char16_t letter = u'a'; letter <= u'z'; ++letter) {
+        if (!kept.contains(QChar(letter))) {
+            excluded += QChar(letter);
+        }
+    }
+    return excluded;
+}
+
+struct EveryClassCase {
+    const char* name;
+    PasswordParameters parameters;
+    QStringList classes; // what each class holds, written out independently of the code
+    int kept;            // the drawn characters the format keeps
+};
+
+void PrintTo(const EveryClassCase& c, std::ostream* out) {
+    const PasswordParameters& p = c.parameters;
+    PrintCase(out, c.name, "length", p.PasswordLength, "format", p.CustomFormat, "customChars",
+              p.CustomChars, "excludeChars", p.ExcludeChars, "classes", c.classes, "kept", c.kept);
+}
+
+PasswordParameters EveryClass(int length, const QString& format = QString()) {
+    PasswordParameters parameters = Characters(length);
+    parameters.UseEveryClass = true;
+    parameters.UseExcludeChars = true;
+    parameters.UseCustomFormat = !format.isEmpty();
+    parameters.CustomFormat = format;
+    return parameters;
+}
+
+PasswordParameters DigitsAndX(int length) {
+    PasswordParameters parameters = EveryClass(length);
+    parameters.UseDigits = true;
+    parameters.UseCustomChars = true;
+    parameters.CustomChars = QStringLiteral("x");
+    return parameters;
+}
+
+// "89" twice for the digits and "8#" for the custom characters: 8 belongs to both.
+PasswordParameters SharedMember(int length) {
+    PasswordParameters parameters = EveryClass(length);
+    parameters.UseDigits = parameters.DoubleDigitProbability = parameters.NoSimilarChars = true;
+    parameters.UseCustomChars = true;
+    parameters.CustomChars = QStringLiteral("8#");
+    parameters.ExcludeChars = QStringLiteral("234567");
+    return parameters;
+}
+
+// "ab", "C", "77" and "a#": four classes, the custom one sharing its a with the lower letters.
+PasswordParameters FourClasses(int length, const QString& format = QString()) {
+    PasswordParameters parameters = EveryClass(length, format);
+    parameters.UseLowerLetters = parameters.UseUpperLetters = parameters.UseDigits = true;
+    parameters.DoubleDigitProbability = true;
+    parameters.UseCustomChars = true;
+    parameters.CustomChars = QStringLiteral("a#");
+    parameters.ExcludeChars = AllLowerBut(QStringLiteral("ab")) +
+                              AllLowerBut(QStringLiteral("c")).toUpper() +
+                              QStringLiteral("012345689");
+    return parameters;
+}
+
+PasswordParameters ThreeLetters(int length) {
+    PasswordParameters parameters = EveryClass(length);
+    parameters.UseLowerLetters = true;
+    parameters.ExcludeChars = AllLowerBut(QStringLiteral("abc"));
+    return parameters;
+}
+
+class EveryClassBitsTest : public testing::TestWithParam<EveryClassCase> {};
+
+// Every sequence of draws is enumerated, those whose kept characters hold every class
+// are kept, and the entropy of what they show is compared with the computed figure.
+TEST_P(EveryClassBitsTest, EqualsTheEntropyOfTheEnumeratedPasswords) {
+    const PasswordParameters& parameters = GetParam().parameters;
+    const std::u32string set = ToCodePoints(CharacterSetOf(parameters));
+    const auto length = static_cast<std::size_t>(parameters.PasswordLength);
+    const auto kept = static_cast<std::size_t>(GetParam().kept);
+    QHash<QString, double> shown;
+    double sequences = 0;
+    std::vector<std::size_t> draw(length, 0);
+    while (true) {
+        std::u32string password;
+        for (std::size_t position = 0; position < kept; ++position) {
+            password += set[draw[position]];
+        }
+        const QString text = FromCodePoints(password);
+        const bool holdsEveryClass = std::all_of(
+            GetParam().classes.begin(), GetParam().classes.end(), [&text](const QString& members) {
+                return std::any_of(members.begin(), members.end(),
+                                   [&text](QChar c) { return text.contains(c); });
+            });
+        if (holdsEveryClass) {
+            shown[text] += 1;
+        }
+        sequences += 1;
+        std::size_t position = 0;
+        while (position < length && ++draw[position] == set.size()) {
+            draw[position++] = 0;
+        }
+        if (position == length) {
+            break;
+        }
+    }
+    double valid = 0;
+    for (const double count : shown) {
+        valid += count;
+    }
+    double expected = 0;
+    for (const double count : shown) {
+        expected -= count / valid * std::log2(count / valid);
+    }
+    EXPECT_NEAR(CharacterPasswordBits(parameters, CharacterSetOf(parameters)), expected, 1e-9);
+    EXPECT_NEAR(EveryClassOddsOf(CharacterSetOf(parameters),
+                                 CharacterClassesOf(CharacterSetOptionsOf(parameters)),
+                                 GetParam().kept)
+                    .Probability,
+                valid / sequences, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EveryClassBitsTest,
+    testing::Values(
+        EveryClassCase{
+            "DigitsAndX", DigitsAndX(4), {QStringLiteral("0123456789"), QStringLiteral("x")}, 4},
+        EveryClassCase{"SharedMemberAndDoubleWeight",
+                       SharedMember(3),
+                       {QStringLiteral("89"), QStringLiteral("#8")},
+                       3},
+        EveryClassCase{
+            "FourClasses",
+            FourClasses(5),
+            {QStringLiteral("ab"), QStringLiteral("C"), QStringLiteral("7"), QStringLiteral("#a")},
+            5},
+        EveryClassCase{
+            "FourClassesAmongTheFormatsFour",
+            FourClasses(5, QStringLiteral("<4>")),
+            {QStringLiteral("ab"), QStringLiteral("C"), QStringLiteral("7"), QStringLiteral("#a")},
+            4},
+        EveryClassCase{
+            "ASharedMemberServesTwoClasses",
+            FourClasses(3),
+            {QStringLiteral("ab"), QStringLiteral("C"), QStringLiteral("7"), QStringLiteral("#a")},
+            3},
+        EveryClassCase{
+            "TooShortHasNoPassword",
+            FourClasses(2),
+            {QStringLiteral("ab"), QStringLiteral("C"), QStringLiteral("7"), QStringLiteral("#a")},
+            2},
+        EveryClassCase{"OneClassIsNoCondition", ThreeLetters(3), {QStringLiteral("abc")}, 3}),
+    CaseName);
+
+TEST(EveryClassBitsTest, TheUniformCaseIsTheLogarithmOfTheCount) {
+    EXPECT_NEAR(CharacterPasswordBits(DigitsAndX(4), QStringLiteral("1234567890x")),
+                std::log2(11.0 * 11 * 11 * 11 - 10 * 10 * 10 * 10 - 1), 1e-9);
+}
+
+TEST(EveryClassBitsTest, LongPasswordsCostWhatTheFreeDrawsCost) {
+    PasswordParameters defaults = Characters(1000);
+    defaults.UseLowerLetters = defaults.UseUpperLetters = defaults.UseDigits = true;
+    defaults.DoubleDigitProbability = defaults.NoSimilarChars = true;
+    const double free = CharacterPasswordBits(defaults, CharacterSetOf(defaults));
+    defaults.UseEveryClass = true;
+    EXPECT_NEAR(CharacterPasswordBits(defaults, CharacterSetOf(defaults)), free, 1e-6);
 }
 
 } // namespace

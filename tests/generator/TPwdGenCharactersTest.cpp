@@ -3,10 +3,13 @@
 #include "CaseTables.h"
 #include "ChiSquare.h"
 #include "ScriptedRandom.h"
+#include "generator/PasswordBatch.h"
 #include "random/Mt19937.h"
 #include "random/SecureRandom.h"
+#include "text/CodePoints.h"
 
 #include <QHash>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -208,6 +211,250 @@ TEST(TPwdGenCharactersTest, SecureSourceFillsTheDefaultSetEvenly) {
     }
     ASSERT_EQ(seen.size(), weight.size()) << "a character outside the set was drawn";
     EXPECT_LT(ChiSquare(observed, expected), kCriticalValue);
+}
+
+const QString kFace = QString::fromUtf8("\xF0\x9F\x98\x80"); // U+1F600, two UTF-16 units
+
+struct ExclusionCase {
+    const char* name;
+    CharacterSetOptions options;
+    QString expected;
+};
+
+void PrintTo(const ExclusionCase& c, std::ostream* out) {
+    const CharacterSetOptions& o = c.options;
+    PrintCase(out, c.name, "lower", o.UseLowerLetters, "upper", o.UseUpperLetters, "digits",
+              o.UseDigits, "double", o.DoubleProbabilityOfDigits, "noSimilar", o.NoSimilarChars,
+              "custom", o.UseCustomChars, "customChars", o.CustomChars, "exclude",
+              o.UseExcludeChars, "excludeChars", o.ExcludeChars, "expected", c.expected);
+}
+
+class ExclusionTest : public testing::TestWithParam<ExclusionCase> {};
+
+TEST_P(ExclusionTest, RemovesTheCharactersWhateverClassTheyCameFrom) {
+    EXPECT_EQ(AssembleCharacterSet(GetParam().options), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExclusionTest,
+    testing::Values(
+        ExclusionCase{"AcrossEveryClass",
+                      {.UseLowerLetters = true,
+                       .UseUpperLetters = true,
+                       .UseDigits = true,
+                       .DoubleProbabilityOfDigits = true,
+                       .UseCustomChars = true,
+                       .CustomChars = QStringLiteral("#$#"),
+                       .UseExcludeChars = true,
+                       .ExcludeChars = QStringLiteral("aZ5#")},
+                      QStringLiteral("bcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXY"
+                                     "123467890123467890$")},
+        ExclusionCase{"AfterTheLookAlikes",
+                      {.UseLowerLetters = true,
+                       .NoSimilarChars = true,
+                       .UseExcludeChars = true,
+                       .ExcludeChars = QStringLiteral("xl")},
+                      QStringLiteral("abcdefghjkmnpqrstuvwyz")},
+        ExclusionCase{"SwitchedOffExcludesNothing",
+                      {.UseDigits = true, .ExcludeChars = QStringLiteral("0123")},
+                      QStringLiteral("1234567890")},
+        ExclusionCase{"EverythingExcludedLeavesNoSet",
+                      {.UseDigits = true,
+                       .UseExcludeChars = true,
+                       .ExcludeChars = QStringLiteral("9876543210")},
+                      QString()},
+        ExclusionCase{"CharacterBeyondTheBasicPlaneGoesWhole",
+                      {.UseCustomChars = true,
+                       .CustomChars = QStringLiteral("a") + kFace + QStringLiteral("b"),
+                       .UseExcludeChars = true,
+                       .ExcludeChars = kFace},
+                      QStringLiteral("ab")}),
+    CaseName);
+
+struct ClassesCase {
+    const char* name;
+    CharacterSetOptions options;
+    QStringList expected; // each class's distinct members in code point order
+};
+
+void PrintTo(const ClassesCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "customChars", c.options.CustomChars, "excludeChars",
+              c.options.ExcludeChars, "expected", c.expected);
+}
+
+class CharacterClassesTest : public testing::TestWithParam<ClassesCase> {};
+
+TEST_P(CharacterClassesTest, AreTheSelectedClassesThatKeepAMember) {
+    QStringList classes;
+    for (const std::u32string& members : CharacterClassesOf(GetParam().options)) {
+        classes.append(FromCodePoints(members));
+    }
+    EXPECT_EQ(classes, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CharacterClassesTest,
+    testing::Values(
+        ClassesCase{"Defaults",
+                    {.UseLowerLetters = true,
+                     .UseUpperLetters = true,
+                     .UseDigits = true,
+                     .DoubleProbabilityOfDigits = true,
+                     .NoSimilarChars = true},
+                    {QStringLiteral("abcdefghjkmnpqrstuvwxyz"),
+                     QStringLiteral("ABCDEFGHJKLMNPQRSTUVWXYZ"), QStringLiteral("23456789")}},
+        ClassesCase{"CustomCharactersAreOneClassAndMayShareMembers",
+                    {.UseLowerLetters = true,
+                     .UseCustomChars = true,
+                     .CustomChars = QStringLiteral("zx#x")},
+                    {QStringLiteral("abcdefghijklmnopqrstuvwxyz"), QStringLiteral("#xz")}},
+        ClassesCase{"ClassEmptiedByExclusionIsLeftOut",
+                    {.UseLowerLetters = true,
+                     .UseDigits = true,
+                     .UseExcludeChars = true,
+                     .ExcludeChars = QStringLiteral("0123456789abc")},
+                    {QStringLiteral("defghijklmnopqrstuvwxyz")}},
+        ClassesCase{"TickedButEmptyCustomCharactersAreNoClass",
+                    {.UseDigits = true, .UseCustomChars = true},
+                    {QStringLiteral("0123456789")}}),
+    CaseName);
+
+// Ten digits and one custom character: the class tests below use this set of 11.
+CharacterSetOptions DigitsAndX() {
+    return {.UseDigits = true, .UseCustomChars = true, .CustomChars = QStringLiteral("x")};
+}
+
+TPwdGenCharacters& EveryClassGenerator(TPwdGenCharacters& generator,
+                                       const CharacterSetOptions& options, int length) {
+    generator.SetCharacterSetOptions(options);
+    generator.SetPasswordLength(length);
+    generator.SetUseEveryClass(true);
+    return generator;
+}
+
+TEST(EveryClassTest, RedrawsTheWholePasswordWhileAClassIsMissing) {
+    // "1234567890x": index 10 is x.
+    ScriptedRandom source(
+        ScriptedRandom::Draws({{0, 11}, {1, 11}, {10, 11}, {10, 11}, {10, 11}, {2, 11}}));
+    TPwdGenCharacters generator(source);
+    EXPECT_EQ(EveryClassGenerator(generator, DigitsAndX(), 2).Generate(), QStringLiteral("x3"))
+        << "12 lacks the x, xx the digit";
+    EXPECT_EQ(source.WordsDrawn(), 6u);
+}
+
+TEST(EveryClassTest, TheBatchPathRedrawsAlike) {
+    ScriptedRandom source(ScriptedRandom::Draws(
+        {{0, 11}, {1, 11}, {10, 11}, {10, 11}, {10, 11}, {2, 11}, {9, 11}, {10, 11}}));
+    TPwdGenCharacters generator(source);
+    EXPECT_EQ(GeneratePasswordListUtf8(EveryClassGenerator(generator, DigitsAndX(), 2), 2),
+              QByteArray("x3\r\n0x"));
+    EXPECT_EQ(source.WordsDrawn(), 8u);
+}
+
+TEST(EveryClassTest, OnlyTheCharactersTheFormatKeepsCount) {
+    // "2": the third drawn character is dropped, so its x does not serve.
+    ScriptedRandom dropped(
+        ScriptedRandom::Draws({{0, 11}, {1, 11}, {10, 11}, {10, 11}, {2, 11}, {4, 11}}));
+    TPwdGenCharacters generator(dropped);
+    EveryClassGenerator(generator, DigitsAndX(), 3);
+    generator.SetUsePasswordFormat(true);
+    generator.SetPasswordFormat(QStringLiteral("2"));
+    generator.Prepare();
+    EXPECT_EQ(generator.Generate(), QStringLiteral("x3"));
+    EXPECT_EQ(dropped.WordsDrawn(), 6u);
+
+    // "x-*": the literal x is no drawn character.
+    ScriptedRandom literal(ScriptedRandom::Draws({{0, 11}, {1, 11}, {0, 11}, {10, 11}}));
+    TPwdGenCharacters withLiteral(literal);
+    EveryClassGenerator(withLiteral, DigitsAndX(), 2);
+    withLiteral.SetUsePasswordFormat(true);
+    withLiteral.SetPasswordFormat(QStringLiteral("x-*"));
+    withLiteral.Prepare();
+    EXPECT_EQ(withLiteral.Generate(), QStringLiteral("x-1x"));
+    EXPECT_EQ(literal.WordsDrawn(), 4u);
+}
+
+TEST(EveryClassTest, TooFewKeptCharactersGiveEmptyPasswordsWithoutDraws) {
+    ScriptedRandom source({});
+    TPwdGenCharacters generator(source);
+    EveryClassGenerator(generator, DigitsAndX(), 1);
+    EXPECT_EQ(generator.Generate(), QString());
+    EXPECT_EQ(GeneratePasswordListUtf8(generator, 3), QByteArray());
+    generator.SetPasswordLength(5);
+    generator.SetUsePasswordFormat(true);
+    generator.SetPasswordFormat(QStringLiteral("1"));
+    generator.Prepare();
+    EXPECT_EQ(generator.Generate(), QString());
+    EXPECT_EQ(source.WordsDrawn(), 0u);
+}
+
+TEST(EveryClassTest, SwitchedOffDrawsOnceAsBefore) {
+    ScriptedRandom source(ScriptedRandom::Draws({{0, 11}, {1, 11}}));
+    TPwdGenCharacters generator(source);
+    EveryClassGenerator(generator, DigitsAndX(), 2).SetUseEveryClass(false);
+    EXPECT_EQ(generator.Generate(), QStringLiteral("12"));
+    EXPECT_EQ(source.WordsDrawn(), 2u);
+}
+
+// The 4,640 passwords of four characters from the ten digits and x that hold both
+// classes, indexed from the password; -1 for one that lacks a class.
+int ValidIndex(const QString& password, QHash<QString, int>& indices) {
+    if (!password.contains(QLatin1Char('x')) || password.count(QLatin1Char('x')) == 4) {
+        return -1;
+    }
+    auto found = indices.find(password);
+    if (found == indices.end()) {
+        found = indices.insert(password, static_cast<int>(indices.size()));
+    }
+    return found.value();
+}
+
+// Chi-square of 92,800 passwords over the 4,640 that hold both classes (4,639 degrees
+// of freedom, expected 20 each), against the quantile at a false-alarm rate of 1e-6.
+double ChiSquareOverValidPasswords(const std::function<QString()>& draw) {
+    constexpr int kValid = 11 * 11 * 11 * 11 - 10 * 10 * 10 * 10 - 1;
+    constexpr int kSamples = 20 * kValid;
+    QHash<QString, int> indices;
+    std::vector<double> observed(kValid, 0.0);
+    for (int sample = 0; sample < kSamples; ++sample) {
+        const int index = ValidIndex(draw(), indices);
+        EXPECT_GE(index, 0) << "a password without both classes";
+        if (index < 0 || index >= kValid) {
+            return -1;
+        }
+        observed[static_cast<std::size_t>(index)] += 1;
+    }
+    EXPECT_EQ(indices.size(), kValid);
+    return ChiSquare(observed, std::vector<double>(kValid, 20.0));
+}
+
+constexpr double kCriticalValue4639 = 5111.342; // chi-square quantile for 4639 df at 1 - 1e-6
+
+TEST(EveryClassTest, EveryPasswordThatHoldsEveryClassIsEquallyLikely) {
+    Mt19937 source(20261215);
+    TPwdGenCharacters generator(source);
+    EveryClassGenerator(generator, DigitsAndX(), 4);
+    EXPECT_LT(ChiSquareOverValidPasswords([&generator] { return generator.Generate(); }),
+              kCriticalValue4639);
+}
+
+// The same check refuses the usual shortcut (one member of each class, the rest drawn
+// freely, then shuffled), which makes the passwords with two x about 4/3 as likely:
+// the check above can fail.
+TEST(EveryClassTest, FillAndShuffleFailsTheSameCheck) {
+    Mt19937 source(20261215);
+    const QString set = QStringLiteral("1234567890x");
+    const auto fillAndShuffle = [&source, &set] {
+        QString password = QString(set.at(static_cast<qsizetype>(Random(source, 10)))) +
+                           QLatin1Char('x') + set.at(static_cast<qsizetype>(Random(source, 11))) +
+                           set.at(static_cast<qsizetype>(Random(source, 11)));
+        for (qsizetype index = password.size() - 1; index > 0; --index) {
+            std::swap(password[index], password[static_cast<qsizetype>(
+                                           Random(source, static_cast<std::uint32_t>(index + 1)))]);
+        }
+        return password;
+    };
+    EXPECT_GT(ChiSquareOverValidPasswords(fillAndShuffle), kCriticalValue4639);
 }
 
 } // namespace

@@ -67,6 +67,10 @@ QStringList Fields(const TSettings& s) {
             QStringLiteral("WordListName=") + s.WordListName,
             QStringLiteral("WordCase=%1").arg(s.WordCase),
             QStringLiteral("AddRandomDigitAndSymbol=") + flag(s.AddRandomDigitAndSymbol),
+            QStringLiteral("UseEveryClass=") + flag(s.UseEveryClass),
+            QStringLiteral("ExcludeChars=") + s.ExcludeChars,
+            QStringLiteral("UseExcludeChars=") + flag(s.UseExcludeChars),
+            QStringLiteral("ClipboardClearSeconds=%1").arg(s.ClipboardClearSeconds),
             QStringLiteral("Main=") + s.LocationTracker->SaveToString()};
 }
 
@@ -91,6 +95,10 @@ TEST(SettingsTest, EveryKeyCarriesAValueOtherThanItsDefaultThroughAFile) {
     changed.WordListName = QStringLiteral("Greek");
     changed.WordCase = 3;
     changed.AddRandomDigitAndSymbol = true;
+    changed.UseEveryClass = true;
+    changed.ExcludeChars = QStringLiteral(" 0O ");
+    changed.UseExcludeChars = true;
+    changed.ClipboardClearSeconds = 30;
     changed.LocationTracker->LoadFromString(QStringLiteral("1,100,80,640,400,2"));
 
     // A row missing from the key table leaves its field as the record starts it (zero,
@@ -106,6 +114,55 @@ TEST(SettingsTest, EveryKeyCarriesAValueOtherThanItsDefaultThroughAFile) {
     back.ReadValues(changed.WriteValues());
     EXPECT_EQ(Fields(back), values);
 }
+
+struct LaterKeyCase {
+    const char* name;
+    void (*change)(TSettings&);
+    const char* lines; // what the file holds after AddRandomDigitAndSymbol=0
+};
+
+void PrintTo(const LaterKeyCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "lines", c.lines);
+}
+
+class LaterKeyTest : public testing::TestWithParam<LaterKeyCase> {};
+
+// Keys added after the documented ones are written after them, and only when they
+// differ from their defaults: a file of defaults stays as the first version wrote it.
+TEST_P(LaterKeyTest, IsWrittenAfterTheOthersOnlyWhenNotTheDefault) {
+    TSettings settings = Defaults();
+    GetParam().change(settings);
+    QByteArray expected = kDefaultFile;
+    expected.replace("AddRandomDigitAndSymbol=0\r\n",
+                     QByteArray("AddRandomDigitAndSymbol=0\r\n") + GetParam().lines);
+    EXPECT_EQ(settings.WriteValues(), expected);
+    EXPECT_EQ(Fields(Read(expected)), Fields(settings));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LaterKeyTest,
+    testing::Values(LaterKeyCase{"EveryClass", [](TSettings& s) { s.UseEveryClass = true; },
+                                 "UseEveryClass=1\r\n"},
+                    LaterKeyCase{"ExcludedCharactersKeepTheirBlanks",
+                                 [](TSettings& s) { s.ExcludeChars = QStringLiteral(" 0\"O "); },
+                                 "ExcludeChars=\" 0\"\"O \"\r\n"},
+                    LaterKeyCase{"ExclusionSwitchedOn",
+                                 [](TSettings& s) { s.UseExcludeChars = true; },
+                                 "UseExcludeChars=1\r\n"},
+                    LaterKeyCase{"ClipboardCleared",
+                                 [](TSettings& s) { s.ClipboardClearSeconds = 20; },
+                                 "ClipboardClearSeconds=20\r\n"},
+                    LaterKeyCase{"AllInTheTablesOrder",
+                                 [](TSettings& s) {
+                                     s.ClipboardClearSeconds = -1;
+                                     s.UseExcludeChars = true;
+                                     s.ExcludeChars = QStringLiteral("x");
+                                     s.UseEveryClass = true;
+                                 },
+                                 "UseEveryClass=1\r\nExcludeChars=\"x\"\r\nUseExcludeChars=1\r\n"
+                                 "ClipboardClearSeconds=-1\r\n"},
+                    LaterKeyCase{"DefaultsWriteNothing", [](TSettings&) {}, ""}),
+    CaseName);
 
 TEST(SettingsTest, NamesMatchWithoutRegardToCase) {
     const TSettings settings = Read("[general]\r\npasswordlength=16\r\nUSEDIGITS=0\r\n");

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -173,6 +175,9 @@ TEST_F(FormMainTest, ClosingCopiesEveryControlIntoTheSettings) {
     Find<QLineEdit>("Edit_WordDelimiter")->setText(QStringLiteral(" "));
     Find<QComboBox>("ComboBox_WordCase")->setCurrentIndex(3);
     Find<QCheckBox>("CheckBox_AddRandomDigitAndSymbol")->setChecked(true);
+    Find<QCheckBox>("CB_UseEveryClass")->setChecked(true);
+    Find<QLineEdit>("Edit_ExcludeChars")->setText(QStringLiteral(" 0O"));
+    m_settings.ClipboardClearSeconds = 12; // the Settings dialog's, no control of this window
     Form().close();
     EXPECT_EQ(m_settings.GeneratorType, 2);
     EXPECT_EQ(m_settings.PasswordLength, 17);
@@ -187,6 +192,90 @@ TEST_F(FormMainTest, ClosingCopiesEveryControlIntoTheSettings) {
     EXPECT_EQ(m_settings.WordDelimiter, QStringLiteral(" "));
     EXPECT_EQ(m_settings.WordCase, pwcCapitalize);
     EXPECT_TRUE(m_settings.AddRandomDigitAndSymbol);
+    EXPECT_TRUE(m_settings.UseEveryClass);
+    EXPECT_EQ(m_settings.ExcludeChars, QStringLiteral(" 0O"));
+    EXPECT_TRUE(m_settings.UseExcludeChars);
+    EXPECT_EQ(m_settings.ClipboardClearSeconds, 12);
+}
+
+TEST_F(FormMainTest, NewControlsShowTheStoredValuesAndTheirCaptions) {
+    m_settings.UseEveryClass = true;
+    m_settings.ExcludeChars = QStringLiteral("xyz");
+    m_settings.UseExcludeChars = false;
+    EXPECT_TRUE(Find<QCheckBox>("CB_UseEveryClass")->isChecked());
+    EXPECT_EQ(Find<QCheckBox>("CB_UseEveryClass")->text(),
+              QStringLiteral("Use every selected kind at least once"));
+    EXPECT_EQ(Find<QLabel>("Label_UseExcludeChars")->text(), QStringLiteral("Exclude characters"));
+    EXPECT_EQ(Find<QLineEdit>("Edit_ExcludeChars")->text(), QStringLiteral("xyz"));
+    EXPECT_FALSE(Find<QCheckBox>("CB_UseExcludeChars")->isChecked()) << "the stored flag wins";
+    auto* exclude = Find<QLineEdit>("Edit_ExcludeChars");
+    exclude->clear();
+    QTest::keyClick(exclude, Qt::Key_Q);
+    EXPECT_TRUE(Find<QCheckBox>("CB_UseExcludeChars")->isChecked());
+    QTest::keyClick(exclude, Qt::Key_Backspace);
+    EXPECT_FALSE(Find<QCheckBox>("CB_UseExcludeChars")->isChecked());
+}
+
+TEST_F(FormMainTest, ExclusionsAndEveryClassReachTheBatchAndTheStrength) {
+    auto* strength = Find<QLabel>("Label_Strength");
+    // 24 upper-case letters and the digits 2 to 9 twice: 10 * (0.6 log2 40 + 0.4 log2 20) bits.
+    Find<QLineEdit>("Edit_ExcludeChars")->setText(QStringLiteral("abcdefghjkmnpqrstuvwxyz"));
+    EXPECT_EQ(strength->text(), QStringLiteral("\u2248 49 bits"));
+    Find<QCheckBox>("CB_UseExcludeChars")->setChecked(false);
+    EXPECT_EQ(strength->text(), QStringLiteral("\u2248 57 bits"));
+    Find<QCheckBox>("CB_UseExcludeChars")->setChecked(true);
+    Find<QCheckBox>("CB_UseEveryClass")->setChecked(true);
+    Find<QSpinBox>("SpinEdit_PasswordLength")->setValue(1);
+    EXPECT_EQ(strength->text(), QStringLiteral("\u2248 0 bits")) << "a refused request";
+    List()->setPlainText(QStringLiteral("kept"));
+    PressF5();
+    EXPECT_EQ(m_dialogs.boxes, (QList<RecordingDialogService::Box>{Warning(QStringLiteral(
+                                   "Passwords need at least 2 drawn characters to hold "
+                                   "every selected kind of character, but have 1."))}));
+    EXPECT_EQ(ListText(), QStringLiteral("kept"));
+    Find<QSpinBox>("SpinEdit_PasswordLength")->setValue(2);
+    PressF5();
+    for (const QString& password : ListText().split(QLatin1Char('\n'))) {
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^(?=.*[A-Z])(?=.*[2-9])[A-Z2-9]{2}$"))
+                        .match(password)
+                        .hasMatch())
+            << password.toStdString();
+    }
+}
+
+// Waits up to five seconds for the clipboard to hold the text.
+bool ClipboardBecomes(const QString& text) {
+    for (int waited = 0; waited < 5000; waited += 50) {
+        QCoreApplication::processEvents();
+        if (QGuiApplication::clipboard()->text() == text) {
+            return true;
+        }
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+TEST_F(FormMainTest, TextCopiedFromTheListIsClearedAfterTheSetTimeIfStillThere) {
+    m_settings.ClipboardClearSeconds = 1;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    List()->setPlainText(QStringLiteral("abc\ndef"));
+    List()->selectAll();
+    QTest::keyClick(List(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), QStringLiteral("abc\ndef"));
+    EXPECT_TRUE(ClipboardBecomes(QString())) << "still " << clipboard->text().toStdString();
+
+    QTest::keyClick(List(), Qt::Key_C, Qt::ControlModifier);
+    clipboard->setText(QStringLiteral("someone else's"));
+    QThread::msleep(1500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clipboard->text(), QStringLiteral("someone else's"));
+
+    m_settings.ClipboardClearSeconds = 0;
+    QTest::keyClick(List(), Qt::Key_C, Qt::ControlModifier);
+    QThread::msleep(1500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clipboard->text(), QStringLiteral("abc\ndef")) << "0 is never";
+    clipboard->clear();
 }
 
 TEST_F(FormMainTest, PassPhrasesFromTheTypedListName) {

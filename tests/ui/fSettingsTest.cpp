@@ -3,7 +3,9 @@
 #include "storage/uSettings.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -13,6 +15,9 @@ class FormSettingsTest : public testing::Test {
 protected:
     FormSettingsTest() : m_form(m_settings, nullptr) { m_settings.ResetDefaults(); }
 
+    QSpinBox* ClearSeconds() {
+        return m_form.findChild<QSpinBox*>(QStringLiteral("SpinEdit_ClipboardClearSeconds"));
+    }
     QCheckBox* Remember() {
         return m_form.findChild<QCheckBox*>(QStringLiteral("CheckBox_RememberLocationMainWindow"));
     }
@@ -47,6 +52,26 @@ TEST_F(FormSettingsTest, CancelAndEscapeKeepTheFlagAndTheBoxIsRefilledOnShowing)
     m_settings.LocationTracker->SetRemember(true);
     m_form.show();
     EXPECT_TRUE(Remember()->isChecked());
+}
+
+TEST_F(FormSettingsTest, ClipboardTimeIsShownSavedOrKeptAndBounded) {
+    m_settings.ClipboardClearSeconds = 30;
+    m_form.show();
+    ASSERT_NE(ClearSeconds(), nullptr);
+    EXPECT_EQ(ClearSeconds()->value(), 30);
+    EXPECT_EQ(ClearSeconds()->minimum(), 0);
+    EXPECT_EQ(ClearSeconds()->maximum(), 3600);
+    EXPECT_EQ(m_form.findChild<QLabel*>(QStringLiteral("Label_ClipboardClearSeconds"))->text(),
+              QStringLiteral("Clear the clipboard after N seconds"));
+    ClearSeconds()->setValue(45);
+    QTest::keyClick(&m_form, Qt::Key_Escape);
+    EXPECT_EQ(m_settings.ClipboardClearSeconds, 30);
+
+    m_form.show();
+    EXPECT_EQ(ClearSeconds()->value(), 30) << "refilled from the settings";
+    ClearSeconds()->setValue(5000);
+    m_form.findChild<QPushButton*>(QStringLiteral("BB_Save"))->click();
+    EXPECT_EQ(m_settings.ClipboardClearSeconds, 3600);
 }
 
 } // namespace

@@ -1,0 +1,305 @@
+#include "command/CommandOptions.h"
+
+#include "command/ExitStatus.h"
+#include "generator/TPwdGenCase.h"
+#include "i18n/ResourceStrings.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+
+namespace {
+
+using P = PasswordParameters;
+
+enum class ValueType {
+    Switch, // no value; its negation "no-<name>" switches off
+    Number, // a whole number within the row's range
+    Text,   // any text, the empty one included
+    Choice, // one of the row's choices
+};
+
+// What an option belongs to: any run, one kind of password (giving it asks for that
+// kind), or the clipboard run alone.
+enum class Scope { Any, Characters, Words, Clipboard };
+
+struct OptionValue {
+    bool On = true;
+    int Number = 0;
+    QString Text;
+};
+
+struct OptionRow {
+    const char* Name;
+    ValueType Type;
+    Scope AppliesTo;
+    const ResourceString* Help;
+    void (*Apply)(P&, const OptionValue&);
+    IntRange Range{0, 0};
+    std::span<const char* const> Choices{};
+};
+
+// In the order of the word case's values.
+constexpr std::array<const char*, kWordCaseCount> kCaseNames{"original", "lower", "upper",
+                                                             "capitalize", "random"};
+
+// A text that switches its option on when not empty, as typing it into the window does.
+template <QString P::*Text, bool P::*Use> void SetText(P& parameters, const OptionValue& value) {
+    parameters.*Text = value.Text;
+    parameters.*Use = !value.Text.isEmpty();
+}
+
+// The one table of options, in the order of their help.
+const OptionRow kOptions[] = {
+    {"length", ValueType::Number, Scope::Characters, &rsCommandLineHelpLength,
+     [](P& p, const OptionValue& v) { p.PasswordLength = v.Number; }, kPasswordLengthRange},
+    {"count", ValueType::Number, Scope::Any, &rsCommandLineHelpCount,
+     [](P& p, const OptionValue& v) { p.NumberOfPasswords = v.Number; }, kNumberOfPasswordsRange},
+    {"lower", ValueType::Switch, Scope::Characters, &rsCommandLineHelpLower,
+     [](P& p, const OptionValue& v) { p.UseLowerLetters = v.On; }},
+    {"upper", ValueType::Switch, Scope::Characters, &rsCommandLineHelpUpper,
+     [](P& p, const OptionValue& v) { p.UseUpperLetters = v.On; }},
+    {"digits", ValueType::Switch, Scope::Characters, &rsCommandLineHelpDigits,
+     [](P& p, const OptionValue& v) { p.UseDigits = v.On; }},
+    {"double-digits", ValueType::Switch, Scope::Characters, &rsCommandLineHelpDoubleDigits,
+     [](P& p, const OptionValue& v) { p.DoubleDigitProbability = v.On; }},
+    // The setting leaves the look-alikes out; the option lets them in.
+    {"similar", ValueType::Switch, Scope::Characters, &rsCommandLineHelpSimilar,
+     [](P& p, const OptionValue& v) { p.NoSimilarChars = !v.On; }},
+    {"custom", ValueType::Text, Scope::Characters, &rsCommandLineHelpCustom,
+     SetText<&P::CustomChars, &P::UseCustomChars>},
+    {"exclude", ValueType::Text, Scope::Characters, &rsCommandLineHelpExclude,
+     SetText<&P::ExcludeChars, &P::UseExcludeChars>},
+    {"format", ValueType::Text, Scope::Characters, &rsCommandLineHelpFormat,
+     SetText<&P::CustomFormat, &P::UseCustomFormat>},
+    {"every-class", ValueType::Switch, Scope::Characters, &rsCommandLineHelpEveryClass,
+     [](P& p, const OptionValue& v) { p.UseEveryClass = v.On; }},
+    {"words", ValueType::Number, Scope::Words, &rsCommandLineHelpWords,
+     [](P& p, const OptionValue& v) { p.NumberOfWords = v.Number; }, kNumberOfWordsRange},
+    {"list", ValueType::Text, Scope::Words, &rsCommandLineHelpList,
+     [](P& p, const OptionValue& v) { p.WordListName = v.Text; }},
+    {"delimiter", ValueType::Text, Scope::Words, &rsCommandLineHelpDelimiter,
+     [](P& p, const OptionValue& v) { p.WordDelimiter = v.Text; }},
+    {"case",
+     ValueType::Choice,
+     Scope::Words,
+     &rsCommandLineHelpCase,
+     [](P& p, const OptionValue& v) { p.WordCase = v.Number; },
+     {},
+     kCaseNames},
+    {"digit-symbol", ValueType::Switch, Scope::Words, &rsCommandLineHelpDigitSymbol,
+     [](P& p, const OptionValue& v) { p.AddRandomDigitAndSymbol = v.On; }},
+    {"clear-after", ValueType::Number, Scope::Clipboard, &rsCommandLineHelpClearAfter,
+     [](P& p, const OptionValue& v) { p.ClipboardClearSeconds = v.Number; },
+     kClipboardClearSecondsRange},
+};
+
+const QString kPrefix = QStringLiteral("--");
+const QString kNegation = QStringLiteral("no-");
+
+QString Switch(const char* name) {
+    return kPrefix + QLatin1String(name);
+}
+
+// The row an option names, and whether the name is the switch's negation.
+struct Named {
+    const OptionRow* Row = nullptr;
+    bool Negated = false;
+};
+
+Named Find(const QString& name) {
+    for (const OptionRow& row : kOptions) {
+        if (name == QLatin1String(row.Name)) {
+            return {&row, false};
+        }
+        if (row.Type == ValueType::Switch && name.startsWith(kNegation) &&
+            name.mid(kNegation.size()) == QLatin1String(row.Name)) {
+            return {&row, true};
+        }
+    }
+    return {};
+}
+
+QString ChoicesText(const OptionRow& row, const QString& separator, const QString& last) {
+    QStringList choices;
+    for (const char* choice : row.Choices) {
+        choices.append(QLatin1String(choice));
+    }
+    const QString lastChoice = choices.takeLast();
+    return choices.join(separator) + last + lastChoice;
+}
+
+// What the option takes, for the messages: "a whole number from 1 to 1000".
+QString Expected(const OptionRow& row) {
+    switch (row.Type) {
+    case ValueType::Number:
+        return QStringLiteral("a whole number from %1 to %2").arg(row.Range.Min).arg(row.Range.Max);
+    case ValueType::Choice:
+        return QStringLiteral("one of ") +
+               ChoicesText(row, QStringLiteral(", "), QStringLiteral(" or "));
+    case ValueType::Text:
+        return QStringLiteral("a text, which may be empty");
+    case ValueType::Switch:
+        break;
+    }
+    return QStringLiteral("no value");
+}
+
+std::optional<int> NumberOf(const QString& text, const IntRange& range) {
+    // ASCII digits only: no sign, no blanks, nothing after; a dozen of them fit a qlonglong.
+    if (text.isEmpty() || text.size() > 12 || !std::all_of(text.begin(), text.end(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        })) {
+        return std::nullopt;
+    }
+    const qlonglong number = text.toLongLong();
+    if (number < range.Min || number > range.Max) {
+        return std::nullopt;
+    }
+    return static_cast<int>(number);
+}
+
+// The value of an option as given; throws UsageError when the row does not take it.
+OptionValue ValueOf(const Named& named, const QString& name, const QString& text) {
+    const OptionRow& row = *named.Row;
+    const auto refuse = [&]() -> OptionValue {
+        throw UsageError(
+            QStringLiteral("%1 takes %2, not \"%3\".").arg(kPrefix + name, Expected(row), text));
+    };
+    OptionValue value;
+    value.On = !named.Negated;
+    value.Text = text;
+    if (row.Type == ValueType::Number) {
+        const std::optional<int> number = NumberOf(text, row.Range);
+        if (!number) {
+            return refuse();
+        }
+        value.Number = *number;
+    } else if (row.Type == ValueType::Choice) {
+        const auto found =
+            std::find_if(row.Choices.begin(), row.Choices.end(),
+                         [&text](const char* c) { return text == QLatin1String(c); });
+        if (found == row.Choices.end()) {
+            return refuse();
+        }
+        value.Number = static_cast<int>(found - row.Choices.begin());
+    }
+    return value;
+}
+
+bool IsLanguageOption(const QString& parameter) {
+    return parameter.compare(QStringLiteral("--LANG"), Qt::CaseInsensitive) == 0;
+}
+
+bool IsLanguageOptionWithValue(const QString& parameter) {
+    return parameter.startsWith(QStringLiteral("--LANG="), Qt::CaseInsensitive);
+}
+
+// Options of both kinds of password cannot be served by one batch.
+void CheckOneKind(const QList<CommandOption>& options) {
+    QString characters;
+    QString words;
+    for (const CommandOption& option : options) {
+        const Scope scope = Find(option.Name).Row->AppliesTo;
+        QString& first = scope == Scope::Characters ? characters : words;
+        if ((scope == Scope::Characters || scope == Scope::Words) && first.isEmpty()) {
+            first = kPrefix + option.Name;
+        }
+    }
+    if (!characters.isEmpty() && !words.isEmpty()) {
+        throw UsageError(QStringLiteral("%1 asks for character passwords and %2 for pass "
+                                        "phrases: give options of one kind.")
+                             .arg(characters, words));
+    }
+}
+
+} // namespace
+
+QList<CommandOption> ParseCommandOptions(const QStringList& parameters, bool toClipboard) {
+    QList<CommandOption> options;
+    for (qsizetype index = 0; index < parameters.size(); ++index) {
+        const QString& parameter = parameters.at(index);
+        if (IsLanguageOptionWithValue(parameter)) {
+            continue;
+        }
+        if (IsLanguageOption(parameter)) {
+            ++index; // its code
+            continue;
+        }
+        if (!parameter.startsWith(kPrefix)) {
+            throw UsageError(QStringLiteral("unexpected parameter \"%1\"; options begin with "
+                                            "--, and --help lists them.")
+                                 .arg(parameter));
+        }
+        const qsizetype equals = parameter.indexOf(QLatin1Char('='));
+        const QString name =
+            parameter.mid(kPrefix.size(), equals < 0 ? -1 : equals - kPrefix.size());
+        const Named named = Find(name);
+        if (named.Row == nullptr) {
+            throw UsageError(
+                QStringLiteral("unknown option %1; --help lists the options.").arg(kPrefix + name));
+        }
+        QString text;
+        if (named.Row->Type == ValueType::Switch) {
+            if (equals >= 0) {
+                throw UsageError(QStringLiteral("%1 takes no value.").arg(kPrefix + name));
+            }
+        } else if (equals >= 0) {
+            text = parameter.mid(equals + 1);
+        } else if (index + 1 < parameters.size()) {
+            text = parameters.at(++index);
+        } else {
+            throw UsageError(
+                QStringLiteral("%1 needs a value: %2.").arg(kPrefix + name, Expected(*named.Row)));
+        }
+        ValueOf(named, name, text);
+        if (named.Row->AppliesTo == Scope::Clipboard && !toClipboard) {
+            throw UsageError(QStringLiteral("%1 applies to --clipboard only.").arg(kPrefix + name));
+        }
+        options.append({name, text});
+    }
+    CheckOneKind(options);
+    return options;
+}
+
+PasswordParameters WithCommandOptions(PasswordParameters parameters,
+                                      const QList<CommandOption>& options) {
+    for (const CommandOption& option : options) {
+        const Named named = Find(option.Name);
+        named.Row->Apply(parameters, ValueOf(named, option.Name, option.Value));
+        if (named.Row->AppliesTo == Scope::Characters) {
+            parameters.GeneratorType = gtCharacters;
+        } else if (named.Row->AppliesTo == Scope::Words) {
+            parameters.GeneratorType = gtWords;
+        }
+    }
+    return parameters;
+}
+
+QString CommandOptionsHelp() {
+    QStringList lines{FormatResourceText(rsCommandLineOptions,
+                                         {Switch("stdout"), Switch("file"), Switch("clipboard")})};
+    for (const OptionRow& row : kOptions) {
+        const QString name = Switch(row.Name);
+        switch (row.Type) {
+        case ValueType::Switch:
+            lines.append(FormatResourceText(*row.Help,
+                                            {name, kPrefix + kNegation + QLatin1String(row.Name)}));
+            break;
+        case ValueType::Number:
+            lines.append(FormatResourceText(
+                *row.Help, {name, QString::number(row.Range.Min), QString::number(row.Range.Max)}));
+            break;
+        case ValueType::Text:
+            lines.append(FormatResourceText(*row.Help, {name}));
+            break;
+        case ValueType::Choice:
+            lines.append(FormatResourceText(
+                *row.Help, {name, ChoicesText(row, QStringLiteral("|"), QStringLiteral("|"))}));
+            break;
+        }
+    }
+    lines.append(FormatResourceText(rsCommandLineHelpOptionValues, {Switch("length")}));
+    return lines.join(QStringLiteral("\r\n"));
+}

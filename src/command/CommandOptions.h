@@ -1,0 +1,37 @@
+#pragma once
+// The options that may follow --stdout, --file NAME or --clipboard: each overrides
+// saved parameters for that run only, and none is ever saved. One table drives
+// their reading, their checks and their help.
+
+#include "generator/PasswordParameters.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One option as given: its name without the leading "--" ("length", "no-lower") and
+// its value (empty for a switch).
+struct CommandOption {
+    QString Name;
+    QString Value;
+
+    friend bool operator==(const CommandOption&, const CommandOption&) = default;
+};
+
+// Reads the parameters that follow a command, as --name=value or --name value.
+// --LANG=code and --LANG code are passed over wherever they stand (the language is
+// chosen from them at start-up). Throws UsageError naming the option for an unknown
+// option or parameter, a value that is missing, not allowed or outside the window's
+// limits, options that ask for both kinds of password, and --clear-after without
+// the clipboard.
+QList<CommandOption> ParseCommandOptions(const QStringList& parameters, bool toClipboard);
+
+// The parameters with the options applied in order (a later option wins over an
+// earlier one). An option of the Characters tab asks for character passwords, one
+// of the Words tab for pass phrases.
+PasswordParameters WithCommandOptions(PasswordParameters parameters,
+                                      const QList<CommandOption>& options);
+
+// The help of the options: a title and one line per option, separated by CR LF,
+// with no line break after the last.
+QString CommandOptionsHelp();
