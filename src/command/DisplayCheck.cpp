@@ -4,6 +4,7 @@
 
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -160,6 +161,9 @@ DisplayEnvironment SystemDisplayEnvironment() {
         return {};
 #endif
     };
+    environment.ProgramAvailable = [](const QString& program) {
+        return !QStandardPaths::findExecutable(program).isEmpty();
+    };
     return environment;
 }
 
@@ -177,6 +181,14 @@ QString ChooseDisplayPlatform(DisplayUse use, const DisplayEnvironment& environm
     QList<Candidate> candidates;
     const QString chosen =
         environment.Variable(QStringLiteral("QT_QPA_PLATFORM")).section(QLatin1Char(':'), 0, 0);
+    // A Wayland session's clipboard outlives the run only in wl-copy's keeping.
+    const QString waylandDisplay = environment.Variable(variableOf(wayland));
+    if (use == DisplayUse::Clipboard && !waylandDisplay.isEmpty() &&
+        (chosen.isEmpty() || chosen == wayland) &&
+        environment.ProgramAvailable(QStringLiteral("wl-copy")) &&
+        ReachWayland(waylandDisplay, environment).isEmpty()) {
+        return kWlCopy;
+    }
     if (!chosen.isEmpty()) {
         candidates.append({chosen, variableOf(chosen)});
     } else {
@@ -220,6 +232,12 @@ QString ChooseDisplayPlatform(DisplayUse use, const DisplayEnvironment& environm
     if (platform.isEmpty()) {
         throw UsageError(firstFailure +
                          QStringLiteral("; to generate without one, use --file NAME or --stdout."));
+    }
+    if (use == DisplayUse::Clipboard && platform == wayland) {
+        throw UsageError(QStringLiteral("the Wayland clipboard keeps the passwords after this run "
+                                        "only through wl-copy, which is not installed: install "
+                                        "the package wl-clipboard, or use --file NAME or "
+                                        "--stdout."));
     }
     if (use == DisplayUse::Clipboard && platform != xcb) {
         throw UsageError(

@@ -10,7 +10,7 @@ namespace {
 struct DisplayCase {
     const char* name;
     QMap<QString, QString> variables;
-    QStringList reachable; // the sockets and host:port pairs that answer
+    QStringList reachable; // the sockets and host:port pairs that answer, and the programs there
     DisplayUse use;
     const char* platform; // nullptr: refused
     const char* error;    // the start of the refusal's message
@@ -29,6 +29,9 @@ TEST_P(DisplayCheckTest, ChoosesAReachablePlatformOrSaysWhyNot) {
     environment.Connect = [&c](const QString& target, int port) {
         const QString key = port < 0 ? target : target + QLatin1Char(':') + QString::number(port);
         return c.reachable.contains(key) ? QString() : QStringLiteral("Connection refused");
+    };
+    environment.ProgramAvailable = [&c](const QString& program) {
+        return c.reachable.contains(program);
     };
     if (c.platform != nullptr) {
         EXPECT_EQ(ChooseDisplayPlatform(c.use, environment), QString::fromUtf8(c.platform));
@@ -113,12 +116,26 @@ INSTANTIATE_TEST_SUITE_P(
                     DisplayUse::Clipboard,
                     "xcb",
                     nullptr},
-        DisplayCase{"ClipboardOnWaylandAloneWouldDieWithTheRun",
+        DisplayCase{"ClipboardOnWaylandWithoutWlCopyNamesThePackage",
                     {{kWayland, QStringLiteral("/run/w")}},
                     {QStringLiteral("/run/w")},
                     DisplayUse::Clipboard,
                     nullptr,
-                    "the clipboard of the \"wayland\" platform does not keep the passwords"},
+                    "the Wayland clipboard keeps the passwords after this run only through "
+                    "wl-copy, which is not installed: install the package wl-clipboard"},
+        DisplayCase{"ClipboardOnWaylandGoesToWlCopy",
+                    {{kWayland, QStringLiteral("/run/w")}, {kDisplay, QStringLiteral(":0")}},
+                    {QStringLiteral("/run/w"), QStringLiteral("@/tmp/.X11-unix/X0"),
+                     QStringLiteral("wl-copy")},
+                    DisplayUse::Clipboard,
+                    "wl-copy",
+                    nullptr},
+        DisplayCase{"WlCopyNeedsAReachableWaylandDisplay",
+                    {{kWayland, QStringLiteral("/run/gone")}, {kDisplay, QStringLiteral(":0")}},
+                    {QStringLiteral("@/tmp/.X11-unix/X0"), QStringLiteral("wl-copy")},
+                    DisplayUse::Clipboard,
+                    "xcb",
+                    nullptr},
         DisplayCase{"OffscreenWindowNeedsNoDisplay",
                     {{kPlatform, QStringLiteral("offscreen")}},
                     {},
