@@ -13,9 +13,11 @@
 #include "random/SecureRandom.h"
 #include "storage/uSettings.h"
 #include "text/Escape.h"
+#include "text/FileNames.h"
 #include "text/Warnings.h"
 
 #include <QCoreApplication>
+#include <csignal>
 #include <iostream>
 #include <memory>
 
@@ -26,12 +28,28 @@ bool NeedsDisplay(CommandKind kind) {
            kind == CommandKind::ServeClipboard;
 }
 
+// A file name's bytes reach the file system unchanged, UTF-8 or not (Qt's own
+// decoding turns every byte that is not UTF-8 into U+FFFD, naming another file).
 QStringList ParametersOf(int argc, char* argv[]) {
     QStringList parameters;
     for (int index = 1; index < argc; ++index) {
+#ifdef Q_OS_UNIX
+        parameters.append(FileNameFromBytes(QByteArray(argv[index])));
+#else
         parameters.append(QString::fromLocal8Bit(argv[index]));
+#endif
     }
     return parameters;
+}
+
+// A write beyond a file-size limit then fails with its reason (EFBIG), which is
+// reported, instead of ending the process. A closed pipe still ends it quietly, as
+// it does any filter's (`brindle --stdout | head -1`), whatever the parent ignored.
+void SetUpSignals() {
+#ifdef Q_OS_UNIX
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_DFL);
+#endif
 }
 
 // Writes the settings back when the run ends, also when the command failed.
@@ -106,6 +124,7 @@ void Report(const QString& message) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    SetUpSignals();
     SetWarningSink([](const QString& message) { Report(QStringLiteral("warning: ") + message); });
     ExitStatus status = ExitStatus::Failure;
     try {

@@ -1,11 +1,9 @@
 #include "storage/PasswordFile.h"
 
-#include <QIODevice>
-
 void WritePasswordFile(const QString& fileName, const QByteArray& utf8) {
-    // Passwords are secrets: nobody but the owner reads them, whatever the umask says.
-    WriteFileSafely(fileName, {.CreateFolder = false, .OwnerOnly = true},
-                    [&utf8](QIODevice& file) { return file.write(utf8) == utf8.size(); });
+    // Passwords are secrets: nobody but the owner reads them, whatever the umask says
+    // and whatever mode a file they replace had.
+    WriteFileSafely(fileName, utf8, {.CreateFolder = false, .OwnerOnly = true});
 }
 
 void WritePasswordFile(const QString& fileName, const QString& text) {

@@ -1,12 +1,13 @@
 #pragma once
-// Files of passwords: written whole or not at all, and readable by their owner only.
+// Files of passwords: a regular file written whole or not at all, readable by its
+// owner only; a pipe or a device written in place (files/SafeFile.h).
 
 #include "files/SafeFile.h"
 
 #include <QByteArray>
 
-// Replaces fileName with the bytes (zero bytes for none). Throws FileWriteError
-// naming the file and the reason.
+// Writes the bytes (zero bytes for none) to fileName. Throws FileWriteError naming
+// the file and the reason.
 void WritePasswordFile(const QString& fileName, const QByteArray& utf8);
 // The text as UTF-8 without a byte-order mark.
 void WritePasswordFile(const QString& fileName, const QString& text);

@@ -8,189 +8,508 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QIODevice>
+#include <chrono>
+#include <climits>
+#include <dirent.h>
+#include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <optional>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
+using namespace std::chrono_literals;
+
 const QByteArray kNewContent = "new content";
-
-// How the write callback behaves.
-enum class Writer {
-    Whole, // writes the new content and reports whether every byte went out
-    Short, // writes half of it and reports a short write
-};
-
-// What stands in the way, applied in a child process that the test process survives.
-enum class Fault {
-    None,
-    FileSizeLimit,  // writes beyond 8 bytes fail
-    ReadOnlyFolder, // the folder is read-only, for the user nobody when run as root
-};
-
-// The mode a new file gets from the process's umask when nothing narrows it.
-constexpr unsigned kCreatedMode = 01000;
-
-struct SafeFileCase {
-    const char* name;
-    const char* target;    // the file to write, in the test's folder
-    const char* previous;  // the content of the file already there; nullptr: none
-    unsigned previousMode; // the mode of that file
-    SafeFileOptions options;
-    Writer writer;
-    Fault fault;
-    bool succeeds;
-    const char* expected;  // the file's content afterwards; nullptr: no file
-    unsigned expectedMode; // 0: not checked
-};
-
-const char* WriterName(Writer writer) {
-    return writer == Writer::Whole ? "Whole" : "Short";
-}
-
-const char* FaultName(Fault fault) {
-    switch (fault) {
-    case Fault::None:
-        return "None";
-    case Fault::FileSizeLimit:
-        return "FileSizeLimit";
-    case Fault::ReadOnlyFolder:
-        return "ReadOnlyFolder";
-    }
-    return "?";
-}
-
-void PrintTo(const SafeFileCase& c, std::ostream* out) {
-    PrintCase(out, c.name, "target", c.target, "previous", c.previous, "previousMode",
-              c.previousMode, "createFolder", c.options.CreateFolder, "ownerOnly",
-              c.options.OwnerOnly, "writer", WriterName(c.writer), "fault", FaultName(c.fault),
-              "succeeds", c.succeeds, "expected", c.expected, "expectedMode", c.expectedMode);
-}
-
-unsigned CreatedMode() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666u & ~static_cast<unsigned>(mask);
-}
-
-class WriteFileSafelyTest : public testing::TestWithParam<SafeFileCase> {
-protected:
-    // The error message, or nothing when the write succeeded.
-    static std::optional<QString> Write(const QString& fileName, const SafeFileCase& c) {
-        try {
-            WriteFileSafely(fileName, c.options, [&c](QIODevice& file) {
-                if (c.writer == Writer::Short) {
-                    file.write(kNewContent.left(kNewContent.size() / 2));
-                    return false;
-                }
-                return file.write(kNewContent) == kNewContent.size();
-            });
-            return std::nullopt;
-        } catch (const FileWriteError& error) {
-            return error.Message();
-        }
-    }
-
-    TempFolder m_folder;
-};
-
-TEST_P(WriteFileSafelyTest, ReplacesTheFileWholeOrNotAtAll) {
-    const SafeFileCase& c = GetParam();
-    const QString target = m_folder.FilePath(QString::fromUtf8(c.target));
-    if (c.previous != nullptr) {
-        m_folder.Write(QString::fromUtf8(c.target), c.previous);
-        ASSERT_EQ(chmod(QFile::encodeName(target).constData(), c.previousMode), 0);
-    }
-
-    bool succeeded = false;
-    switch (c.fault) {
-    case Fault::None: {
-        const std::optional<QString> error = Write(target, c);
-        succeeded = !error;
-        if (error) {
-            EXPECT_TRUE(error->startsWith(QStringLiteral("Cannot write \"%1\": ").arg(target)))
-                << error->toStdString();
-        }
-        break;
-    }
-    case Fault::FileSizeLimit:
-        succeeded =
-            SucceedsInChild([] { LimitFileSize(8); }, [&target, &c] { return !Write(target, c); });
-        break;
-    case Fault::ReadOnlyFolder:
-        QFile::setPermissions(m_folder.Path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                                   QFileDevice::ReadOther | QFileDevice::ExeOther);
-        succeeded =
-            SucceedsInChild(BecomeOrdinaryUserIfRoot, [&target, &c] { return !Write(target, c); });
-        QFile::setPermissions(m_folder.Path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                   QFileDevice::ExeOwner);
-        break;
-    }
-    EXPECT_EQ(succeeded, c.succeeds);
-
-    // The folder holds the target alone: no temporary file is left behind.
-    const QFileInfo info(target);
-    EXPECT_EQ(QDir(info.absolutePath()).entryList(QDir::Files | QDir::Hidden | QDir::System),
-              c.expected == nullptr ? QStringList() : QStringList{info.fileName()});
-    if (c.expected == nullptr) {
-        EXPECT_FALSE(QFileInfo::exists(target));
-        return;
-    }
-    EXPECT_EQ(m_folder.Read(QString::fromUtf8(c.target)), QByteArray(c.expected));
-    if (c.expectedMode != 0) {
-        EXPECT_EQ(PosixMode(target),
-                  c.expectedMode == kCreatedMode ? CreatedMode() : c.expectedMode);
-    }
-}
+constexpr uid_t kNobody = 65534;
 
 constexpr SafeFileOptions kPlain{};
 constexpr SafeFileOptions kOwnerOnly{.CreateFolder = false, .OwnerOnly = true};
 constexpr SafeFileOptions kCreateFolder{.CreateFolder = true, .OwnerOnly = false};
 
+bool IsRoot() {
+    return geteuid() == 0;
+}
+
+QByteArray Bytes(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+struct stat StatusOf(const QString& path) {
+    struct stat status {};
+    if (lstat(Bytes(path).constData(), &status) != 0) {
+        throw std::runtime_error("cannot stat " + path.toStdString());
+    }
+    return status;
+}
+
+// What a link says, or nothing when it is no link.
+QByteArray LinkText(const QString& path) {
+    char text[PATH_MAX];
+    const ssize_t size = readlink(Bytes(path).constData(), text, sizeof text);
+    return size < 0 ? QByteArray() : QByteArray(text, size);
+}
+
+// The error message, or nothing when the write succeeded.
+std::optional<QString> Write(const QString& fileName, const SafeFileOptions& options) {
+    try {
+        WriteFileSafely(fileName, kNewContent, options);
+        return std::nullopt;
+    } catch (const FileWriteError& error) {
+        return error.Message();
+    }
+}
+
+QString Refusal(const QString& fileName, const char* reason) {
+    return QStringLiteral("Cannot write \"%1\": %2").arg(fileName, QLatin1String(reason));
+}
+
+// Every entry of the folder, dot files included, by name.
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Everything that arrives on fd until its writer closes it, or what came within 10 s.
+QByteArray ReadToEnd(int fd) {
+    QByteArray bytes;
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd entry{fd, POLLIN, 0};
+        if (left.count() <= 0 || poll(&entry, 1, static_cast<int>(left.count())) <= 0) {
+            break;
+        }
+        char buffer[4096];
+        const ssize_t count = read(fd, buffer, sizeof buffer);
+        if (count > 0) {
+            bytes.append(buffer, count);
+        } else if (count == 0 || errno != EAGAIN) {
+            break;
+        }
+    }
+    return bytes;
+}
+
+// A reader that opens the pipe only after the write has begun, so the writer has to
+// wait for it. Opened without blocking, it still sees no end before a writer came.
+std::future<QByteArray> ReadPipeLater(const QString& path) {
+    return std::async(std::launch::async, [path = Bytes(path)] {
+        std::this_thread::sleep_for(100ms);
+        const int fd = open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        QByteArray bytes = ReadToEnd(fd);
+        close(fd);
+        return bytes;
+    });
+}
+
+// A socket listening at path, and what its first caller sends.
+std::future<QByteArray> ListenOnce(const QString& path) {
+    const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray bytes = Bytes(path);
+    std::copy(bytes.cbegin(), bytes.cend(), address.sun_path);
+    if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener, 1) != 0) {
+        throw std::runtime_error("cannot listen at " + path.toStdString());
+    }
+    return std::async(std::launch::async, [listener] {
+        pollfd entry{listener, POLLIN, 0};
+        QByteArray received;
+        if (poll(&entry, 1, 10000) == 1) {
+            const int connection = accept(listener, nullptr, nullptr);
+            received = ReadToEnd(connection);
+            close(connection);
+        }
+        close(listener);
+        return received;
+    });
+}
+
+// What stands at the name before the write.
+enum class Kind { Missing, Regular, Fifo, CharacterDevice, Socket, Folder, BlockDevice };
+
+struct KindCase {
+    const char* name;
+    Kind kind;
+    unsigned mode; // of what stands there
+    SafeFileOptions options;
+    const char* refusal; // the reason given; nullptr: written
+    unsigned modeAfter;
+};
+
+void PrintTo(const KindCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "kind", static_cast<int>(c.kind), "mode", c.mode, "ownerOnly",
+              c.options.OwnerOnly, "refusal", c.refusal, "modeAfter", c.modeAfter);
+}
+
+bool NeedsRoot(Kind kind) {
+    return kind == Kind::CharacterDevice || kind == Kind::BlockDevice;
+}
+
+// Makes what the case puts at path; for a pipe or a socket, returns what its reader gets.
+std::optional<std::future<QByteArray>> Make(const KindCase& c, const QString& path,
+                                            const TempFolder& folder) {
+    const QByteArray bytes = Bytes(path);
+    std::optional<std::future<QByteArray>> received;
+    switch (c.kind) {
+    case Kind::Missing:
+        return received;
+    case Kind::Regular:
+        folder.Write(QFileInfo(path).fileName(), "old content");
+        break;
+    case Kind::Fifo:
+        mkfifo(bytes.constData(), 0600);
+        received = ReadPipeLater(path);
+        break;
+    case Kind::CharacterDevice: // a copy of /dev/null's numbers
+        mknod(bytes.constData(), S_IFCHR | 0600, makedev(1, 3));
+        break;
+    case Kind::Socket:
+        received = ListenOnce(path);
+        break;
+    case Kind::Folder:
+        mkdir(bytes.constData(), 0700);
+        break;
+    case Kind::BlockDevice: // a loop device's numbers; never opened
+        mknod(bytes.constData(), S_IFBLK | 0600, makedev(7, 200));
+        break;
+    }
+    chmod(bytes.constData(), c.mode);
+    return received;
+}
+
+mode_t TypeAfter(Kind kind) {
+    switch (kind) {
+    case Kind::Missing:
+    case Kind::Regular:
+        return S_IFREG;
+    case Kind::Fifo:
+        return S_IFIFO;
+    case Kind::CharacterDevice:
+        return S_IFCHR;
+    case Kind::Socket:
+        return S_IFSOCK;
+    case Kind::Folder:
+        return S_IFDIR;
+    case Kind::BlockDevice:
+        return S_IFBLK;
+    }
+    return 0;
+}
+
+class WriteByKindTest : public testing::TestWithParam<KindCase> {
+protected:
+    TempFolder m_folder;
+};
+
+TEST_P(WriteByKindTest, RegularFilesAreReplacedOthersWrittenInPlaceOrRefused) {
+    const KindCase& c = GetParam();
+    if (NeedsRoot(c.kind) && !IsRoot()) {
+        GTEST_SKIP() << "making a device node needs root";
+    }
+    const QString target = m_folder.FilePath(QStringLiteral("target"));
+    std::optional<std::future<QByteArray>> received = Make(c, target, m_folder);
+
+    const std::optional<QString> error = Write(target, c.options);
+
+    if (c.refusal == nullptr) {
+        EXPECT_EQ(error, std::nullopt);
+    } else {
+        EXPECT_EQ(error, Refusal(target, c.refusal));
+    }
+    const struct stat after = StatusOf(target);
+    EXPECT_EQ(after.st_mode & S_IFMT, TypeAfter(c.kind));
+    EXPECT_EQ(after.st_mode & 07777, c.modeAfter);
+    if (c.kind == Kind::Missing || c.kind == Kind::Regular) {
+        EXPECT_EQ(m_folder.Read(QStringLiteral("target")), kNewContent);
+    }
+    if (received) {
+        EXPECT_EQ(received->get(), kNewContent);
+    }
+    if (c.kind == Kind::CharacterDevice) {
+        EXPECT_EQ(after.st_rdev, makedev(1, 3));
+    }
+    // No temporary file stays behind, whatever happened.
+    EXPECT_EQ(Entries(m_folder.Path()), QStringList{QStringLiteral("target")});
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Cases, WriteFileSafelyTest,
-    testing::Values(SafeFileCase{"NewFile", "out.txt", nullptr, 0, kPlain, Writer::Whole,
-                                 Fault::None, true, "new content", kCreatedMode},
-                    SafeFileCase{"ReplacedFileKeepsItsMode", "out.txt", "old", 0640, kPlain,
-                                 Writer::Whole, Fault::None, true, "new content", 0640},
-                    SafeFileCase{"OwnerOnlyNewFile", "out.txt", nullptr, 0, kOwnerOnly,
-                                 Writer::Whole, Fault::None, true, "new content", 0600},
-                    SafeFileCase{"OwnerOnlyNarrowsAReplacedFile", "out.txt", "old", 0644,
-                                 kOwnerOnly, Writer::Whole, Fault::None, true, "new content", 0600},
-                    SafeFileCase{"CreateFolderMakesTheMissingFolders", "a/b/out.txt", nullptr, 0,
-                                 kCreateFolder, Writer::Whole, Fault::None, true, "new content",
-                                 kCreatedMode},
-                    SafeFileCase{"MissingFolderWithoutCreateFolder", "missing/out.txt", nullptr, 0,
-                                 kPlain, Writer::Whole, Fault::None, false, nullptr, 0},
-                    SafeFileCase{"ShortWriteLeavesThePreviousFileIntact", "out.txt", "old", 0644,
-                                 kPlain, Writer::Short, Fault::None, false, "old", 0644},
-                    SafeFileCase{"ShortWriteOfANewFileLeavesNoFile", "out.txt", nullptr, 0,
-                                 kOwnerOnly, Writer::Short, Fault::None, false, nullptr, 0},
-                    SafeFileCase{"FileSizeLimitLeavesThePreviousFileIntact", "out.txt", "old", 0644,
-                                 kPlain, Writer::Whole, Fault::FileSizeLimit, false, "old", 0644},
-                    SafeFileCase{"ReadOnlyFolderLeavesThePreviousFileIntact", "out.txt", "old",
-                                 0444, kOwnerOnly, Writer::Whole, Fault::ReadOnlyFolder, false,
-                                 "old", 0444}),
+    Cases, WriteByKindTest,
+    testing::Values(
+        KindCase{"NewFileIsTheOwnersAlone", Kind::Missing, 0, kPlain, nullptr, 0600},
+        KindCase{"ReplacedFileKeepsItsMode", Kind::Regular, 0640, kPlain, nullptr, 0640},
+        KindCase{"OwnerOnlyNarrowsAReplacedFile", Kind::Regular, 0644, kOwnerOnly, nullptr, 0600},
+        KindCase{"PipeIsWrittenForItsReader", Kind::Fifo, 0644, kOwnerOnly, nullptr, 0644},
+        KindCase{"CharacterDeviceIsWrittenInPlace", Kind::CharacterDevice, 0666, kOwnerOnly,
+                 nullptr, 0666},
+        KindCase{"SocketIsWrittenToItsListener", Kind::Socket, 0666, kOwnerOnly, nullptr, 0666},
+        KindCase{"FolderIsRefused", Kind::Folder, 0755, kOwnerOnly, "it is a folder", 0755},
+        KindCase{"BlockDeviceIsRefused", Kind::BlockDevice, 0660, kOwnerOnly,
+                 "it is a block device", 0660}),
     CaseName);
 
-TEST(WriteFileSafelyRefusalTest, AFolderInPlaceOfTheFileOrNoNameIsRefused) {
+// What stands in the way of a write, applied in a child process that the test survives.
+enum class Fault {
+    None,
+    FileSizeLimit,  // writes beyond 4 bytes fail
+    ReadOnlyFolder, // the folder is read-only, for the user nobody when run as root
+    ReadOnlyFile,   // the folder is open to all, the file read-only, for the user nobody
+};
+
+// The mode the test's folder is given for the fault.
+unsigned FolderModeFor(Fault fault) {
+    switch (fault) {
+    case Fault::ReadOnlyFolder:
+        return 0555;
+    case Fault::ReadOnlyFile:
+        return 0777;
+    default:
+        return 0700;
+    }
+}
+
+struct FailureCase {
+    const char* name;
+    const char* target;   // in the test's folder
+    const char* previous; // the content of the file already there; nullptr: none
+    Fault fault;
+    const char* reason;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "target", c.target, "previous", c.previous, "fault",
+              static_cast<int>(c.fault), "reason", c.reason);
+}
+
+void LimitFor(Fault fault) {
+    if (fault == Fault::FileSizeLimit) {
+        LimitFileSize(4);
+    } else if (fault == Fault::ReadOnlyFolder || fault == Fault::ReadOnlyFile) {
+        BecomeOrdinaryUserIfRoot();
+    }
+}
+
+class WriteFailureTest : public testing::TestWithParam<FailureCase> {
+protected:
+    TempFolder m_folder;
+};
+
+TEST_P(WriteFailureTest, NamesTheReasonAndLeavesThePreviousFileAlone) {
+    const FailureCase& c = GetParam();
+    const QString target = m_folder.FilePath(QString::fromUtf8(c.target));
+    if (c.previous != nullptr) {
+        m_folder.Write(QString::fromUtf8(c.target), c.previous);
+        ASSERT_EQ(chmod(Bytes(target).constData(), 0444), 0);
+    }
+    ASSERT_EQ(chmod(Bytes(m_folder.Path()).constData(), FolderModeFor(c.fault)), 0);
+    const QString expected = Refusal(target, c.reason);
+    EXPECT_TRUE(SucceedsInChild(
+        [&c] { LimitFor(c.fault); },
+        [&target, &expected] {
+            const std::optional<QString> error = Write(target, kPlain);
+            if (error != expected) {
+                std::cerr << "message: " << error.value_or(QStringLiteral("(none)")).toStdString()
+                          << '\n';
+            }
+            return error == expected;
+        }))
+        << "expected: " << expected.toStdString();
+    ASSERT_EQ(chmod(Bytes(m_folder.Path()).constData(), 0700), 0);
+
+    const QFileInfo info(target);
+    EXPECT_EQ(Entries(info.absolutePath()),
+              c.previous == nullptr ? QStringList() : QStringList{info.fileName()});
+    if (c.previous != nullptr) {
+        EXPECT_EQ(m_folder.Read(QString::fromUtf8(c.target)), QByteArray(c.previous));
+        EXPECT_EQ(PosixMode(target), 0444u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WriteFailureTest,
+                         testing::Values(FailureCase{"MissingFolder", "missing/out.txt", nullptr,
+                                                     Fault::None, "No such file or directory"},
+                                         FailureCase{"FileSizeLimitOnANewFile", "out.txt", nullptr,
+                                                     Fault::FileSizeLimit, "File too large"},
+                                         FailureCase{"FileSizeLimitOnAReplace", "out.txt", "old",
+                                                     Fault::FileSizeLimit, "File too large"},
+                                         FailureCase{"ReadOnlyFolder", "out.txt", "old",
+                                                     Fault::ReadOnlyFolder, "Permission denied"},
+                                         FailureCase{"ReadOnlyFile", "out.txt", "old",
+                                                     Fault::ReadOnlyFile, "Permission denied"}),
+                         CaseName);
+
+TEST(WriteFailureTest, AFailedWriteInPlaceNamesTheReason) {
+    if (!IsRoot()) {
+        GTEST_SKIP() << "making a device node needs root";
+    }
     TempFolder folder;
-    ASSERT_TRUE(QDir(folder.Path()).mkdir(QStringLiteral("target")));
-    const QString target = folder.FilePath(QStringLiteral("target"));
-    const auto messageOf = [](const QString& fileName) {
-        try {
-            WriteFileSafely(fileName, {}, [](QIODevice& file) { return file.write("x") == 1; });
-        } catch (const FileWriteError& error) {
-            return error.Message();
-        }
-        return QStringLiteral("(written)");
-    };
-    EXPECT_EQ(messageOf(target), QStringLiteral("Cannot write \"%1\": it is a folder").arg(target));
-    EXPECT_EQ(messageOf(QString()), QStringLiteral("Cannot write \"\": no file name given"));
-    EXPECT_TRUE(QFileInfo(target).isDir());
-    EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    const QString full = folder.FilePath(QStringLiteral("full"));
+    ASSERT_EQ(mknod(Bytes(full).constData(), S_IFCHR | 0666, makedev(1, 7)), 0); // /dev/full's
+    EXPECT_EQ(Write(full, kPlain), Refusal(full, "No space left on device"));
+    EXPECT_TRUE(S_ISCHR(StatusOf(full).st_mode));
+}
+
+TEST(WriteFailureTest, NoNameIsRefused) {
+    EXPECT_EQ(Write(QString(), kPlain), QStringLiteral("Cannot write \"\": no file name given"));
+}
+
+TEST(WriteFileSafelyTest, NewFilesAndFoldersAreTheOwnersAloneWhateverTheUmask) {
+    TempFolder folder;
+    const mode_t previousMask = umask(0);
+    const std::optional<QString> error =
+        Write(folder.FilePath(QStringLiteral("a/b/out.txt")), kCreateFolder);
+    umask(previousMask);
+    EXPECT_EQ(error, std::nullopt);
+    EXPECT_EQ(PosixMode(folder.FilePath(QStringLiteral("a"))), 0700u);
+    EXPECT_EQ(PosixMode(folder.FilePath(QStringLiteral("a/b"))), 0700u);
+    EXPECT_EQ(PosixMode(folder.FilePath(QStringLiteral("a/b/out.txt"))), 0600u);
+    EXPECT_EQ(folder.Read(QStringLiteral("a/b/out.txt")), kNewContent);
+}
+
+TEST(WriteFileSafelyTest, ANameThatIsNotUtf8IsUsedByteForByte) {
+    TempFolder folder;
+    // "caf\xE9.txt" as the command line hands it over: the byte E9 escaped.
+    const QString name = QStringLiteral("caf") + QChar(u'\xDCE9') + QStringLiteral(".txt");
+    EXPECT_EQ(Write(folder.FilePath(name), kPlain), std::nullopt);
+    const QByteArray created = Bytes(folder.Path()) + "/caf\xE9.txt";
+    struct stat status {};
+    ASSERT_EQ(stat(created.constData(), &status), 0);
+    EXPECT_EQ(status.st_size, kNewContent.size());
+
+    const QString missing = folder.FilePath(QStringLiteral("missing/") + name);
+    EXPECT_EQ(Write(missing, kPlain),
+              QStringLiteral("Cannot write \"%1/missing/caf\\xE9.txt\": No such file or directory")
+                  .arg(folder.Path()));
+    // Qt's own names cannot reach this one: the folder's removal would leave it.
+    unlink(created.constData());
+}
+
+// Root replacing another user's file: the user keeps it.
+TEST(WriteFileSafelyTest, RootKeepsTheOwnerAndGroupOfAReplacedFile) {
+    if (!IsRoot()) {
+        GTEST_SKIP() << "giving a file away needs root";
+    }
+    const struct {
+        SafeFileOptions options;
+        unsigned modeAfter;
+    } cases[] = {{kPlain, 0640}, {kOwnerOnly, 0600}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.modeAfter);
+        TempFolder folder;
+        folder.Write(QStringLiteral("theirs.txt"), "old");
+        const QString target = folder.FilePath(QStringLiteral("theirs.txt"));
+        ASSERT_EQ(chown(Bytes(target).constData(), kNobody, kNobody), 0);
+        ASSERT_EQ(chmod(Bytes(target).constData(), 0640), 0);
+        EXPECT_EQ(Write(target, c.options), std::nullopt);
+        const struct stat after = StatusOf(target);
+        EXPECT_EQ(after.st_uid, kNobody);
+        EXPECT_EQ(after.st_gid, kNobody);
+        EXPECT_EQ(after.st_mode & 07777, c.modeAfter);
+        EXPECT_EQ(folder.Read(QStringLiteral("theirs.txt")), kNewContent);
+    }
+}
+
+// A link "shared/pw.txt" -> "../victim.txt", optionally through "shared/hop".
+struct LinkCase {
+    const char* name;
+    unsigned folderMode; // of "shared"
+    uid_t folderOwner;
+    uid_t linkOwner;
+    std::optional<uid_t> hopOwner; // a second link in between, and its owner
+    bool followed;
+};
+
+constexpr uid_t kRunning = 0; // the tests that give links away run as root
+
+void PrintTo(const LinkCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "folderMode", c.folderMode, "folderOwner", c.folderOwner, "linkOwner",
+              c.linkOwner, "hasHop", c.hopOwner.has_value(), "followed", c.followed);
+}
+
+class LinkTest : public testing::TestWithParam<LinkCase> {
+protected:
+    void MakeLink(const char* name, const char* target, uid_t owner) const {
+        const QByteArray link = Bytes(m_folder.FilePath(QLatin1String(name)));
+        ASSERT_EQ(symlink(target, link.constData()), 0);
+        ASSERT_EQ(lchown(link.constData(), owner, owner), 0);
+    }
+
+    TempFolder m_folder;
+};
+
+TEST_P(LinkTest, FollowedWhereTheKernelsProtectionWouldFollowIt) {
+    const LinkCase& c = GetParam();
+    if (!IsRoot()) {
+        GTEST_SKIP() << "giving a link away needs root";
+    }
+    m_folder.Write(QStringLiteral("victim.txt"), "victim");
+    const QString victim = m_folder.FilePath(QStringLiteral("victim.txt"));
+    ASSERT_EQ(chmod(Bytes(victim).constData(), 0644), 0);
+    const QString shared = m_folder.FilePath(QStringLiteral("shared"));
+    ASSERT_EQ(mkdir(Bytes(shared).constData(), 0700), 0);
+    if (c.hopOwner) {
+        MakeLink("shared/hop", "../victim.txt", *c.hopOwner);
+        MakeLink("shared/pw.txt", "hop", c.linkOwner);
+    } else {
+        MakeLink("shared/pw.txt", "../victim.txt", c.linkOwner);
+    }
+    ASSERT_EQ(chown(Bytes(shared).constData(), c.folderOwner, c.folderOwner), 0);
+    ASSERT_EQ(chmod(Bytes(shared).constData(), c.folderMode), 0);
+    const QString link = m_folder.FilePath(QStringLiteral("shared/pw.txt"));
+
+    const std::optional<QString> error = Write(link, kOwnerOnly);
+
+    if (c.followed) {
+        EXPECT_EQ(error, std::nullopt);
+        EXPECT_EQ(m_folder.Read(QStringLiteral("victim.txt")), kNewContent);
+        EXPECT_EQ(PosixMode(victim), 0600u);
+    } else {
+        EXPECT_EQ(error, Refusal(link, "it is a link made by another user in a folder that "
+                                       "everyone may write to, and such a link is not followed"));
+        EXPECT_EQ(m_folder.Read(QStringLiteral("victim.txt")), QByteArray("victim"));
+        EXPECT_EQ(PosixMode(victim), 0644u);
+    }
+    EXPECT_EQ(LinkText(link), c.hopOwner ? QByteArray("hop") : QByteArray("../victim.txt"))
+        << "the link stays a link";
+    EXPECT_EQ(Entries(m_folder.Path()),
+              (QStringList{QStringLiteral("shared"), QStringLiteral("victim.txt")}));
+    EXPECT_EQ(Entries(shared), c.hopOwner
+                                   ? (QStringList{QStringLiteral("hop"), QStringLiteral("pw.txt")})
+                                   : QStringList{QStringLiteral("pw.txt")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LinkTest,
+    testing::Values(
+        LinkCase{"OwnLinkInASharedFolder", 01777, kNobody, kRunning, {}, true},
+        LinkCase{"AnothersLinkInASharedFolder", 01777, kRunning, kNobody, {}, false},
+        LinkCase{"TheFolderOwnersLinkInItsSharedFolder", 01777, kNobody, kNobody, {}, true},
+        LinkCase{"AnothersLinkInAFolderThatIsNotSticky", 0777, kRunning, kNobody, {}, true},
+        LinkCase{"AnothersLinkInAStickyFolderNotWritableByAll", 01775, kRunning, kNobody, {}, true},
+        LinkCase{"AnothersLinkFurtherDownTheChain", 01777, kRunning, kRunning, kNobody, false}),
+    CaseName);
+
+TEST(WriteFileSafelyTest, ADanglingLinkIsFollowedToTheFileItNames) {
+    TempFolder folder;
+    const QString link = folder.FilePath(QStringLiteral("out.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("made.txt"), link));
+    EXPECT_EQ(Write(link, kPlain), std::nullopt);
+    EXPECT_EQ(folder.Read(QStringLiteral("made.txt")), kNewContent);
+    EXPECT_EQ(PosixMode(folder.FilePath(QStringLiteral("made.txt"))), 0600u);
+    EXPECT_EQ(LinkText(link), QByteArray("made.txt"));
+    EXPECT_EQ(Entries(folder.Path()),
+              (QStringList{QStringLiteral("made.txt"), QStringLiteral("out.txt")}));
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -45,9 +48,9 @@ TEST(WritePasswordFileTest, FailureNamesTheFileAndLeavesNoTrace) {
         WritePasswordFile(missingFolder, QStringLiteral("secret"));
         FAIL() << "writing into a missing folder succeeded";
     } catch (const FileWriteError& error) {
-        EXPECT_TRUE(
-            error.Message().startsWith(QStringLiteral("Cannot write \"%1\": ").arg(missingFolder)))
-            << error.what();
+        EXPECT_EQ(
+            error.Message(),
+            QStringLiteral("Cannot write \"%1\": No such file or directory").arg(missingFolder));
     }
     EXPECT_FALSE(QFile::exists(missingFolder));
 }
@@ -59,6 +62,47 @@ TEST(WritePasswordFileTest, AFolderInPlaceOfTheFileIsRefusedAndKept) {
     EXPECT_THROW(WritePasswordFile(target, QStringLiteral("secret")), FileWriteError);
     EXPECT_TRUE(QFileInfo(target).isDir());
     EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+TEST(WritePasswordFileTest, RootReplacingAUsersFileLeavesItTheirsAndPrivate) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "giving a file away needs root";
+    }
+    TempFolder folder;
+    folder.Write(QStringLiteral("theirs.txt"), "old");
+    const QByteArray path = QFile::encodeName(folder.FilePath(QStringLiteral("theirs.txt")));
+    ASSERT_EQ(chown(path.constData(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(path.constData(), 0644), 0);
+    WritePasswordFile(folder.FilePath(QStringLiteral("theirs.txt")), QByteArray("secret"));
+    struct stat status {};
+    ASSERT_EQ(stat(path.constData(), &status), 0);
+    EXPECT_EQ(status.st_uid, 65534u);
+    EXPECT_EQ(status.st_gid, 65534u);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    EXPECT_EQ(folder.Read(QStringLiteral("theirs.txt")), QByteArray("secret"));
+}
+
+// The passwords reach the pipe's reader and no copy of them stays on the disk.
+TEST(WritePasswordFileTest, APipeCarriesThePasswordsAndKeepsNoCopy) {
+    TempFolder folder;
+    const QByteArray pipe = QFile::encodeName(folder.FilePath(QStringLiteral("pipe")));
+    ASSERT_EQ(mkfifo(pipe.constData(), 0644), 0);
+    // A reader already there, so the write need not wait for one.
+    const int reader = open(pipe.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    WritePasswordFile(folder.FilePath(QStringLiteral("pipe")), QByteArray("a1\r\nb2"));
+    char received[64] = {};
+    const ssize_t size = read(reader, received, sizeof received);
+    close(reader);
+    EXPECT_EQ(QByteArray(received, static_cast<qsizetype>(std::max<ssize_t>(size, 0))),
+              QByteArray("a1\r\nb2"));
+    struct stat status {};
+    ASSERT_EQ(lstat(pipe.constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_EQ(status.st_mode & 07777, 0644u);
+    EXPECT_EQ(QDir(folder.Path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("pipe")});
 }
 
 } // namespace
