@@ -1,6 +1,8 @@
 // Hot paths of generation: the bare cost of secure draws, the maximal character
-// batch (1000 passwords of 1000 characters) and the custom format.
+// batch (1000 passwords of 1000 characters), with and without every class, the
+// worst redraws the every-class option allows, and the custom format.
 
+#include "generator/EveryClass.h"
 #include "generator/PasswordBatch.h"
 #include "generator/uPasswordFormat.h"
 #include "random/SecureRandom.h"
@@ -40,6 +42,71 @@ BENCHMARK(BM_MaximalCharacterBatch)
     ->Arg(1)
     ->ArgName("format")
     ->Unit(benchmark::kMillisecond);
+
+// The same maximal batch with every class asked for: with 1000 characters a class
+// is all but never missing, so the cost is the check of each password.
+void BM_MaximalEveryClassBatch(benchmark::State& state) {
+    TSettings settings;
+    settings.ResetDefaults();
+    PasswordParameters parameters = settings;
+    parameters.PasswordLength = 1000;
+    parameters.NumberOfPasswords = 1000;
+    parameters.UseEveryClass = true;
+    for (auto _ : state) {
+        QByteArray batch = GeneratePasswordBatch(parameters, DefaultRandomSource());
+        benchmark::DoNotOptimize(batch.data());
+    }
+}
+BENCHMARK(BM_MaximalEveryClassBatch)->Unit(benchmark::kMillisecond);
+
+// Rare classes beside many custom characters: a, B and 7 alone in their classes,
+// or 7 alone beside 9,400 custom characters.
+PasswordParameters RareClasses(int customCharacters, bool letters) {
+    TSettings settings;
+    settings.ResetDefaults();
+    PasswordParameters parameters = settings;
+    parameters.UseEveryClass = true;
+    parameters.UseLowerLetters = parameters.UseUpperLetters = letters;
+    parameters.DoubleDigitProbability = false;
+    parameters.NumberOfPasswords = 1000;
+    parameters.UseCustomChars = true;
+    for (char16_t c = u'\u4E00'; c < u'\u4E00' + customCharacters; ++c) {
+        parameters.CustomChars += QChar(c);
+    }
+    parameters.UseExcludeChars = true;
+    parameters.ExcludeChars =
+        QStringLiteral("bcdefghijklmnopqrstuvwxyzACDEFGHIJKLMNOPQRSTUVWXYZ012345689");
+    return parameters;
+}
+
+// The expected characters drawn per password, redraws included.
+double ExpectedDraws(const PasswordParameters& parameters) {
+    const std::int32_t kept = KeptCharacterCount(
+        parameters.UseCustomFormat, parameters.CustomFormat, parameters.PasswordLength);
+    const EveryClassOdds odds = EveryClassOddsOf(
+        CharacterSetOf(parameters), CharacterClassesOf(CharacterSetOptionsOf(parameters)), kept);
+    return parameters.PasswordLength / odds.Probability;
+}
+
+// The worst redraws allowed: the shortest password the rare classes are served at
+// (about kMaximalExpectedDraws characters drawn per password), for short passwords
+// of four classes and for the longest passwords with one rare class.
+void BM_WorstAllowedRedraws(benchmark::State& state) {
+    const bool shortPasswords = state.range(0) == 0;
+    PasswordParameters parameters =
+        shortPasswords ? RareClasses(60, true) : RareClasses(9400, false);
+    parameters.PasswordLength = shortPasswords ? 1 : 1000;
+    while (ExpectedDraws(parameters) > kMaximalExpectedDraws) {
+        ++parameters.PasswordLength;
+    }
+    for (auto _ : state) {
+        QByteArray batch = GeneratePasswordBatch(parameters, DefaultRandomSource());
+        benchmark::DoNotOptimize(batch.data());
+    }
+    state.counters["length"] = parameters.PasswordLength;
+    state.counters["draws_per_password"] = ExpectedDraws(parameters);
+}
+BENCHMARK(BM_WorstAllowedRedraws)->Arg(0)->Arg(1)->ArgName("long")->Unit(benchmark::kMillisecond);
 
 void BM_FormatPassword(benchmark::State& state) {
     const QString password(static_cast<qsizetype>(state.range(0)), QLatin1Char('x'));
