@@ -108,8 +108,8 @@ TEST_F(HostileOutputsTest, ALinkToStandardOutputWritesToIt) {
     EXPECT_TRUE(IsDefaultBatch(run.out)) << run.out.toStdString();
 }
 
-// A copy of /dev/null: written in place by root and by an ordinary user alike,
-// although neither could replace it in a shared folder.
+// A copy of /dev/null, in a folder that both users may write: written in place by
+// each, never replaced by a file of passwords.
 TEST_F(HostileOutputsTest, ADeviceNodeIsWrittenInPlace) {
     if (!IsRoot()) {
         GTEST_SKIP() << "making a device node needs root";
@@ -224,6 +224,21 @@ TEST_F(HostileOutputsTest, AFullStandardOutputIsReported) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("standard output")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("No space left on device")) << run.err.toStdString();
+}
+
+// A reader that stops early ends the run as it ends any filter: by SIGPIPE (status
+// 141 in the shell), without a word, also when the shell had the signal ignored.
+TEST_F(HostileOutputsTest, AReaderThatStopsEarlyEndsTheRunQuietly) {
+    m_program.Folder().Write(QStringLiteral("Settings.ini"),
+                             "[General]\r\nPasswordLength=1000\r\nNumberOfPasswords=1000\r\n");
+    for (const char* ignored : {"", "trap '' PIPE; "}) {
+        SCOPED_TRACE(ignored);
+        const ProgramRun run = RunScript(
+            QLatin1String(ignored) +
+            QStringLiteral("./brindle --stdout | head -c 1 >/dev/null; echo ${PIPESTATUS[0]}"));
+        EXPECT_EQ(run.out, QByteArray("141\n"));
+        EXPECT_EQ(run.err, QByteArray());
+    }
 }
 
 TEST_F(HostileOutputsTest, NewSettingsFolderAndFileAreTheUsersAloneWhateverTheUmask) {
