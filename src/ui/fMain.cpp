@@ -236,7 +236,8 @@ QWidget* TFormMain::CreateCharactersTab() {
         row(m_useCustomFormat, m_customFormat));
 
     connect(m_customChars, &QLineEdit::textChanged, this, &TFormMain::Edit_CustomCharsChange);
-    connect(m_excludeChars, &QLineEdit::textChanged, this, &TFormMain::Edit_ExcludeCharsChange);
+    connect(m_excludeChars, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_useExcludeChars->setChecked(!text.isEmpty()); });
     connect(m_customFormat, &QComboBox::currentTextChanged, this,
             &TFormMain::CB_CustomFormatChange);
     return tab;
@@ -375,9 +376,9 @@ void TFormMain::FormCreate() {
     m_wordListName->addItems(names);
     m_trackedWindow = std::make_unique<QtTrackedWindow>(*this);
     m_settings.LocationTracker->SetForm(m_trackedWindow.get());
+    BindControls();
     SettingsToControls();
     PopulateLanguageMenu();
-    ConnectStrengthUpdates();
     UpdateStrength();
 }
 
@@ -389,30 +390,73 @@ void TFormMain::ControlsToSettings() {
     static_cast<PasswordParameters&>(m_settings) = ControlsToParameters();
 }
 
-// Mirrors ControlsToParameters, control for control.
 void TFormMain::ParametersToControls(const PasswordParameters& parameters) {
-    SetGeneratorType(parameters.GeneratorType);
-    m_passwordLength->setValue(parameters.PasswordLength);
-    m_numberOfPasswords->setValue(parameters.NumberOfPasswords);
-    m_useLowerLetters->setChecked(parameters.UseLowerLetters);
-    m_useUpperLetters->setChecked(parameters.UseUpperLetters);
-    m_useDigits->setChecked(parameters.UseDigits);
-    m_doubleDigitProbability->setChecked(parameters.DoubleDigitProbability);
-    m_noSimilarChars->setChecked(parameters.NoSimilarChars);
-    // The texts tick their boxes as they are set; the stored flags then win.
-    m_customChars->setText(parameters.CustomChars);
-    m_excludeChars->setText(parameters.ExcludeChars);
-    m_customFormat->setEditText(parameters.CustomFormat);
-    m_useCustomChars->setChecked(parameters.UseCustomChars);
-    m_useExcludeChars->setChecked(parameters.UseExcludeChars);
-    m_useCustomFormat->setChecked(parameters.UseCustomFormat);
-    m_useEveryClass->setChecked(parameters.UseEveryClass);
-    m_wordListName->setEditText(parameters.WordListName);
-    m_numWords->setValue(parameters.NumberOfWords);
-    m_wordDelimiter->setText(parameters.WordDelimiter);
-    m_wordCase->setCurrentIndex(
-        static_cast<int>(IndexOfWordCase(m_wordCaseItems, parameters.WordCase)));
-    m_addRandomDigitAndSymbol->setChecked(parameters.AddRandomDigitAndSymbol);
+    for (const bool texts : {true, false}) {
+        for (const ControlBinding& binding : m_bindings) {
+            if (binding.IsText == texts) {
+                binding.Show(parameters);
+            }
+        }
+    }
+}
+
+void TFormMain::BindControls() {
+    using P = PasswordParameters;
+    m_bindings.push_back({[this](const P& p) { SetGeneratorType(p.GeneratorType); },
+                          [this](P& p) { p.GeneratorType = GetGeneratorType(); }});
+    connect(m_pageControl, &QTabWidget::currentChanged, this, &TFormMain::UpdateStrength);
+    Bind(&P::PasswordLength, m_passwordLength);
+    Bind(&P::NumberOfPasswords, m_numberOfPasswords);
+    Bind(&P::UseLowerLetters, m_useLowerLetters);
+    Bind(&P::UseUpperLetters, m_useUpperLetters);
+    Bind(&P::UseDigits, m_useDigits);
+    Bind(&P::DoubleDigitProbability, m_doubleDigitProbability);
+    Bind(&P::NoSimilarChars, m_noSimilarChars);
+    Bind(&P::CustomChars, m_customChars);
+    Bind(&P::UseCustomChars, m_useCustomChars);
+    Bind(&P::ExcludeChars, m_excludeChars);
+    Bind(&P::UseExcludeChars, m_useExcludeChars);
+    Bind(&P::UseEveryClass, m_useEveryClass);
+    Bind(&P::CustomFormat, m_customFormat);
+    Bind(&P::UseCustomFormat, m_useCustomFormat);
+    Bind(&P::WordListName, m_wordListName);
+    Bind(&P::NumberOfWords, m_numWords);
+    Bind(&P::WordDelimiter, m_wordDelimiter);
+    m_bindings.push_back({[this](const P& p) {
+                              m_wordCase->setCurrentIndex(
+                                  static_cast<int>(IndexOfWordCase(m_wordCaseItems, p.WordCase)));
+                          },
+                          [this](P& p) {
+                              p.WordCase =
+                                  GetWordCaseAt(m_wordCaseItems, m_wordCase->currentIndex());
+                          }});
+    connect(m_wordCase, &QComboBox::currentIndexChanged, this, &TFormMain::UpdateStrength);
+    Bind(&P::AddRandomDigitAndSymbol, m_addRandomDigitAndSymbol);
+}
+
+void TFormMain::Bind(int PasswordParameters::*field, QSpinBox* control) {
+    m_bindings.push_back({[=](const PasswordParameters& p) { control->setValue(p.*field); },
+                          [=](PasswordParameters& p) { p.*field = control->value(); }});
+    connect(control, &QSpinBox::valueChanged, this, &TFormMain::UpdateStrength);
+}
+
+void TFormMain::Bind(bool PasswordParameters::*field, QCheckBox* control) {
+    m_bindings.push_back({[=](const PasswordParameters& p) { control->setChecked(p.*field); },
+                          [=](PasswordParameters& p) { p.*field = control->isChecked(); }});
+    connect(control, &QCheckBox::toggled, this, &TFormMain::UpdateStrength);
+}
+
+// Texts are taken exactly as they stand, blanks included.
+void TFormMain::Bind(QString PasswordParameters::*field, QLineEdit* control) {
+    m_bindings.push_back({[=](const PasswordParameters& p) { control->setText(p.*field); },
+                          [=](PasswordParameters& p) { p.*field = control->text(); }, true});
+    connect(control, &QLineEdit::textChanged, this, &TFormMain::UpdateStrength);
+}
+
+void TFormMain::Bind(QString PasswordParameters::*field, QComboBox* control) {
+    m_bindings.push_back({[=](const PasswordParameters& p) { control->setEditText(p.*field); },
+                          [=](PasswordParameters& p) { p.*field = control->currentText(); }, true});
+    connect(control, &QComboBox::currentTextChanged, this, &TFormMain::UpdateStrength);
 }
 
 int TFormMain::GetGeneratorType() const {
@@ -436,26 +480,9 @@ void TFormMain::SetGeneratorType(int generatorType) {
 PasswordParameters TFormMain::ControlsToParameters() const {
     // What no control of this window shows (the clipboard's time) stays as the settings hold it.
     PasswordParameters parameters = m_settings;
-    parameters.GeneratorType = GetGeneratorType();
-    parameters.PasswordLength = m_passwordLength->value();
-    parameters.NumberOfPasswords = m_numberOfPasswords->value();
-    parameters.UseLowerLetters = m_useLowerLetters->isChecked();
-    parameters.UseUpperLetters = m_useUpperLetters->isChecked();
-    parameters.UseDigits = m_useDigits->isChecked();
-    parameters.DoubleDigitProbability = m_doubleDigitProbability->isChecked();
-    parameters.NoSimilarChars = m_noSimilarChars->isChecked();
-    parameters.CustomChars = m_customChars->text();
-    parameters.CustomFormat = m_customFormat->currentText();
-    parameters.UseCustomChars = m_useCustomChars->isChecked();
-    parameters.UseCustomFormat = m_useCustomFormat->isChecked();
-    parameters.UseEveryClass = m_useEveryClass->isChecked();
-    parameters.ExcludeChars = m_excludeChars->text();
-    parameters.UseExcludeChars = m_useExcludeChars->isChecked();
-    parameters.NumberOfWords = m_numWords->value();
-    parameters.WordDelimiter = m_wordDelimiter->text();
-    parameters.WordListName = m_wordListName->currentText();
-    parameters.WordCase = GetWordCaseAt(m_wordCaseItems, m_wordCase->currentIndex());
-    parameters.AddRandomDigitAndSymbol = m_addRandomDigitAndSymbol->isChecked();
+    for (const ControlBinding& binding : m_bindings) {
+        binding.Read(parameters);
+    }
     return parameters;
 }
 
@@ -485,10 +512,6 @@ void TFormMain::Edit_CustomCharsChange() {
     m_useCustomChars->setChecked(!m_customChars->text().isEmpty());
 }
 
-void TFormMain::Edit_ExcludeCharsChange() {
-    m_useExcludeChars->setChecked(!m_excludeChars->text().isEmpty());
-}
-
 void TFormMain::PasswordsCopied(const QString& text) {
     m_clipboardClearer->Watch(text, m_settings.ClipboardClearSeconds);
 }
@@ -500,25 +523,6 @@ void TFormMain::CB_CustomFormatChange() {
 void TFormMain::closeEvent(QCloseEvent* event) {
     ControlsToSettings();
     event->accept();
-}
-
-void TFormMain::ConnectStrengthUpdates() {
-    for (auto* spin : {m_passwordLength, m_numWords}) {
-        connect(spin, &QSpinBox::valueChanged, this, &TFormMain::UpdateStrength);
-    }
-    for (auto* box : {m_useLowerLetters, m_useUpperLetters, m_useDigits, m_doubleDigitProbability,
-                      m_noSimilarChars, m_useCustomChars, m_useExcludeChars, m_useEveryClass,
-                      m_useCustomFormat, m_addRandomDigitAndSymbol}) {
-        connect(box, &QCheckBox::toggled, this, &TFormMain::UpdateStrength);
-    }
-    for (auto* edit : {m_customChars, m_excludeChars}) {
-        connect(edit, &QLineEdit::textChanged, this, &TFormMain::UpdateStrength);
-    }
-    for (auto* combo : {m_customFormat, m_wordListName}) {
-        connect(combo, &QComboBox::currentTextChanged, this, &TFormMain::UpdateStrength);
-    }
-    connect(m_wordCase, &QComboBox::currentIndexChanged, this, &TFormMain::UpdateStrength);
-    connect(m_pageControl, &QTabWidget::currentChanged, this, &TFormMain::UpdateStrength);
 }
 
 void TFormMain::UpdateStrength() {

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -71,7 +72,6 @@ private:
     QAction* CreateAction(const char* name, const QString& caption, const QKeySequence& shortcut);
 
     void Edit_CustomCharsChange();
-    void Edit_ExcludeCharsChange();
     void CB_CustomFormatChange();
     // Text of the list went to the clipboard: cleared after the set time if still there.
     void PasswordsCopied(const QString& text);
@@ -93,7 +93,20 @@ private:
     // The focused field when it is one Select All works on, otherwise nothing.
     QWidget* FocusedEditField() const;
     void UpdateStrength();
-    void ConnectStrengthUpdates();
+
+    // How one parameter reaches its control and comes back from it; a change of the
+    // control updates the strength.
+    struct ControlBinding {
+        std::function<void(const PasswordParameters&)> Show;
+        std::function<void(PasswordParameters&)> Read;
+        bool IsText = false; // shown first: a text ticks its box, and the stored flag then wins
+    };
+    // The one list of the controls that show parameters, in the window's order.
+    void BindControls();
+    void Bind(int PasswordParameters::*field, QSpinBox* control);
+    void Bind(bool PasswordParameters::*field, QCheckBox* control);
+    void Bind(QString PasswordParameters::*field, QLineEdit* control);
+    void Bind(QString PasswordParameters::*field, QComboBox* control); // its editable text
     void PopulateLanguageMenu();
 
     TSettings& m_settings;
@@ -101,6 +114,7 @@ private:
     TLanguages& m_languages;
     RandomSourceProvider m_randomSource;
     NamedValueList m_wordCaseItems;
+    std::vector<ControlBinding> m_bindings;
 
     QTabWidget* m_pageControl = nullptr;
     QWidget* m_tabCharacters = nullptr;

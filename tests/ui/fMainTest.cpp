@@ -203,9 +203,11 @@ TEST_F(FormMainTest, NewControlsShowTheStoredValuesAndTheirCaptions) {
     m_settings.ExcludeChars = QStringLiteral("xyz");
     m_settings.UseExcludeChars = false;
     EXPECT_TRUE(Find<QCheckBox>("CB_UseEveryClass")->isChecked());
-    EXPECT_EQ(Find<QCheckBox>("CB_UseEveryClass")->text(),
+    // Captions as the user reads them, whatever access key marks a letter.
+    EXPECT_EQ(Find<QCheckBox>("CB_UseEveryClass")->text().remove(QLatin1Char('&')),
               QStringLiteral("Use every selected kind at least once"));
-    EXPECT_EQ(Find<QLabel>("Label_UseExcludeChars")->text(), QStringLiteral("Exclude characters"));
+    EXPECT_EQ(Find<QLabel>("Label_UseExcludeChars")->text().remove(QLatin1Char('&')),
+              QStringLiteral("Exclude characters"));
     EXPECT_EQ(Find<QLineEdit>("Edit_ExcludeChars")->text(), QStringLiteral("xyz"));
     EXPECT_FALSE(Find<QCheckBox>("CB_UseExcludeChars")->isChecked()) << "the stored flag wins";
     auto* exclude = Find<QLineEdit>("Edit_ExcludeChars");

@@ -61,7 +61,9 @@ TEST_F(FormSettingsTest, ClipboardTimeIsShownSavedOrKeptAndBounded) {
     EXPECT_EQ(ClearSeconds()->value(), 30);
     EXPECT_EQ(ClearSeconds()->minimum(), 0);
     EXPECT_EQ(ClearSeconds()->maximum(), 3600);
-    EXPECT_EQ(m_form.findChild<QLabel*>(QStringLiteral("Label_ClipboardClearSeconds"))->text(),
+    EXPECT_EQ(m_form.findChild<QLabel*>(QStringLiteral("Label_ClipboardClearSeconds"))
+                  ->text()
+                  .remove(QLatin1Char('&')),
               QStringLiteral("Clear the clipboard after N seconds"));
     ClearSeconds()->setValue(45);
     QTest::keyClick(&m_form, Qt::Key_Escape);
