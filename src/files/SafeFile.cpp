@@ -84,7 +84,8 @@ void CreateFolders(const QString& fileName, const QByteArray& folder) {
         return;
     }
     CreateFolders(fileName, Split(folder).Folder);
-    // The settings folder is the user's own: nobody else may put a file into it.
+    // Its owner's alone whatever the umask: nobody else may put a file into it (a
+    // planted Settings.ini would steer every later batch).
     if (mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) {
         Fail(fileName, QStringLiteral("its folder cannot be created: ") + SystemReason(errno));
     }
