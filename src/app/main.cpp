@@ -8,6 +8,7 @@
 #include "command/DisplayCheck.h"
 #include "command/ExitStatus.h"
 #include "command/StartUp.h"
+#include "command/WaylandClipboard.h"
 #include "command/WindowLibrary.h"
 #include "command/uConfig.h"
 #include "random/SecureRandom.h"
@@ -71,6 +72,18 @@ void RunCommand(const Command& command, CommandRunner::ClipboardPublisher clipbo
     runner.Run(command);
 }
 
+// A command run that needs no window library: the batch goes to a file, standard
+// output or wl-copy.
+ExitStatus RunWithCoreOnly(int& argc, char* argv[], const Command& command,
+                           const QStringList& parameters,
+                           CommandRunner::ClipboardPublisher clipboard) {
+    const QCoreApplication application(argc, argv);
+    StartUp(parameters);
+    const SettingsWrittenAtEnd shutDown;
+    RunCommand(command, std::move(clipboard));
+    return ExitStatus::Success;
+}
+
 ExitStatus Run(int& argc, char* argv[]) {
     const QStringList parameters = ParametersOf(argc, argv);
     const Command command = ParseCommandLine(parameters);
@@ -80,20 +93,7 @@ ExitStatus Run(int& argc, char* argv[]) {
         return ExitStatus::Success;
     }
     if (!NeedsDisplay(command.Kind)) {
-        const QCoreApplication application(argc, argv);
-        StartUp(parameters);
-        const SettingsWrittenAtEnd shutDown;
-        RunCommand(command, {});
-        return ExitStatus::Success;
-    }
-    if (command.Kind != CommandKind::ServeClipboard) {
-        // Qt is told the platform that was found to answer, so it never meets one that
-        // does not (it would end the process).
-        const QString platform = ChooseDisplayPlatform(
-            command.Kind == CommandKind::Interactive ? DisplayUse::Window : DisplayUse::Clipboard);
-        if (!platform.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
-        }
+        return RunWithCoreOnly(argc, argv, command, parameters, {});
     }
     if (command.Kind == CommandKind::ServeClipboard) {
         if (qgetenv(kServeClipboardHandshake) != "1") {
@@ -102,6 +102,17 @@ ExitStatus Run(int& argc, char* argv[]) {
                                "--clipboard and is not run by hand; use --clipboard."));
         }
         qunsetenv(kServeClipboardHandshake);
+    } else {
+        const QString platform = ChooseDisplayPlatform(
+            command.Kind == CommandKind::Interactive ? DisplayUse::Window : DisplayUse::Clipboard);
+        if (platform == kWlCopy) {
+            return RunWithCoreOnly(argc, argv, command, parameters, PublishWithWlCopy);
+        }
+        // Qt is told the platform that was found to answer, so it never meets one that
+        // does not (it would end the process).
+        if (!platform.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
+        }
     }
     const WindowLibraryEntryPoints& windows = LoadWindowLibrary(ExecutableFolder());
     const std::unique_ptr<QCoreApplication> application(windows.CreateApplication(argc, argv));
