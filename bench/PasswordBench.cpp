@@ -1,9 +1,10 @@
 // Hot paths of generation: the bare cost of secure draws, the maximal character
 // batch (1000 passwords of 1000 characters), with and without every class, the
-// worst redraws the every-class option allows, and the custom format.
+// worst redraws the every-class option allows, its strength, and the custom format.
 
 #include "generator/EveryClass.h"
 #include "generator/PasswordBatch.h"
+#include "generator/PasswordStrength.h"
 #include "generator/uPasswordFormat.h"
 #include "random/SecureRandom.h"
 #include "storage/uSettings.h"
@@ -107,6 +108,24 @@ void BM_WorstAllowedRedraws(benchmark::State& state) {
     state.counters["draws_per_password"] = ExpectedDraws(parameters);
 }
 BENCHMARK(BM_WorstAllowedRedraws)->Arg(0)->Arg(1)->ArgName("long")->Unit(benchmark::kMillisecond);
+
+// The strength label follows every keystroke: with every class, the longest password
+// and a set of 30,000 custom characters beside the default classes.
+void BM_EveryClassStrength(benchmark::State& state) {
+    TSettings settings;
+    settings.ResetDefaults();
+    PasswordParameters parameters = settings;
+    parameters.PasswordLength = 1000;
+    parameters.UseEveryClass = true;
+    parameters.UseCustomChars = state.range(0) != 0;
+    for (char16_t c = u'\u4E00'; c < u'\u4E00' + 30000; ++c) {
+        parameters.CustomChars += QChar(c);
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PasswordBits(parameters));
+    }
+}
+BENCHMARK(BM_EveryClassStrength)->Arg(0)->Arg(1)->ArgName("custom")->Unit(benchmark::kMillisecond);
 
 void BM_FormatPassword(benchmark::State& state) {
     const QString password(static_cast<qsizetype>(state.range(0)), QLatin1Char('x'));

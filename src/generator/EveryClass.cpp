@@ -19,7 +19,7 @@ constexpr std::size_t kStates = std::size_t{1} << kMaximalClasses;
 struct ClassedSet {
     std::array<double, kStates> Weight{};
     std::array<double, kStates> WeightedLog{};
-    QList<unsigned> Masks; // of the distinct members
+    QList<unsigned> Masks; // the masks that some member has, each once
 };
 
 ClassedSet Classify(const QString& set, const QList<std::u32string>& classes) {
@@ -33,12 +33,14 @@ ClassedSet Classify(const QString& set, const QList<std::u32string>& classes) {
     for (const auto& [member, count] : counts) {
         std::size_t mask = 0;
         for (qsizetype index = 0; index < classes.size(); ++index) {
-            if (classes.at(index).find(member) != std::u32string::npos) {
+            if (std::binary_search(classes.at(index).begin(), classes.at(index).end(), member)) {
                 mask |= std::size_t{1} << index;
             }
         }
         const double p = count / total;
-        classed.Masks.append(static_cast<unsigned>(mask));
+        if (!classed.Masks.contains(static_cast<unsigned>(mask))) {
+            classed.Masks.append(static_cast<unsigned>(mask));
+        }
         classed.Weight.at(mask) += p;
         classed.WeightedLog.at(mask) += p * std::log2(p);
     }

@@ -26,7 +26,8 @@ int FewestCharactersForEveryClass(const QList<unsigned>& memberClasses, int clas
 // Computed, not sampled: the draws are followed position by position through the
 // states of which classes have been met (16 for the four classes), so every term is
 // a probability or a weighted logarithm of one sign and nothing cancels. Each class
-// holds distinct characters of the set.
+// holds distinct characters of the set in ascending order, as CharacterClassesOf
+// gives them.
 EveryClassOdds EveryClassOddsOf(const QString& set, const QList<std::u32string>& classes,
                                 std::int32_t kept);
 

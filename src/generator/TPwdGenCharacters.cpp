@@ -149,12 +149,13 @@ void TPwdGenCharacters::InvalidateCharacters() {
 }
 
 void TPwdGenCharacters::DoPrepare() {
-    m_keptCharacters = KeptCharacterCount(UsePasswordFormat(), PasswordFormat(), m_passwordLength);
+    m_keptCharacters.reset();
 }
 
 int TPwdGenCharacters::KeptCharacters() {
     if (!m_keptCharacters) {
-        DoPrepare();
+        m_keptCharacters =
+            KeptCharacterCount(UsePasswordFormat(), PasswordFormat(), m_passwordLength);
     }
     return *m_keptCharacters;
 }

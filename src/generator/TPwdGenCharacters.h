@@ -88,7 +88,8 @@ public:
     const QString& GetCharacters();
 
 protected:
-    // Works out how many drawn characters the custom format keeps, for the classes.
+    // Forgets how many drawn characters the custom format keeps: the first password
+    // with every class works it out again, once for the batch.
     void DoPrepare() override;
     QString DoGenerate() override;
     bool DoAppendUtf8(QByteArray& batch) override;
@@ -114,7 +115,7 @@ private:
     CharacterSetOptions m_options;
     int m_passwordLength = 0;
     bool m_useEveryClass = false;
-    std::optional<int> m_keptCharacters; // worked out by Prepare, or by the first password
+    std::optional<int> m_keptCharacters; // worked out by the first password with every class
 
     QString m_characters;
     std::u32string m_members;   // m_characters as code points, drawn from directly
