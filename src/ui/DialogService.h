@@ -23,9 +23,12 @@ public:
     virtual void ShowWarning(QWidget* parent, const QString& text) = 0;
     virtual void ShowError(QWidget* parent, const QString& text) = 0;
     // The chosen file name, or empty when the user cancelled; the first filter is selected.
-    virtual QString AskSaveFileName(QWidget* parent, const QString& folder,
+    // A dialog starts at startPath: a folder, or a file, whose folder it shows with that
+    // file's name filled in. Saving asks before replacing an existing file; opening
+    // accepts a typed name of a file that does not exist.
+    virtual QString AskSaveFileName(QWidget* parent, const QString& startPath,
                                     const FileFilters& filters, const QString& defaultSuffix) = 0;
-    virtual QString AskOpenFileName(QWidget* parent, const QString& folder,
+    virtual QString AskOpenFileName(QWidget* parent, const QString& startPath,
                                     const FileFilters& filters) = 0;
     // Opens a web address, a "mailto:" link or a file; false when the platform refuses.
     virtual bool OpenUrl(const QString& target) = 0;

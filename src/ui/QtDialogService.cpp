@@ -30,6 +30,20 @@ void ShowBox(QMessageBox::Icon icon, QWidget* parent, const QString& text) {
     box.exec();
 }
 
+// A folder is opened; a file's folder is opened with the file's name filled in.
+void StartAt(QFileDialog& dialog, const QString& startPath) {
+    if (startPath.isEmpty()) {
+        return;
+    }
+    const QFileInfo start(startPath);
+    if (start.isDir()) {
+        dialog.setDirectory(startPath);
+        return;
+    }
+    dialog.setDirectory(start.absolutePath());
+    dialog.selectFile(start.fileName());
+}
+
 } // namespace
 
 void QtDialogService::ShowInformation(QWidget* parent, const QString& text) {
@@ -44,17 +58,24 @@ void QtDialogService::ShowError(QWidget* parent, const QString& text) {
     ShowBox(QMessageBox::Critical, parent, text);
 }
 
-QString QtDialogService::AskSaveFileName(QWidget* parent, const QString& folder,
+QString QtDialogService::AskSaveFileName(QWidget* parent, const QString& startPath,
                                          const FileFilters& filters, const QString& defaultSuffix) {
-    QFileDialog dialog(parent, QString(), folder, QtFilter(filters));
+    QFileDialog dialog(parent, QString(), QString(), QtFilter(filters));
+    StartAt(dialog, startPath);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
+    // Qt asks before replacing an existing file; that question stays (replacing a
+    // file of passwords unasked loses data).
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
-QString QtDialogService::AskOpenFileName(QWidget* parent, const QString& folder,
+QString QtDialogService::AskOpenFileName(QWidget* parent, const QString& startPath,
                                          const FileFilters& filters) {
-    return QFileDialog::getOpenFileName(parent, QString(), folder, QtFilter(filters));
+    QFileDialog dialog(parent, QString(), QString(), QtFilter(filters));
+    StartAt(dialog, startPath);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile); // a missing file is reported when it is used
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 bool QtDialogService::OpenUrl(const QString& target) {

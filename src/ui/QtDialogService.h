@@ -8,9 +8,9 @@ public:
     void ShowInformation(QWidget* parent, const QString& text) override;
     void ShowWarning(QWidget* parent, const QString& text) override;
     void ShowError(QWidget* parent, const QString& text) override;
-    QString AskSaveFileName(QWidget* parent, const QString& folder, const FileFilters& filters,
+    QString AskSaveFileName(QWidget* parent, const QString& startPath, const FileFilters& filters,
                             const QString& defaultSuffix) override;
-    QString AskOpenFileName(QWidget* parent, const QString& folder,
+    QString AskOpenFileName(QWidget* parent, const QString& startPath,
                             const FileFilters& filters) override;
     bool OpenUrl(const QString& target) override;
     int Execute(QDialog& dialog) override;

@@ -7,10 +7,10 @@
 #include "storage/uSettings.h"
 #include "ui/Clipboard.h"
 #include "ui/QtDialogService.h"
+#include "ui/QtOwnTranslation.h"
 #include "ui/fMain.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace {
@@ -19,19 +19,9 @@ QCoreApplication* CreateApplication(int& argc, char** argv) {
     return new QApplication(argc, argv);
 }
 
-// Qt's own texts (standard buttons, dialogs) in the language in effect, when installed.
-void LoadQtTranslations(const QString& code) {
-    static QTranslator qtTranslator;
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!code.isEmpty() &&
-        (qtTranslator.load(QStringLiteral("qtbase_") + code, folder) ||
-         qtTranslator.load(QStringLiteral("qtbase_") + LanguagePart(code), folder))) {
-        QCoreApplication::installTranslator(&qtTranslator);
-    }
-}
-
 int RunMainWindow() {
-    LoadQtTranslations(Languages.TranslationCode());
+    static QTranslator qtTranslation;
+    InstallQtOwnTranslation(qtTranslation, Languages.TranslationCode());
     if (const std::optional<bool> rightToLeft = Languages.RightToLeft()) {
         QGuiApplication::setLayoutDirection(*rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     }

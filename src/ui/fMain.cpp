@@ -9,8 +9,11 @@
 #include "storage/PasswordFile.h"
 #include "storage/uSettings.h"
 #include "text/Trim.h"
+#include "ui/ClampingSpinBox.h"
 #include "ui/Clipboard.h"
 #include "ui/DialogService.h"
+#include "ui/FixedCheckMark.h"
+#include "ui/KeyboardAccess.h"
 #include "ui/NamedWidget.h"
 #include "ui/QtTrackedWindow.h"
 #include "ui/Resources.h"
@@ -53,7 +56,7 @@ constexpr int kDesignedWidth = 600;
 constexpr int kDesignedHeight = 389;
 
 QSpinBox* MakeSpinBox(const char* name, const IntRange& range, QWidget* parent) {
-    auto* spin = MakeNamed<QSpinBox>(name, parent);
+    auto* spin = MakeNamed<ClampingSpinBox>(name, parent);
     spin->setRange(range.Min, range.Max);
     return spin;
 }
@@ -127,6 +130,7 @@ TFormMain::TFormMain(TSettings& settings, DialogService& dialogs, RandomSourcePr
         move(screen->availableGeometry().center() - rect().center());
     }
     FormCreate();
+    InstallKeyboardAccess(*this); // after translation: access keys come from the captions
 }
 
 TFormMain::~TFormMain() {
@@ -553,8 +557,9 @@ void TFormMain::PopulateLanguageMenu() {
             continue;
         }
         // The mark shows the language in effect until the next start; a click does not move it.
-        action->setCheckable(row.Checked);
-        action->setChecked(row.Checked);
+        if (row.Checked) {
+            ShowFixedCheckMark(*action);
+        }
         if (!row.FlagFile.isEmpty()) {
             action->setIcon(QIcon(row.FlagFile));
         }

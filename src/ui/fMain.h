@@ -147,8 +147,8 @@ private:
     QAction* m_actionGenerate = nullptr;
     QAction* m_actionSelectAll = nullptr;
     TFormAbout* m_formAbout = nullptr;
-    QString m_saveFolder; // the file dialogs start where the last chosen file was
-    QString m_openFolder;
+    QString m_savePath; // each file dialog starts at the file chosen last in it
+    QString m_openPath;
     QMenu* m_languageMenu = nullptr;
     TFormSettings* m_formSettings = nullptr;
     std::unique_ptr<QtTrackedWindow> m_trackedWindow;

@@ -5,13 +5,16 @@
 #include "generator/ufunctions.h"
 #include "i18n/ResourceStrings.h"
 #include "storage/PasswordFile.h"
+#include "storage/StorageLocations.h"
 #include "ui/DialogService.h"
+#include "ui/ElidedText.h"
+#include "ui/ListEditing.h"
+#include "ui/SaveStartFolder.h"
 #include "ui/fMain.h"
 #include "wordlists/WordLists.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -27,19 +30,25 @@ QStringList TFormMain::PasswordLines() const {
 
 void TFormMain::SetPasswordLines(const QStringList& lines) {
     const bool endsWithBreak = m_passwords->toPlainText().endsWith(QLatin1Char('\n'));
-    // One text for the whole list: one layout pass, not one per line.
-    m_passwords->setPlainText(lines.join(QLatin1Char('\n')) +
-                              (endsWithBreak ? QStringLiteral("\n") : QString()));
+    // One edit for the whole list: one layout pass, one step to undo, the caret kept.
+    ReplaceTextAsOneEdit(*m_passwords, lines.join(QLatin1Char('\n')) +
+                                           (endsWithBreak ? QStringLiteral("\n") : QString()));
 }
 
 void TFormMain::ActionCheckUniquenessExecute() {
+    // Long enough to recognise a password, short enough for any box.
+    constexpr qsizetype kShownCharacters = 64;
+    const QStringList lines = PasswordLines();
     QString duplicate;
-    if (CheckUniqueLines(PasswordLines(), true, duplicate)) {
+    if (CheckUniqueLines(lines, true, duplicate)) {
         m_dialogs.ShowInformation(this, ResourceText(rsPasswordsAreUnique));
-    } else {
-        m_dialogs.ShowWarning(this, ResourceText(rsFoundDuplicated) + QStringLiteral("\r\n\r\n") +
-                                        duplicate);
+        return;
     }
+    // The reported line is the last one with that text: shown selected behind the box.
+    SelectLine(*m_passwords, static_cast<int>(lines.lastIndexOf(duplicate)));
+    m_passwords->setFocus();
+    m_dialogs.ShowWarning(this, ResourceText(rsFoundDuplicated) + QStringLiteral("\r\n\r\n") +
+                                    ElidedLine(duplicate, kShownCharacters));
 }
 
 void TFormMain::ActionUpperCaseExecute() {
@@ -67,12 +76,15 @@ void TFormMain::ActionRandomCaseExecute() {
 void TFormMain::ActionSavePasswordsExecute() {
     const FileFilters filters{{ResourceText(rsFilterTextFiles), QStringLiteral("*.txt")},
                               {ResourceText(rsFilterAllFiles), QStringLiteral("*.*")}};
+    if (m_savePath.isEmpty()) {
+        m_savePath = SaveStartFolder(GetApplicationFolder(), GetUserDocumentsFolder());
+    }
     const QString fileName =
-        m_dialogs.AskSaveFileName(this, m_saveFolder, filters, QStringLiteral("txt"));
+        m_dialogs.AskSaveFileName(this, m_savePath, filters, QStringLiteral("txt"));
     if (fileName.isEmpty()) {
         return;
     }
-    m_saveFolder = QFileInfo(fileName).absolutePath();
+    m_savePath = fileName;
     // The list's text unchanged, with the CR LF line breaks of the program's files.
     QString text = m_passwords->toPlainText();
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
@@ -117,15 +129,15 @@ void TFormMain::ActionSelectAllExecute() {
 }
 
 void TFormMain::SpeedButton_SelectWordListFileClick() {
-    if (m_openFolder.isEmpty()) {
-        m_openFolder = GetWordListsFolder();
+    if (m_openPath.isEmpty()) {
+        m_openPath = GetWordListsFolder();
     }
     const FileFilters filters{{ResourceText(rsFilterWordList), QStringLiteral("*.wordlist")},
                               {ResourceText(rsFilterTextFiles), QStringLiteral("*.txt")},
                               {ResourceText(rsFilterAllFiles), QStringLiteral("*.*")}};
-    const QString fileName = m_dialogs.AskOpenFileName(this, m_openFolder, filters);
+    const QString fileName = m_dialogs.AskOpenFileName(this, m_openPath, filters);
     if (!fileName.isEmpty()) {
-        m_openFolder = QFileInfo(fileName).absolutePath();
+        m_openPath = fileName;
         m_wordListName->setEditText(QDir::toNativeSeparators(fileName));
     }
 }

@@ -20,8 +20,8 @@ public:
     QString saveFileAnswer;
     QString openFileAnswer;
     bool openUrlSucceeds = true;
-    // What the last file dialog was opened with.
-    QString askedFolder;
+    // Where each file dialog was opened, in order, and the filters of the last one.
+    QStringList askedPaths;
     FileFilters askedFilters;
     // Run on each dialog instead of its event loop; returns the dialog's result.
     std::function<int(QDialog&)> onExecute;
@@ -29,14 +29,15 @@ public:
     void ShowInformation(QWidget*, const QString& text) override;
     void ShowWarning(QWidget*, const QString& text) override;
     void ShowError(QWidget*, const QString& text) override;
-    QString AskSaveFileName(QWidget*, const QString& folder, const FileFilters& filters,
+    QString AskSaveFileName(QWidget*, const QString& startPath, const FileFilters& filters,
                             const QString&) override {
-        askedFolder = folder;
+        askedPaths.append(startPath);
         askedFilters = filters;
         return saveFileAnswer;
     }
-    QString AskOpenFileName(QWidget*, const QString& folder, const FileFilters& filters) override {
-        askedFolder = folder;
+    QString AskOpenFileName(QWidget*, const QString& startPath,
+                            const FileFilters& filters) override {
+        askedPaths.append(startPath);
         askedFilters = filters;
         return openFileAnswer;
     }

@@ -1,13 +1,20 @@
+#include "CaseTables.h"
 #include "MainWindowFixture.h"
 #include "command/uConfig.h"
+#include "storage/StorageLocations.h"
+#include "ui/SaveStartFolder.h"
+#include "wordlists/WordLists.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextBlock>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -113,5 +120,195 @@ TEST_F(ListCommandsTest, HelpItemsOpenTheirTargets) {
                            QStringLiteral("Could not open the following file:\r\n\r\nHistory.txt")},
                           {QStringLiteral("information"), GetCommandLineHelp()}}));
 }
+
+struct ConversionCase {
+    const char* name;
+    const char* action;
+    friend void PrintTo(const ConversionCase& c, std::ostream* out) {
+        PrintCase(out, c.name, "action", c.action);
+    }
+};
+
+class ConversionUndoTest : public MainWindowFixture,
+                           public testing::WithParamInterface<ConversionCase> {
+protected:
+    // 300 long lines, shown in the window, the view scrolled to line 150.
+    ConversionUndoTest() {
+        QStringList lines;
+        for (int line = 0; line < 300; ++line) {
+            lines.append(QStringLiteral("Line%1-aBc").arg(line) + QString(200, QLatin1Char('q')));
+        }
+        m_original = lines.join(QLatin1Char('\n'));
+        Form().show();
+        QApplication::setActiveWindow(&Form());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Form()));
+        List()->setPlainText(m_original);
+        List()->setFocus();
+        QTextCursor caret(List()->document()->findBlockByNumber(150));
+        caret.setPosition(caret.position() + 5);
+        List()->setTextCursor(caret);
+        List()->centerCursor();
+        List()->horizontalScrollBar()->setValue(30);
+    }
+
+    QString m_original;
+};
+
+TEST_P(ConversionUndoTest, KeepsTheCaretAndTheViewAndUndoesInOneStep) {
+    const int vertical = List()->verticalScrollBar()->value();
+    ASSERT_GT(vertical, 100);
+    ASSERT_EQ(List()->horizontalScrollBar()->value(), 30);
+    Trigger(GetParam().action);
+    const QString converted = ListText();
+    EXPECT_NE(converted, m_original);
+    EXPECT_EQ(converted.toLower(), m_original.toLower()) << "only the case changed";
+    EXPECT_EQ(List()->textCursor().blockNumber(), 150);
+    EXPECT_EQ(List()->textCursor().positionInBlock(), 5);
+    EXPECT_FALSE(List()->textCursor().hasSelection());
+    EXPECT_EQ(List()->verticalScrollBar()->value(), vertical);
+    EXPECT_EQ(List()->horizontalScrollBar()->value(), 30);
+    QTest::keyClick(List(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ListText(), m_original) << "one Ctrl+Z restores the list";
+    EXPECT_FALSE(List()->document()->isUndoAvailable()) << "in one step";
+}
+
+INSTANTIATE_TEST_SUITE_P(Conversions, ConversionUndoTest,
+                         testing::Values(ConversionCase{"Upper", "ActionUpperCase"},
+                                         ConversionCase{"Lower", "ActionLowerCase"},
+                                         ConversionCase{"Random", "ActionRandomCase"}),
+                         CaseName);
+
+TEST_F(ListCommandsTest, AConversionThatChangesNothingMakesNoUndoStep) {
+    List()->setPlainText(QStringLiteral("ABC\n123"));
+    Trigger("ActionUpperCase");
+    EXPECT_EQ(ListText(), QStringLiteral("ABC\n123"));
+    EXPECT_FALSE(List()->document()->isUndoAvailable());
+}
+
+// Ten different characters repeated: a long password that differs from its neighbours.
+QString LongLine(int length, QChar first) {
+    QString line;
+    for (int index = 0; line.size() < length; ++index) {
+        line.append(QChar(first.unicode() + index % 10));
+    }
+    return line;
+}
+
+struct DuplicateCase {
+    const char* name;
+    QStringList lines;
+    int reportedLine;
+    QString shown; // in the box, after the two line breaks
+    friend void PrintTo(const DuplicateCase& c, std::ostream* out) {
+        PrintCase(out, c.name, "lines", c.lines.size(), "reportedLine", c.reportedLine, "shown",
+                  c.shown);
+    }
+};
+
+class DuplicateSelectionTest : public MainWindowFixture,
+                               public testing::WithParamInterface<DuplicateCase> {};
+
+TEST_P(DuplicateSelectionTest, SelectsAndShowsTheReportedLine) {
+    const DuplicateCase& c = GetParam();
+    Form().show();
+    List()->setPlainText(c.lines.join(QLatin1Char('\n')));
+    Trigger("ActionCheckUniqueness");
+    ASSERT_EQ(m_dialogs.boxes.size(), 1);
+    EXPECT_EQ(m_dialogs.boxes.at(0),
+              (Box{QStringLiteral("warning"),
+                   QStringLiteral("Found at least one duplicated password:\r\n\r\n") + c.shown}));
+    const QTextCursor selection = List()->textCursor();
+    EXPECT_EQ(selection.selectedText(), c.lines.at(c.reportedLine));
+    EXPECT_EQ(selection.blockNumber(), c.reportedLine);
+    EXPECT_EQ(selection.positionInBlock(), 0) << "the caret at the line's start";
+    EXPECT_TRUE(List()->viewport()->rect().contains(List()->cursorRect()))
+        << "the reported line is in view";
+    EXPECT_EQ(List()->horizontalScrollBar()->value(), 0);
+}
+
+QStringList ManyLinesWithDuplicateAt(int count, int first, int second, const QString& twin) {
+    QStringList lines;
+    for (int line = 0; line < count; ++line) {
+        lines.append(line == first || line == second ? twin : QStringLiteral("pw%1").arg(line));
+    }
+    return lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DuplicateSelectionTest,
+    testing::Values(DuplicateCase{"ShortLinesTheLastOneNamed",
+                                  {QStringLiteral("p"), QStringLiteral("q"), QStringLiteral("p"),
+                                   QStringLiteral("q")},
+                                  3,
+                                  QStringLiteral("q")},
+                    DuplicateCase{"LongLineElided",
+                                  {QStringLiteral("a"), LongLine(1000, QLatin1Char('0')),
+                                   QStringLiteral("b"), LongLine(1000, QLatin1Char('0')),
+                                   QStringLiteral("c")},
+                                  3,
+                                  LongLine(63, QLatin1Char('0')) + QStringLiteral("…")},
+                    DuplicateCase{"SixtyFourCharactersShownWhole",
+                                  {LongLine(64, QLatin1Char('A')), LongLine(64, QLatin1Char('A'))},
+                                  1,
+                                  LongLine(64, QLatin1Char('A'))},
+                    DuplicateCase{"FarDownTheList",
+                                  ManyLinesWithDuplicateAt(600, 10, 480, QStringLiteral("twin")),
+                                  480, QStringLiteral("twin")}),
+    CaseName);
+
+TEST_F(ListCommandsTest, SaveDialogStartsInTheProgramFolderThenAtTheFileChosenLast) {
+    const QString chosen = m_folder.FilePath(QStringLiteral("batch.txt"));
+    List()->setPlainText(QStringLiteral("x"));
+    m_dialogs.saveFileAnswer = chosen;
+    Trigger("ActionSavePasswords");
+    m_dialogs.saveFileAnswer.clear(); // cancelled: the remembered file stays
+    Trigger("ActionSavePasswords");
+    Trigger("ActionSavePasswords");
+    EXPECT_EQ(m_dialogs.askedPaths, (QStringList{GetApplicationFolder(), chosen, chosen}));
+}
+
+TEST_F(ListCommandsTest, WordListPickerStartsInTheListsFolderThenAtTheFileChosenLast) {
+    const QString missing = m_folder.FilePath(QStringLiteral("no such list.wordlist"));
+    m_dialogs.openFileAnswer = missing;
+    Find<QToolButton>("SpeedButton_SelectWordListFile")->click();
+    Find<QToolButton>("SpeedButton_SelectWordListFile")->click();
+    EXPECT_EQ(m_dialogs.askedPaths, (QStringList{GetWordListsFolder(), missing}));
+    EXPECT_EQ(Find<QComboBox>("ComboBox_WordListName")->currentText(), missing)
+        << "a file that does not exist is taken as typed";
+}
+
+struct StartFolderCase {
+    const char* name;
+    bool programFolderExists;
+    const char* documents;
+    const char* expected; // "program", "documents" or "home"
+    friend void PrintTo(const StartFolderCase& c, std::ostream* out) {
+        PrintCase(out, c.name, "programFolderExists", c.programFolderExists, "documents",
+                  c.documents, "expected", c.expected);
+    }
+};
+
+class SaveStartFolderTest : public testing::TestWithParam<StartFolderCase> {};
+
+TEST_P(SaveStartFolderTest, ProgramFolderOnlyWhenWritable) {
+    const StartFolderCase& c = GetParam();
+    TempFolder folder;
+    // Root may write anywhere, so the unwritable folder is one that does not exist.
+    const QString program =
+        c.programFolderExists ? folder.Path() : folder.FilePath(QStringLiteral("gone/"));
+    const QString documents = QLatin1String(c.documents);
+    const QString expected = QLatin1String(c.expected) == QLatin1String("program") ? program
+                             : QLatin1String(c.expected) == QLatin1String("documents")
+                                 ? documents
+                                 : QDir::homePath();
+    EXPECT_EQ(SaveStartFolder(program, documents), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveStartFolderTest,
+    testing::Values(StartFolderCase{"Writable", true, "/docs/", "program"},
+                    StartFolderCase{"NotWritable", false, "/docs/", "documents"},
+                    StartFolderCase{"NotWritableNoDocuments", false, "", "home"}),
+    CaseName);
 
 } // namespace

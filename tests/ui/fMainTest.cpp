@@ -314,28 +314,29 @@ void PrintTo(const MenuCase& c, std::ostream* out) {
 TEST_F(FormMainTest, MenusHoldTheirActionsCaptionsAndShortcuts) {
     const QList<MenuCase> expected{
         {"MI_File",
-         {QStringLiteral("Save passwords|Ctrl+S"), QStringLiteral("-"), QStringLiteral("Settings"),
-          QStringLiteral("-"), QStringLiteral("Close|Alt+F4")}},
+         {QStringLiteral("&Save passwords|Ctrl+S"), QStringLiteral("-"),
+          QStringLiteral("S&ettings"), QStringLiteral("-"), QStringLiteral("&Close|Alt+F4")}},
         {"MI_Actions",
-         {QStringLiteral("Generate passwords|F5"), QStringLiteral("-"),
-          QStringLiteral("Check uniqueness"), QStringLiteral("Convert to upper case|Ctrl+U"),
-          QStringLiteral("Convert to lower case|Ctrl+L"),
-          QStringLiteral("Convert to random case|Ctrl+R")}},
+         {QStringLiteral("&Generate passwords|F5"), QStringLiteral("-"),
+          QStringLiteral("&Check uniqueness"), QStringLiteral("Convert &to upper case|Ctrl+U"),
+          QStringLiteral("Convert to &lower case|Ctrl+L"),
+          QStringLiteral("Convert to &random case|Ctrl+R")}},
         {"MI_Language",
-         {QStringLiteral("Original (English)"), QStringLiteral("-"),
-          QStringLiteral("How to translate?")}},
+         {QStringLiteral("&Original (English)"), QStringLiteral("-"),
+          QStringLiteral("&How to translate?")}},
         {"MI_Help",
-         {QStringLiteral("Website (online)"), QStringLiteral("Forum (online)"), QStringLiteral("-"),
-          QStringLiteral("Command Line Use"), QStringLiteral("-"),
-          QStringLiteral("Version History"), QStringLiteral("About|Shift+F1")}},
+         {QStringLiteral("&Website (online)"), QStringLiteral("&Forum (online)"),
+          QStringLiteral("-"), QStringLiteral("&Command Line Use"), QStringLiteral("-"),
+          QStringLiteral("&Version History"), QStringLiteral("&About|Shift+F1")}},
     };
     QStringList menus;
     for (const QAction* action : Form().menuBar()->actions()) {
         menus.append(action->menu()->objectName() + QLatin1Char('=') + action->text());
     }
-    EXPECT_EQ(menus, (QStringList{
-                         QStringLiteral("MI_File=File"), QStringLiteral("MI_Actions=Actions"),
-                         QStringLiteral("MI_Language=Language"), QStringLiteral("MI_Help=Help")}));
+    EXPECT_EQ(
+        menus,
+        (QStringList{QStringLiteral("MI_File=&File"), QStringLiteral("MI_Actions=&Actions"),
+                     QStringLiteral("MI_Language=&Language"), QStringLiteral("MI_Help=&Help")}));
     for (const MenuCase& menu : expected) {
         QStringList items;
         for (const QAction* action : Find<QMenu>(menu.menu)->actions()) {
@@ -357,7 +358,7 @@ TEST_F(FormMainTest, OpensAtTheDesignedSizeAndKeepsItsMinimumHeight) {
     EXPECT_EQ(Form().minimumHeight(), 389);
     EXPECT_GT(Form().minimumWidth(), 0);
     EXPECT_LT(Form().minimumWidth(), 600);
-    EXPECT_EQ(Find<QPushButton>("BB_Generate")->text(), QStringLiteral("Generate passwords"));
+    EXPECT_EQ(Find<QPushButton>("BB_Generate")->text(), QStringLiteral("&Generate passwords"));
     EXPECT_EQ(Form().windowTitle(), QStringLiteral("Brindle"));
 }
 
@@ -394,9 +395,9 @@ TEST_F(FormMainLanguageTest, PickingALanguageStoresItAndAsksForARestart) {
     for (QAction* action : Find<QMenu>("MI_Language")->actions()) {
         captions.append(action->isSeparator()
                             ? QStringLiteral("-")
-                            : action->text() +
+                            : action->text().remove(QLatin1Char('&')) +
                                   (action->isChecked() ? QStringLiteral(" *") : QString()));
-        byCaption.insert(action->text(), action);
+        byCaption.insert(action->text().remove(QLatin1Char('&')), action);
     }
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Original (English)"),
                                      QStringLiteral("Autodetect *"), QStringLiteral("-"),
@@ -433,12 +434,15 @@ TEST_F(FormMainLanguageTest, AWindowBuiltUnderATranslationShowsTranslatedCaption
         "#: TFORMMAIN.TABSHEET_WORDS.CAPTION\nmsgid \"Words\"\nmsgstr \"W\xC3\xB6rter\"\n\n"
         "#: TFORMMAIN.MI_HELP.CAPTION\nmsgid \"Help\"\nmsgstr \"Hilfe\"\n");
     ApplyTranslationFile(m_folder.FilePath(QStringLiteral("x.de.po")));
-    EXPECT_EQ(Find<QLabel>("Label_UseDigits")->text(), QStringLiteral("Ziffern:"));
-    EXPECT_EQ(Find<QPushButton>("BB_Generate")->text(), QStringLiteral("Erzeugen"));
+    // Captions as the user reads them, whatever access key marks a letter.
+    EXPECT_EQ(Find<QLabel>("Label_UseDigits")->text().remove(QLatin1Char('&')),
+              QStringLiteral("Ziffern:"));
+    EXPECT_EQ(Find<QPushButton>("BB_Generate")->text(), QStringLiteral("&Erzeugen"));
     EXPECT_EQ(Find<QTabWidget>("PageControl_Parameters")->tabText(1),
-              QString::fromUtf8("W\xC3\xB6rter"));
-    EXPECT_EQ(Find<QMenu>("MI_Help")->title(), QStringLiteral("Hilfe"));
-    EXPECT_EQ(Find<QCheckBox>("CB_UseDigits")->text(), QStringLiteral(" 1234567890"));
+              QString::fromUtf8("&W\xC3\xB6rter"));
+    EXPECT_EQ(Find<QMenu>("MI_Help")->title(), QStringLiteral("&Hilfe"));
+    EXPECT_EQ(Find<QCheckBox>("CB_UseDigits")->text().remove(QLatin1Char('&')),
+              QStringLiteral(" 1234567890"));
     ResetTranslation();
 }
 

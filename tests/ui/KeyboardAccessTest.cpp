@@ -1,0 +1,313 @@
+// The main window for keyboard users, on the offscreen platform: access keys unique
+// per menu and per window in every shipped language, F10 and Alt with a title's key
+// open menus, Enter presses the focused button, Tab leaves the password list, and the
+// window's shortcuts win over a control that claims their keys. (The same keys on a
+// real X server, with Qt's X11 key bindings, are tests/e2e/KeyboardTest.cpp.)
+
+#include "CaseTables.h"
+#include "MainWindowFixture.h"
+#include "i18n/uTranslationKit.h"
+#include "ui/AccessKeyScope.h"
+#include "ui/ShortcutOverrideGuard.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class KeyboardAccessTest : public MainWindowFixture {
+protected:
+    void ShowActive() {
+        Form().show();
+        QApplication::setActiveWindow(&Form());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+    }
+};
+
+// The captions sharing the window's keys: menu titles, tabs, buttons and check boxes,
+// labels that name a field.
+QStringList WindowScopeCaptions(QMainWindow& window) {
+    QStringList captions;
+    for (const QAction* title : window.menuBar()->actions()) {
+        captions.append(title->text());
+    }
+    for (const QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        for (int index = 0; index < tabs->count(); ++index) {
+            captions.append(tabs->tabText(index));
+        }
+    }
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (widget->window() != &window) {
+            continue;
+        }
+        if (const auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            captions.append(button->text());
+        } else if (const auto* label = qobject_cast<QLabel*>(widget); label && label->buddy()) {
+            captions.append(label->text());
+        }
+    }
+    captions.removeAll(QString());
+    return captions;
+}
+
+// Every caption carries a key, and no key repeats; the complaint names the scope.
+QString KeyProblems(const QString& scope, const QStringList& captions) {
+    QString problems;
+    QStringList keys;
+    for (const QString& caption : captions) {
+        const qsizetype index = AccessKeyScope::KeyIndex(caption);
+        if (index < 0) {
+            problems += scope + QStringLiteral(": no key in \"") + caption + QStringLiteral("\"\n");
+            continue;
+        }
+        const QString key = caption.mid(index, 1).toCaseFolded();
+        if (keys.contains(key)) {
+            problems += scope + QStringLiteral(": \"") + key + QStringLiteral("\" again in \"") +
+                        caption + QStringLiteral("\"\n");
+        }
+        keys.append(key);
+    }
+    return problems;
+}
+
+class AccessKeysPerLanguageTest : public MainWindowFixture,
+                                  public testing::WithParamInterface<const char*> {
+protected:
+    ~AccessKeysPerLanguageTest() override { ResetTranslation(); }
+};
+
+TEST_P(AccessKeysPerLanguageTest, UniqueInEachMenuAndInTheWindow) {
+    const QString code = QLatin1String(GetParam());
+    if (code != QLatin1String("en")) {
+        ApplyTranslationFile(QStringLiteral(BRINDLE_LANGUAGES_FOLDER "/Brindle.") + code +
+                             QStringLiteral(".po"));
+    }
+    QString problems = KeyProblems(QStringLiteral("window"), WindowScopeCaptions(Form()));
+    int menus = 0;
+    for (const QAction* title : Form().menuBar()->actions()) {
+        QStringList items;
+        for (const QAction* item : title->menu()->actions()) {
+            if (!item->isSeparator()) {
+                items.append(item->text());
+            }
+        }
+        problems += KeyProblems(title->text(), items);
+        ++menus;
+    }
+    EXPECT_EQ(menus, 4);
+    EXPECT_TRUE(problems.isEmpty()) << problems.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AccessKeysPerLanguageTest,
+                         testing::Values("en", "de", "fr", "es", "pt_BR", "ru", "ar"));
+
+struct CaptionCase {
+    const char* name;
+    const char* object;
+    const char* caption; // as shown, with its access key
+    friend void PrintTo(const CaptionCase& c, std::ostream* out) {
+        PrintCase(out, c.name, "object", c.object, "caption", c.caption);
+    }
+};
+
+class WindowCaptionTest : public MainWindowFixture,
+                          public testing::WithParamInterface<CaptionCase> {};
+
+TEST_P(WindowCaptionTest, CarriesItsAccessKey) {
+    const QString object = QLatin1String(GetParam().object);
+    QString shown;
+    if (auto* menu = Form().findChild<QMenu*>(object)) {
+        shown = menu->title();
+    } else if (auto* button = Form().findChild<QAbstractButton*>(object)) {
+        shown = button->text();
+    } else if (auto* page = Form().findChild<QWidget*>(object)) {
+        auto* tabs = Find<QTabWidget>("PageControl_Parameters");
+        shown = tabs->tabText(tabs->indexOf(page));
+    }
+    EXPECT_EQ(shown, QString::fromUtf8(GetParam().caption));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    English, WindowCaptionTest,
+    testing::Values(CaptionCase{"FileMenu", "MI_File", "&File"},
+                    CaptionCase{"ActionsMenu", "MI_Actions", "&Actions"},
+                    CaptionCase{"LanguageMenu", "MI_Language", "&Language"},
+                    CaptionCase{"HelpMenu", "MI_Help", "&Help"},
+                    CaptionCase{"CharactersTab", "TabSheet_Characters", "&Characters"},
+                    CaptionCase{"WordsTab", "TabSheet_Words", "&Words"},
+                    CaptionCase{"GenerateButton", "BB_Generate", "&Generate passwords"},
+                    CaptionCase{"DigitsBox", "CB_UseDigits", " &1234567890"},
+                    CaptionCase{"AddDigitAndSymbolBox", "CheckBox_AddRandomDigitAndSymbol",
+                                "Add &random digit and symbol"}),
+    CaseName);
+
+struct MenuKeyCase {
+    const char* name;
+    QKeyCombination keys;
+    const char* menu; // the menu that opens
+    friend void PrintTo(const MenuKeyCase& c, std::ostream* out) {
+        PrintCase(out, c.name, "menu", c.menu);
+    }
+};
+
+class MenuKeyTest : public KeyboardAccessTest, public testing::WithParamInterface<MenuKeyCase> {};
+
+TEST_P(MenuKeyTest, OpensTheMenuFromThePasswordList) {
+    ShowActive();
+    List()->setFocus();
+    QTest::keyClick(List(), GetParam().keys.key(), GetParam().keys.keyboardModifiers());
+    auto* menu = Find<QMenu>(GetParam().menu);
+    EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+    EXPECT_EQ(Form().menuBar()->activeAction(), menu->menuAction());
+    menu->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MenuKeyTest,
+    testing::Values(MenuKeyCase{"F10", QKeyCombination(Qt::Key_F10), "MI_File"},
+                    MenuKeyCase{"AltF", QKeyCombination(Qt::AltModifier, Qt::Key_F), "MI_File"},
+                    MenuKeyCase{"AltA", QKeyCombination(Qt::AltModifier, Qt::Key_A), "MI_Actions"},
+                    MenuKeyCase{"AltL", QKeyCombination(Qt::AltModifier, Qt::Key_L), "MI_Language"},
+                    MenuKeyCase{"AltH", QKeyCombination(Qt::AltModifier, Qt::Key_H), "MI_Help"}),
+    CaseName);
+
+struct EnterCase {
+    const char* name;
+    Qt::Key key;
+    friend void PrintTo(const EnterCase& c, std::ostream* out) { PrintCase(out, c.name); }
+};
+
+class EnterKeyTest : public KeyboardAccessTest, public testing::WithParamInterface<EnterCase> {};
+
+TEST_P(EnterKeyTest, PressesTheFocusedGenerateButton) {
+    ShowActive();
+    auto* generate = Find<QAbstractButton>("BB_Generate");
+    generate->setFocus();
+    ASSERT_TRUE(generate->hasFocus());
+    QTest::keyClick(generate, GetParam().key);
+    EXPECT_EQ(ListText().split(QLatin1Char('\n')).size(), 5) << ListText().toStdString();
+}
+
+TEST_P(EnterKeyTest, PressesTheFocusedWordListPicker) {
+    ShowActive();
+    Find<QTabWidget>("PageControl_Parameters")->setCurrentIndex(1);
+    auto* picker = Find<QToolButton>("SpeedButton_SelectWordListFile");
+    picker->setFocus();
+    ASSERT_TRUE(picker->hasFocus());
+    QTest::keyClick(picker, GetParam().key);
+    EXPECT_EQ(m_dialogs.askedPaths.size(), 1);
+}
+
+TEST_P(EnterKeyTest, StaysInTheListAsALineBreak) {
+    ShowActive();
+    List()->setFocus();
+    QTest::keyClicks(List(), QStringLiteral("ab"));
+    QTest::keyClick(List(), GetParam().key);
+    EXPECT_EQ(ListText(), QStringLiteral("ab\n"));
+    EXPECT_TRUE(m_dialogs.askedPaths.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EnterKeyTest,
+                         testing::Values(EnterCase{"Return", Qt::Key_Return},
+                                         EnterCase{"Enter", Qt::Key_Enter}),
+                         [](const testing::TestParamInfo<EnterCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(KeyboardAccessTest, TabAndShiftTabLeaveThePasswordListAsItWas) {
+    ShowActive();
+    List()->setPlainText(QStringLiteral("first\nsecond"));
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        List()->setFocus();
+        QTest::keyClick(List(), key);
+        EXPECT_NE(QApplication::focusWidget(), List()) << "key " << key;
+    }
+    // Around the whole window twice, both ways.
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        for (int press = 0; press < 60; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+        }
+    }
+    EXPECT_EQ(ListText(), QStringLiteral("first\nsecond"));
+}
+
+// A field that claims every key before a shortcut can have it, as Qt's text fields
+// do on X11 with Ctrl+U.
+class ClaimingEdit final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
+        }
+        return QLineEdit::event(event);
+    }
+};
+
+class ShortcutOverrideGuardTest : public testing::Test {
+protected:
+    ShortcutOverrideGuardTest() {
+        m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+        m_window.addAction(m_action);
+        QObject::connect(m_action, &QAction::triggered, [this] { ++m_triggered; });
+        m_window.setCentralWidget(m_edit);
+        m_edit->setText(QStringLiteral("kept"));
+        m_window.show();
+        QApplication::setActiveWindow(&m_window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&m_window));
+        m_edit->setFocus();
+    }
+    void PressCtrlU() { QTest::keyClick(m_edit, Qt::Key_U, Qt::ControlModifier); }
+
+    QMainWindow m_window;
+    QAction* m_action = new QAction(&m_window);
+    ClaimingEdit* m_edit = new ClaimingEdit;
+    int m_triggered = 0;
+};
+
+TEST_F(ShortcutOverrideGuardTest, WithoutItTheFieldKeepsTheKey) {
+    PressCtrlU();
+    EXPECT_EQ(m_triggered, 0);
+}
+
+TEST_F(ShortcutOverrideGuardTest, TheWindowsShortcutRunsAndTheFieldKeepsItsText) {
+    new ShortcutOverrideGuard(m_window);
+    PressCtrlU();
+    EXPECT_EQ(m_triggered, 1);
+    EXPECT_EQ(m_edit->text(), QStringLiteral("kept"));
+}
+
+TEST_F(ShortcutOverrideGuardTest, ADisabledShortcutLeavesTheKeyToTheField) {
+    new ShortcutOverrideGuard(m_window);
+    m_action->setEnabled(false);
+    PressCtrlU();
+    m_action->setEnabled(true);
+    EXPECT_EQ(m_triggered, 0);
+}
+
+TEST_F(ShortcutOverrideGuardTest, AnotherWindowsGuardChangesNothing) {
+    QMainWindow other;
+    auto* otherAction = new QAction(&other);
+    otherAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    other.addAction(otherAction);
+    new ShortcutOverrideGuard(other);
+    PressCtrlU();
+    EXPECT_EQ(m_triggered, 0);
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+// The Language menu's check mark shows the language in effect until the next start:
+// clicking the checked entry (or any other) leaves it where it is.
+
+#include "CaseTables.h"
+#include "MainWindowFixture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CheckMarkCase {
+    const char* name;
+    const char* inEffect; // the language code in effect
+    const char* clicked;  // caption of the entry clicked
+    friend void PrintTo(const CheckMarkCase& c, std::ostream* out) {
+        PrintCase(out, c.name, "inEffect", c.inEffect, "clicked", c.clicked);
+    }
+};
+
+class LanguageMenuTest : public MainWindowFixture,
+                         public testing::WithParamInterface<CheckMarkCase> {
+protected:
+    LanguageMenuTest() {
+        m_languages.LanguageCode = QLatin1String(GetParam().inEffect);
+        m_languages.Items = {{QStringLiteral("/l/a.de.po"),
+                              QStringLiteral("de"),
+                              {},
+                              {},
+                              {},
+                              {},
+                              QStringLiteral("German"),
+                              QStringLiteral("Deutsch"),
+                              {}},
+                             {QStringLiteral("/l/b.fr.po"),
+                              QStringLiteral("fr"),
+                              {},
+                              {},
+                              {},
+                              {},
+                              QStringLiteral("French"),
+                              {},
+                              {}}};
+        Form(m_languages);
+    }
+
+    // The entries as "caption" or "caption *" when checked, access keys left out.
+    QStringList Entries() {
+        QStringList entries;
+        for (const QAction* action : Find<QMenu>("MI_Language")->actions()) {
+            if (!action->isSeparator()) {
+                entries.append(action->text().remove(QLatin1Char('&')) +
+                               (action->isChecked() ? QStringLiteral(" *") : QString()));
+            }
+        }
+        return entries;
+    }
+    QAction* Entry(const QString& caption) {
+        for (QAction* action : Find<QMenu>("MI_Language")->actions()) {
+            if (action->text().remove(QLatin1Char('&')) == caption) {
+                return action;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_P(LanguageMenuTest, AClickLeavesTheCheckMarkOnTheLanguageInEffect) {
+    const QStringList before = Entries();
+    ASSERT_EQ(before.filter(QStringLiteral(" *")).size(), 1) << testing::PrintToString(before);
+    QAction* clicked = Entry(QLatin1String(GetParam().clicked));
+    ASSERT_NE(clicked, nullptr);
+    clicked->trigger();
+    EXPECT_EQ(Entries(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LanguageMenuTest,
+    testing::Values(CheckMarkCase{"CheckedLanguage", "de", "German - Deutsch"},
+                    CheckMarkCase{"CheckedAutodetect", "AUTOMATIC", "Autodetect"},
+                    CheckMarkCase{"CheckedOriginal", "DEFAULT", "Original (English)"},
+                    CheckMarkCase{"AnotherLanguage", "de", "French"},
+                    CheckMarkCase{"OriginalWhileGermanIsInEffect", "de", "Original (English)"}),
+    CaseName);
+
+} // namespace
