@@ -1,6 +1,7 @@
 #include "ui/Clipboard.h"
 
 #include "command/uConfig.h"
+#include "generator/PasswordParameters.h"
 #include "text/UserError.h"
 
 #include <QApplication>
@@ -59,7 +60,11 @@ void ClearClipboardIfItHolds(const QString& text) {
     }
 }
 
-constexpr int kMillisecondsPerSecond = 1000;
+// The time of a clearing, within the Settings dialog's limits whatever a file held.
+int ClearingMilliseconds(int seconds) {
+    constexpr int kMillisecondsPerSecond = 1000;
+    return kClipboardClearSecondsRange.Clamp(seconds) * kMillisecondsPerSecond;
+}
 
 [[noreturn]] void Fail(const QString& reason) {
     throw UserError(QStringLiteral("Cannot put the passwords on the clipboard: %1").arg(reason));
@@ -191,7 +196,7 @@ void PublishToClipboard(const QString& text, int clearAfterSeconds) {
     if (clearAfterSeconds > 0) {
         // Here the clipboard outlives the run without a helper: the run waits to clear it.
         QEventLoop wait;
-        QTimer::singleShot(clearAfterSeconds * kMillisecondsPerSecond, &wait, &QEventLoop::quit);
+        QTimer::singleShot(ClearingMilliseconds(clearAfterSeconds), &wait, &QEventLoop::quit);
         wait.exec();
         ClearClipboardIfItHolds(text);
     }
@@ -235,7 +240,7 @@ int ServeClipboard() {
         QCoreApplication::quit();
     });
     if (clearAfterSeconds > 0) {
-        clearing.start(clearAfterSeconds * kMillisecondsPerSecond);
+        clearing.start(ClearingMilliseconds(clearAfterSeconds));
     }
     QFile output;
     if (!output.open(stdout, QIODevice::WriteOnly) || !clipboard->ownsClipboard()) {
@@ -258,7 +263,7 @@ void ClipboardClearer::Watch(const QString& text, int seconds) {
         m_timer.stop();
         return;
     }
-    m_timer.start(seconds * kMillisecondsPerSecond);
+    m_timer.start(ClearingMilliseconds(seconds));
 }
 
 void ClipboardClearer::ClearIfStillHeld() {
