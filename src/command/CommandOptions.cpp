@@ -214,50 +214,61 @@ void CheckOneKind(const QList<CommandOption>& options) {
     }
 }
 
+// The value of a switch (none) or of an option that takes one: after "=", or the
+// next parameter, which index then moves past.
+QString ValueText(const Named& named, const QString& name, const QStringList& parameters,
+                  qsizetype& index) {
+    const QString& parameter = parameters.at(index);
+    const qsizetype equals = parameter.indexOf(QLatin1Char('='));
+    if (named.Row->Type == ValueType::Switch) {
+        if (equals >= 0) {
+            throw UsageError(QStringLiteral("%1 takes no value.").arg(kPrefix + name));
+        }
+        return {};
+    }
+    if (equals >= 0) {
+        return parameter.mid(equals + 1);
+    }
+    if (index + 1 < parameters.size()) {
+        return parameters.at(++index);
+    }
+    throw UsageError(
+        QStringLiteral("%1 needs a value: %2.").arg(kPrefix + name, Expected(*named.Row)));
+}
+
+// The option at index, checked; index moves past its value when that follows it.
+CommandOption ReadOption(const QStringList& parameters, qsizetype& index, bool toClipboard) {
+    const QString& parameter = parameters.at(index);
+    if (!parameter.startsWith(kPrefix)) {
+        throw UsageError(QStringLiteral("unexpected parameter \"%1\"; options begin with --, "
+                                        "and --help lists them.")
+                             .arg(parameter));
+    }
+    const QString name = parameter.mid(kPrefix.size()).section(QLatin1Char('='), 0, 0);
+    const Named named = Find(name);
+    if (named.Row == nullptr) {
+        throw UsageError(
+            QStringLiteral("unknown option %1; --help lists the options.").arg(kPrefix + name));
+    }
+    const QString text = ValueText(named, name, parameters, index);
+    ValueOf(named, name, text);
+    if (named.Row->AppliesTo == Scope::Clipboard && !toClipboard) {
+        throw UsageError(QStringLiteral("%1 applies to --clipboard only.").arg(kPrefix + name));
+    }
+    return {name, text};
+}
+
 } // namespace
 
 QList<CommandOption> ParseCommandOptions(const QStringList& parameters, bool toClipboard) {
     QList<CommandOption> options;
     for (qsizetype index = 0; index < parameters.size(); ++index) {
         const QString& parameter = parameters.at(index);
-        if (IsLanguageOptionWithValue(parameter)) {
-            continue;
-        }
         if (IsLanguageOption(parameter)) {
             ++index; // its code
-            continue;
+        } else if (!IsLanguageOptionWithValue(parameter)) {
+            options.append(ReadOption(parameters, index, toClipboard));
         }
-        if (!parameter.startsWith(kPrefix)) {
-            throw UsageError(QStringLiteral("unexpected parameter \"%1\"; options begin with "
-                                            "--, and --help lists them.")
-                                 .arg(parameter));
-        }
-        const qsizetype equals = parameter.indexOf(QLatin1Char('='));
-        const QString name =
-            parameter.mid(kPrefix.size(), equals < 0 ? -1 : equals - kPrefix.size());
-        const Named named = Find(name);
-        if (named.Row == nullptr) {
-            throw UsageError(
-                QStringLiteral("unknown option %1; --help lists the options.").arg(kPrefix + name));
-        }
-        QString text;
-        if (named.Row->Type == ValueType::Switch) {
-            if (equals >= 0) {
-                throw UsageError(QStringLiteral("%1 takes no value.").arg(kPrefix + name));
-            }
-        } else if (equals >= 0) {
-            text = parameter.mid(equals + 1);
-        } else if (index + 1 < parameters.size()) {
-            text = parameters.at(++index);
-        } else {
-            throw UsageError(
-                QStringLiteral("%1 needs a value: %2.").arg(kPrefix + name, Expected(*named.Row)));
-        }
-        ValueOf(named, name, text);
-        if (named.Row->AppliesTo == Scope::Clipboard && !toClipboard) {
-            throw UsageError(QStringLiteral("%1 applies to --clipboard only.").arg(kPrefix + name));
-        }
-        options.append({name, text});
     }
     CheckOneKind(options);
     return options;
