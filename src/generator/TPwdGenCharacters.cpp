@@ -189,35 +189,37 @@ bool TPwdGenCharacters::HoldsEveryClass(const QString& password, int kept) const
     return HoldsEveryClass(std::u32string_view(ToCodePoints(password)), kept);
 }
 
-QString TPwdGenCharacters::DrawPassword() {
+void TPwdGenCharacters::DrawPassword(QString& password) {
     const bool allInBasicPlane = m_members.size() == static_cast<std::size_t>(m_characters.size());
     if (!allInBasicPlane || m_passwordLength <= 0 || m_members.empty()) {
-        return FromCodePoints(RandomString(m_passwordLength, m_members, Source()));
+        password = FromCodePoints(RandomString(m_passwordLength, m_members, Source()));
+        return;
     }
     // The usual set is all in the Basic Multilingual Plane: there each member is
-    // one UTF-16 unit, so the password is drawn straight into its text.
-    QString password(m_passwordLength, Qt::Uninitialized);
+    // one UTF-16 unit, so the password is drawn straight into its text (the same
+    // text again on a redraw).
+    password.resize(m_passwordLength);
     const std::u16string_view units(reinterpret_cast<const char16_t*>(m_characters.utf16()),
                                     static_cast<std::size_t>(m_characters.size()));
     FillRandomly(std::span(reinterpret_cast<char16_t*>(password.data()),
                            static_cast<std::size_t>(password.size())),
                  units, Source());
-    return password;
 }
 
 QString TPwdGenCharacters::DoGenerate() {
     GetCharacters();
+    QString password;
     if (!m_useEveryClass) {
-        return DrawPassword();
+        DrawPassword(password);
+        return password;
     }
     const int kept = KeptCharacters();
     if (m_members.empty() || kept < m_fewestForEveryClass) {
         return {}; // no password can hold every class: nothing is drawn
     }
-    QString password = DrawPassword();
-    while (!HoldsEveryClass(password, kept)) {
-        password = DrawPassword();
-    }
+    do {
+        DrawPassword(password);
+    } while (!HoldsEveryClass(password, kept));
     return password;
 }
 

@@ -104,7 +104,8 @@ private:
     void InvalidateCharacters();
     void BuildCharacters();
     void BuildClasses();
-    QString DrawPassword();
+    // One free draw of a password into the text, which a redraw reuses.
+    void DrawPassword(QString& password);
     // Whether the first kept characters of the password hold every class.
     template <typename Char>
     bool HoldsEveryClass(std::basic_string_view<Char> password, int kept) const;
