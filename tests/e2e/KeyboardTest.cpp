@@ -2,9 +2,12 @@
 // keyboard user drives it. Qt's X11 key bindings and the window manager's focus and
 // minimizing exist only here, not on the offscreen platform of the widget tests.
 
+#include "CaseTables.h"
 #include "ProgramFolder.h"
 #include "X11Desktop.h"
 
+#include <QMap>
+#include <QRect>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
@@ -40,10 +43,70 @@ protected:
         return id;
     }
 
+    // Starts the window with these settings lines under [General].
+    QByteArray StartWindowWith(const QByteArray& generalSettings) {
+        m_program.Folder().Write(QStringLiteral("Settings.ini"), "[General]\r\n" + generalSettings);
+        m_windowId = StartWindow();
+        const QRect window = s_desktop->Geometry(m_windowId);
+        // The list fills the window's right side.
+        m_listPoint = QPoint(window.right() - 120, window.top() + 200);
+        return m_windowId;
+    }
+
+    void Keys(const QStringList& keys) const { s_desktop->Keys(keys); }
+
+    // The list's text as a user copies it: click into it, select all, copy.
+    QString ReadList() const {
+        s_desktop->Click(m_listPoint);
+        return CopyFocusedText();
+    }
+
+    // Select all and copy in the focused control; the sentinel when it copies nothing.
+    QString CopyFocusedText() const {
+        s_desktop->SetClipboard(kSentinel);
+        Keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+        return s_desktop->Clipboard();
+    }
+
+    // From the list, this many Tabs on.
+    void TabFromList(int tabs) const {
+        s_desktop->Click(m_listPoint);
+        Keys(QStringList(tabs, QStringLiteral("Tab")));
+    }
+
+    // The text fields and spin boxes Tab reaches from the list, by their text, with
+    // the number of Tabs that reach each; Tab goes on until it is back in the list,
+    // which must not be empty.
+    QMap<QString, int> FieldsByTabs(const QString& listText) const {
+        QMap<QString, int> fields;
+        if (listText == kSentinel) {
+            return fields;
+        }
+        s_desktop->Click(m_listPoint);
+        for (int tabs = 1; tabs <= 40; ++tabs) {
+            Keys({QStringLiteral("Tab")});
+            const QString text = CopyFocusedText();
+            if (text == listText) {
+                break;
+            }
+            if (text != kSentinel) {
+                fields.insert(text, tabs);
+            }
+        }
+        return fields;
+    }
+
+    static inline const QString kSentinel = QStringLiteral("clipboard before the copy");
     static std::unique_ptr<X11Desktop> s_desktop;
     ProgramFolder m_program;
     QProcess m_window;
+    QByteArray m_windowId;
+    QPoint m_listPoint;
 };
+
+QStringList Lines(const QString& text) {
+    return text.split(QLatin1Char('\n'));
+}
 
 std::unique_ptr<X11Desktop> KeyboardTest::s_desktop;
 
@@ -66,6 +129,147 @@ TEST_F(KeyboardTest, MinimizeAndRestoreKeepAMovedWindowWhereItWas) {
         {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::fromLatin1(window)});
     QThread::msleep(300);
     EXPECT_EQ(s_desktop->Position(window), moved);
+}
+
+constexpr const char* kCharacterSettings = "GeneratorType=1\r\nPasswordLength=17\r\n"
+                                           "NumberOfPasswords=3\r\nCustomChars=xyz\r\n"
+                                           "UseCustomChars=0\r\nExcludeChars=\"#\"\r\n"
+                                           "UseExcludeChars=0\r\nCustomFormat=4-*-4\r\n"
+                                           "UseCustomFormat=0\r\n";
+
+TEST_F(KeyboardTest, TabAndShiftTabGoAroundTheWindowAndLeaveTheListAsItWas) {
+    ASSERT_FALSE(StartWindowWith(kCharacterSettings).isEmpty());
+    Keys({QStringLiteral("F5")});
+    const QString before = ReadList();
+    ASSERT_EQ(Lines(before).size(), 3) << before.toStdString();
+    // From inside the list, around the whole window twice each way.
+    Keys(QStringList(40, QStringLiteral("Tab")));
+    Keys(QStringList(40, QStringLiteral("shift+Tab")));
+    const QString after = ReadList();
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(after.contains(QLatin1Char('\t')));
+}
+
+struct ShortcutFieldsCase {
+    const char* name;
+    const char* settings;
+    QStringList fields; // the texts of the fields Tab reaches
+    friend void PrintTo(const ShortcutFieldsCase& c, std::ostream* out) {
+        PrintCase(out, c.name, "fields", c.fields);
+    }
+};
+
+class KeyboardShortcutTest : public KeyboardTest,
+                             public testing::WithParamInterface<ShortcutFieldsCase> {};
+
+// In every field: Ctrl+U, Ctrl+L, Ctrl+R and F5 do their commands on the list, and the
+// field's text stays as it was (Qt's X11 binding would have Ctrl+U clear it).
+TEST_P(KeyboardShortcutTest, ListCommandsFromEveryFieldKeepTheFieldsText) {
+    ASSERT_FALSE(StartWindowWith(GetParam().settings).isEmpty());
+    Keys({QStringLiteral("F5")});
+    QString list = ReadList();
+    ASSERT_EQ(Lines(list).size(), 3) << list.toStdString();
+    const QMap<QString, int> fields = FieldsByTabs(list);
+    QStringList expectedFields = GetParam().fields;
+    expectedFields.sort();
+    ASSERT_EQ(fields.keys(), expectedFields);
+    for (auto field = fields.cbegin(); field != fields.cend(); ++field) {
+        const std::string where = "in the field showing " + field.key().toStdString();
+        for (const char* key : {"ctrl+u", "ctrl+l", "ctrl+r", "F5"}) {
+            TabFromList(field.value());
+            Keys({QLatin1String(key)});
+            EXPECT_EQ(CopyFocusedText(), field.key()) << key << ' ' << where;
+            const QString previous = list;
+            list = ReadList();
+            const QString command = QLatin1String(key);
+            if (command == QLatin1String("ctrl+u")) {
+                EXPECT_EQ(list, previous.toUpper()) << where;
+            } else if (command == QLatin1String("ctrl+l")) {
+                EXPECT_EQ(list, previous.toLower()) << where;
+            } else if (command == QLatin1String("ctrl+r")) {
+                EXPECT_EQ(list.toLower(), previous) << where;
+                EXPECT_NE(list, previous) << "some letter upper case " << where;
+            } else {
+                EXPECT_NE(list, previous) << "a new batch " << where;
+                EXPECT_EQ(Lines(list).size(), 3) << where;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabs, KeyboardShortcutTest,
+    testing::Values(ShortcutFieldsCase{"Characters",
+                                       kCharacterSettings,
+                                       {QStringLiteral("17"), QStringLiteral("xyz"),
+                                        QStringLiteral("#"), QStringLiteral("4-*-4"),
+                                        QStringLiteral("3")}},
+                    ShortcutFieldsCase{"Words",
+                                       "GeneratorType=2\r\nNumberOfWords=4\r\n"
+                                       "NumberOfPasswords=3\r\nWordDelimiter=\"+\"\r\n"
+                                       "WordListName=English\r\n",
+                                       {QStringLiteral("4"), QStringLiteral("+"),
+                                        QStringLiteral("English"), QStringLiteral("3")}}),
+    CaseName);
+
+TEST_F(KeyboardTest, EnterAndReturnOnTheFocusedGenerateButtonGenerate) {
+    ASSERT_FALSE(StartWindowWith(kCharacterSettings).isEmpty());
+    QString list = ReadList();
+    for (const char* key : {"Return", "KP_Enter"}) {
+        s_desktop->Click(m_listPoint);
+        Keys({QStringLiteral("shift+Tab"), QLatin1String(key)}); // the button is before the list
+        const QString previous = list;
+        list = ReadList();
+        EXPECT_EQ(Lines(list).size(), 3) << key << ": " << list.toStdString();
+        EXPECT_NE(list, previous) << key;
+    }
+}
+
+struct TypedNumberCase {
+    const char* name;
+    const char* field; // its text before
+    const char* typed;
+    const char* shown;
+    friend void PrintTo(const TypedNumberCase& c, std::ostream* out) {
+        PrintCase(out, c.name, "field", c.field, "typed", c.typed, "shown", c.shown);
+    }
+};
+
+class TypedNumberTest : public KeyboardTest, public testing::WithParamInterface<TypedNumberCase> {};
+
+TEST_P(TypedNumberTest, ShowsTheNearestLimitOnceTheFieldIsLeft) {
+    ASSERT_FALSE(StartWindowWith(kCharacterSettings).isEmpty());
+    Keys({QStringLiteral("F5")}); // a list to tell the fields from
+    const QMap<QString, int> fields = FieldsByTabs(ReadList());
+    ASSERT_TRUE(fields.contains(QLatin1String(GetParam().field)));
+    TabFromList(fields.value(QLatin1String(GetParam().field)));
+    s_desktop->Tool(QStringLiteral("xdotool"),
+                    {QStringLiteral("type"), QLatin1String(GetParam().typed)});
+    Keys({QStringLiteral("Tab"), QStringLiteral("shift+Tab")});
+    EXPECT_EQ(CopyFocusedText(), QLatin1String(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TypedNumberTest,
+                         testing::Values(TypedNumberCase{"Length5000", "17", "5000", "1000"},
+                                         TypedNumberCase{"Length0", "17", "0", "1"},
+                                         TypedNumberCase{"Count99999", "3", "99999", "1000"}),
+                         CaseName);
+
+TEST_F(KeyboardTest, AltFOpensTheFileMenuWhoseCloseEndsTheProgram) {
+    ASSERT_FALSE(StartWindowWith(kCharacterSettings).isEmpty());
+    s_desktop->Click(m_listPoint);
+    Keys({QStringLiteral("alt+f"), QStringLiteral("c")});
+    ASSERT_TRUE(m_window.waitForFinished(10000)) << "the window is still open";
+    EXPECT_EQ(m_window.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_window.exitCode(), 0);
+}
+
+TEST_F(KeyboardTest, F10OpensTheMenuBarAndTheArrowsGoOnFromThere) {
+    ASSERT_FALSE(StartWindowWith(kCharacterSettings).isEmpty());
+    ASSERT_EQ(ReadList(), kSentinel) << "an empty list copies nothing";
+    // File, then Actions, then its "Generate passwords" by its key.
+    Keys({QStringLiteral("F10"), QStringLiteral("Right"), QStringLiteral("g")});
+    EXPECT_EQ(Lines(ReadList()).size(), 3);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QThread>
 
 class X11Desktop {
@@ -86,6 +87,46 @@ public:
             QThread::msleep(100);
         }
         return {};
+    }
+
+    // The window's place and size on the screen, as xdotool reports them.
+    QRect Geometry(const QByteArray& window) const {
+        QRect geometry;
+        const QByteArray shell = Tool(QStringLiteral("xdotool"),
+                                      {QStringLiteral("getwindowgeometry"),
+                                       QStringLiteral("--shell"), QString::fromLatin1(window)});
+        for (const QByteArray& line : shell.split('\n')) {
+            const int value = line.mid(line.indexOf('=') + 1).toInt();
+            if (line.startsWith("X=")) {
+                geometry.moveLeft(value);
+            } else if (line.startsWith("Y=")) {
+                geometry.moveTop(value);
+            } else if (line.startsWith("WIDTH=")) {
+                geometry.setWidth(value);
+            } else if (line.startsWith("HEIGHT=")) {
+                geometry.setHeight(value);
+            }
+        }
+        return geometry;
+    }
+
+    void Click(const QPoint& point) const {
+        Tool(QStringLiteral("xdotool"),
+             {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),
+              QStringLiteral("click"), QStringLiteral("1")});
+        QThread::msleep(150);
+    }
+
+    // The clipboard's text as a user's paste would get it, and setting it from outside.
+    QString Clipboard() const {
+        return QString::fromUtf8(
+            Tool(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
+                                           QStringLiteral("clipboard")}));
+    }
+    void SetClipboard(const QString& text) const {
+        Tool(QStringLiteral("xclip"),
+             {QStringLiteral("-i"), QStringLiteral("-selection"), QStringLiteral("clipboard")},
+             text.toUtf8());
     }
 
     // The window's position on the screen, as "x,y".
