@@ -29,7 +29,9 @@ void AddMenuBarKey(QMainWindow& window) {
 
 void InstallKeyboardAccess(QMainWindow& window) {
     for (QPlainTextEdit* edit : window.findChildren<QPlainTextEdit*>()) {
-        edit->setTabChangesFocus(true);
+        if (edit->window() == &window) {
+            edit->setTabChangesFocus(true);
+        }
     }
     new ShortcutOverrideGuard(window);
     new EnterPressesButton(window);

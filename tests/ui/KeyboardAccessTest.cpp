@@ -62,14 +62,14 @@ QStringList WindowScopeCaptions(QMainWindow& window) {
     return captions;
 }
 
-// Every caption carries a key, and no key repeats; the complaint names the scope.
+// No key repeats, and a caption goes without one only when every letter and digit of
+// it is another caption's key; the complaint names the scope.
 QString KeyProblems(const QString& scope, const QStringList& captions) {
     QString problems;
     QStringList keys;
     for (const QString& caption : captions) {
         const qsizetype index = AccessKeyScope::KeyIndex(caption);
         if (index < 0) {
-            problems += scope + QStringLiteral(": no key in \"") + caption + QStringLiteral("\"\n");
             continue;
         }
         const QString key = caption.mid(index, 1).toCaseFolded();
@@ -78,6 +78,19 @@ QString KeyProblems(const QString& scope, const QStringList& captions) {
                         caption + QStringLiteral("\"\n");
         }
         keys.append(key);
+    }
+    for (const QString& caption : captions) {
+        if (AccessKeyScope::KeyIndex(caption) >= 0) {
+            continue;
+        }
+        for (const QChar character : caption) {
+            if (character.isLetterOrNumber() && !keys.contains(QString(character).toCaseFolded())) {
+                problems += scope + QStringLiteral(": no key in \"") + caption +
+                            QStringLiteral("\" though \"") + character +
+                            QStringLiteral("\" is free\n");
+                break;
+            }
+        }
     }
     return problems;
 }

@@ -15,11 +15,14 @@
 #include <QFileDialog>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QTranslator>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -62,6 +65,19 @@ QStringList ButtonTexts(QFileDialog& dialog) {
     }
     texts.sort();
     return texts;
+}
+
+// The items of the password list's context menu, as a plain text edit builds it.
+QStringList ContextMenuItems() {
+    QPlainTextEdit edit;
+    edit.setPlainText(QStringLiteral("text"));
+    edit.selectAll();
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList items;
+    for (const QAction* action : menu->actions()) {
+        items.append(action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0));
+    }
+    return items;
 }
 
 TEST(QtDialogServiceTest, SaveDialogStartsAtTheFileChosenLast) {
@@ -123,8 +139,10 @@ struct QtLanguageCase {
     const char* code;
     QStringList saveButtons; // sorted, without access keys
     const char* ctrlS;
+    const char* copyItem; // of a text field's context menu, without its access key
     friend void PrintTo(const QtLanguageCase& c, std::ostream* out) {
-        PrintCase(out, c.name, "code", c.code, "saveButtons", c.saveButtons, "ctrlS", c.ctrlS);
+        PrintCase(out, c.name, "code", c.code, "saveButtons", c.saveButtons, "ctrlS", c.ctrlS,
+                  "copyItem", c.copyItem);
     }
 };
 
@@ -136,6 +154,8 @@ TEST_P(QtOwnTranslationTest, SaveDialogButtonsAndKeyNames) {
     ASSERT_TRUE(InstallQtOwnTranslation(translator, QString::fromLatin1(c.code)));
     EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_S).toString(QKeySequence::NativeText),
               QString::fromUtf8(c.ctrlS));
+    EXPECT_TRUE(ContextMenuItems().contains(QString::fromUtf8(c.copyItem)))
+        << testing::PrintToString(ContextMenuItems());
     QStringList buttons;
     const DialogDriver driver([&](QFileDialog& dialog) {
         buttons = ButtonTexts(dialog);
@@ -150,19 +170,26 @@ TEST_P(QtOwnTranslationTest, SaveDialogButtonsAndKeyNames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, QtOwnTranslationTest,
-    testing::Values(
-        QtLanguageCase{
-            "German", "de", {QStringLiteral("Abbrechen"), QStringLiteral("Speichern")}, "Strg+S"},
-        QtLanguageCase{"GermanInCapitals",
-                       "DE",
-                       {QStringLiteral("Abbrechen"), QStringLiteral("Speichern")},
-                       "Strg+S"},
-        QtLanguageCase{"AustrianFallsBackToGerman",
-                       "de_AT",
-                       {QStringLiteral("Abbrechen"), QStringLiteral("Speichern")},
-                       "Strg+S"},
-        QtLanguageCase{
-            "French", "fr", {QStringLiteral("Annuler"), QStringLiteral("Enregistrer")}, "Ctrl+S"}),
+    testing::Values(QtLanguageCase{"German",
+                                   "de",
+                                   {QStringLiteral("Abbrechen"), QStringLiteral("Speichern")},
+                                   "Strg+S",
+                                   "Kopieren"},
+                    QtLanguageCase{"GermanInCapitals",
+                                   "DE",
+                                   {QStringLiteral("Abbrechen"), QStringLiteral("Speichern")},
+                                   "Strg+S",
+                                   "Kopieren"},
+                    QtLanguageCase{"AustrianFallsBackToGerman",
+                                   "de_AT",
+                                   {QStringLiteral("Abbrechen"), QStringLiteral("Speichern")},
+                                   "Strg+S",
+                                   "Kopieren"},
+                    QtLanguageCase{"French",
+                                   "fr",
+                                   {QStringLiteral("Annuler"), QStringLiteral("Enregistrer")},
+                                   "Ctrl+S",
+                                   "Copier"}),
     CaseName);
 
 TEST(QtOwnTranslationFallbackTest, WithoutATranslationQtStaysEnglish) {
@@ -179,6 +206,7 @@ TEST(QtOwnTranslationFallbackTest, WithoutATranslationQtStaysEnglish) {
     QtDialogService service;
     service.AskSaveFileName(nullptr, folder.Path(), kFilters, QStringLiteral("txt"));
     EXPECT_EQ(buttons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("Save")}));
+    EXPECT_TRUE(ContextMenuItems().contains(QStringLiteral("Copy")));
 }
 
 } // namespace
