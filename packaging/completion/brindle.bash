@@ -13,8 +13,8 @@ _brindle_options=(
   --length= --count=
   --lower --no-lower --upper --no-upper --digits --no-digits
   --double-digits --no-double-digits --similar --no-similar
-  --custom= --exclude= --format= --every-class
-  --words= --list= --delimiter= --case= --digit-symbol
+  --custom= --exclude= --format= --every-class --no-every-class
+  --words= --list= --delimiter= --case= --digit-symbol --no-digit-symbol
   --LANG=
 )
 _brindle_clipboard_options=(--clear-after=)

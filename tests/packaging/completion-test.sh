@@ -80,7 +80,8 @@ check() {
 
 all_options=(--length= --count= --lower --no-lower --upper --no-upper --digits --no-digits
   --double-digits --no-double-digits --similar --no-similar --custom= --exclude= --format=
-  --every-class --words= --list= --delimiter= --case= --digit-symbol --LANG=)
+  --every-class --no-every-class --words= --list= --delimiter= --case= --digit-symbol
+  --no-digit-symbol --LANG=)
 cases=(original lower upper capitalize random)
 lists=(English German "Portuguese (Brazil)")
 
@@ -98,7 +99,7 @@ check 'brindle|--clipboard|--' "${all_options[@]}" --clear-after=
 check 'brindle|--file|out.txt|--' "${all_options[@]}"
 check 'brindle|--clipboard|--c' --count= --custom= --case= --clear-after=
 check 'brindle|--stdout|--c' --count= --custom= --case=
-check 'brindle|--file|out.txt|--no-d' --no-digits --no-double-digits
+check 'brindle|--file|out.txt|--no-d' --no-digits --no-double-digits --no-digit-symbol
 check 'brindle|--help|' --LANG=
 check 'brindle|--version|--c'
 
