@@ -1,6 +1,7 @@
 #include "command/DisplayCheck.h"
 
 #include "command/ExitStatus.h"
+#include "files/Descriptors.h"
 
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -62,23 +63,6 @@ QString SystemError() {
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// Closes the socket however the attempt ends.
-class Socket final {
-public:
-    explicit Socket(int fd) : m_fd(fd) {}
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    ~Socket() {
-        if (m_fd >= 0) {
-            close(m_fd);
-        }
-    }
-    int Get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 QString ConnectLocal(const QString& name) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -93,7 +77,7 @@ QString ConnectLocal(const QString& name) {
     } else {
         ++length;
     }
-    const Socket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (socket.Get() < 0 ||
         connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), length) != 0) {
         return SystemError();
@@ -113,9 +97,9 @@ QString ConnectTcp(const QString& host, int port) {
     }
     QString reason = QStringLiteral("no address");
     for (const addrinfo* candidate = found; candidate != nullptr; candidate = candidate->ai_next) {
-        const Socket socket(::socket(candidate->ai_family,
-                                     candidate->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK,
-                                     candidate->ai_protocol));
+        const Descriptor socket(::socket(candidate->ai_family,
+                                         candidate->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK,
+                                         candidate->ai_protocol));
         if (socket.Get() < 0) {
             reason = SystemError();
             continue;

@@ -1,5 +1,6 @@
 #include "command/WaylandClipboard.h"
 
+#include "files/Descriptors.h"
 #include "text/UserError.h"
 
 #include <QByteArray>
@@ -23,34 +24,6 @@ constexpr char kTextType[] = "text/plain;charset=utf-8";
 }
 
 #ifdef Q_OS_UNIX
-void CloseDescriptorsFrom(int first) {
-#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
-    if (close_range(static_cast<unsigned>(first), ~0U, 0) == 0) {
-        return;
-    }
-#endif
-    const long last = sysconf(_SC_OPEN_MAX);
-    for (long fd = first; fd < (last > 0 ? last : 1024); ++fd) {
-        close(static_cast<int>(fd));
-    }
-}
-
-bool WriteAll(int fd, const QByteArray& bytes) {
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t result =
-            write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
-        if (result < 0 && errno == EINTR) {
-            continue;
-        }
-        if (result <= 0) {
-            return false;
-        }
-        written += result;
-    }
-    return true;
-}
-
 // Runs a wl-clipboard program with input on its standard input; its exit status, and
 // its standard output in output when asked (read until the program ends).
 int RunTool(const char* program, const char* const* arguments, const QByteArray& input,

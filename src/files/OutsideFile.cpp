@@ -1,5 +1,7 @@
 #include "files/OutsideFile.h"
 
+#include "files/Descriptors.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -43,22 +45,6 @@ QString SystemError() {
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// Closes the descriptor however the read ends.
-class Descriptor final {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (m_fd >= 0) {
-            close(m_fd);
-        }
-    }
-    int Get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 #endif
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "files/SafeFile.h"
 
+#include "files/Descriptors.h"
 #include "text/FileNames.h"
 
 #ifdef Q_OS_UNIX
@@ -40,29 +41,6 @@ QString SystemReason(int error) {
 [[noreturn]] void FailWithErrno(const QString& fileName) {
     Fail(fileName, SystemReason(errno));
 }
-
-// Closes the descriptor however the write ends; Close reports the error that some
-// file systems (NFS) keep for the close.
-class Descriptor final {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { Close(); }
-    int Get() const { return m_fd; }
-    void Reset(int fd) {
-        Close();
-        m_fd = fd;
-    }
-    bool Close() {
-        const int fd = std::exchange(m_fd, -1);
-        // Linux frees the descriptor even when close is interrupted: no retry.
-        return fd < 0 || close(fd) == 0 || errno == EINTR;
-    }
-
-private:
-    int m_fd;
-};
 
 // A path as its folder and its last name: "a/b" as "a" and "b", "b" as "." and "b".
 struct PathParts {
@@ -177,21 +155,11 @@ QString KindOf(mode_t mode) {
 }
 
 void WriteAll(const QString& fileName, int fd, const QByteArray& bytes) {
-    const char* next = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = write(fd, next, static_cast<size_t>(left));
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written < 0) {
-            FailWithErrno(fileName);
-        }
-        if (written == 0) {
+    if (!WriteAll(fd, bytes)) {
+        if (errno == 0) {
             Fail(fileName, QStringLiteral("the file was not written in full"));
         }
-        next += written;
-        left -= written;
+        FailWithErrno(fileName);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/Clipboard.h"
 
 #include "command/uConfig.h"
+#include "files/Descriptors.h"
 #include "generator/PasswordParameters.h"
 #include "text/UserError.h"
 
@@ -75,33 +76,6 @@ QString SystemError() {
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-void WriteAll(int fd, const QByteArray& bytes) {
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t result =
-            write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
-        if (result < 0 && errno == EINTR) {
-            continue;
-        }
-        if (result <= 0) {
-            Fail(SystemError());
-        }
-        written += result;
-    }
-}
-
-void CloseDescriptorsFrom(int first) {
-#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
-    if (close_range(static_cast<unsigned>(first), ~0U, 0) == 0) {
-        return;
-    }
-#endif
-    const long last = sysconf(_SC_OPEN_MAX);
-    for (long fd = first; fd < (last > 0 ? last : 1024); ++fd) {
-        close(static_cast<int>(fd));
-    }
-}
-
 // Asks the X server who owns the clipboard. Qt's own answer is what it last heard,
 // and a notice of the loss can be dropped when two owners' timestamps cross; then
 // several helpers would each go on serving forever. True when not on X11.
@@ -166,7 +140,9 @@ void HandToHelper(const QString& text, int clearAfterSeconds) {
     }
     close(input[0]);
     close(ready[1]);
-    WriteAll(input[1], QByteArray::number(clearAfterSeconds) + '\n' + text.toUtf8());
+    if (!WriteAll(input[1], QByteArray::number(clearAfterSeconds) + '\n' + text.toUtf8())) {
+        Fail(SystemError());
+    }
     close(input[1]);
 
     pollfd wait{ready[0], POLLIN, 0};
