@@ -89,3 +89,26 @@ double PassPhraseBits(const PasswordParameters& parameters, const QStringList& w
     }
     return bits;
 }
+
+StrengthQuality StrengthQualityOf(double bits) {
+    if (bits < 40) {
+        return StrengthQuality::Poor;
+    }
+    if (bits < 75) {
+        return StrengthQuality::Weak;
+    }
+    if (bits < 100) {
+        return StrengthQuality::Good;
+    }
+    return StrengthQuality::Excellent;
+}
+
+bool CanMakePasswords(const PasswordParameters& parameters) {
+    try {
+        Mt19937 unused;
+        BuildPasswordGenerator(WithinWindowLimits(parameters), unused);
+        return true;
+    } catch (const UserError&) {
+        return false;
+    }
+}

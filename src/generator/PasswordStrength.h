@@ -21,3 +21,13 @@ double CharacterPasswordBits(const PasswordParameters& parameters, const QString
 // adds up to a bit; words that the case makes alike merge), times the number of
 // words, plus where the digit and the symbol go and which they are.
 double PassPhraseBits(const PasswordParameters& parameters, const QStringList& words);
+
+// How a strength reads to the user: Poor below 40 bits, Weak below 75, Good below
+// 100, Excellent from 100 on.
+enum class StrengthQuality { Poor, Weak, Good, Excellent };
+StrengthQuality StrengthQualityOf(double bits);
+
+// Whether a batch with these parameters (brought within the window's limits) can be
+// generated at all: false for every request the generation refuses (no characters,
+// no word list, every class asked for but out of reach).
+bool CanMakePasswords(const PasswordParameters& parameters);

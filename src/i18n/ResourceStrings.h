@@ -56,6 +56,15 @@ inline constexpr ResourceString rsUpperCase{"upasswordgenerator.suppercase", "Up
 inline constexpr ResourceString rsCapitalizeWords{"upasswordgenerator.scapitalizewords", "Capitalize words"};
 inline constexpr ResourceString rsRandomCasePerWord{"upasswordgenerator.srandomcaseperword", "Random case per word"};
 inline constexpr ResourceString rsStrength{"fmain.sstrength", "\u2248 %s bits"};
+inline constexpr ResourceString rsStrengthCaption{"fmain.sstrengthcaption", "Strength: %s (%s)"};
+inline constexpr ResourceString rsStrengthPoor{"fmain.sstrengthpoor", "Poor"};
+inline constexpr ResourceString rsStrengthWeak{"fmain.sstrengthweak", "Weak"};
+inline constexpr ResourceString rsStrengthGood{"fmain.sstrengthgood", "Good"};
+inline constexpr ResourceString rsStrengthExcellent{"fmain.sstrengthexcellent", "Excellent"};
+inline constexpr ResourceString rsStrengthNone{"fmain.sstrengthnone", "Strength: no password can be made"};
+inline constexpr ResourceString rsPasswordListName{"fmain.spasswordlistname", "Generated passwords"};
+inline constexpr ResourceString rsWordListsFound{"fmain.swordlistsfound", "Lists found: %s"};
+inline constexpr ResourceString rsNoWordListsFound{"fmain.snowordlistsfound", "No list found in the Words folder"};
 // The toolkit's own texts, translated from Languages/LCLStrConsts/lclstrconsts.<code>.po.
 inline constexpr ResourceString rsButtonOk{"lclstrconsts.rsmbok", "OK"};
 inline constexpr ResourceString rsShellExecuteError{"ufunctions.msg_shell_execute_error", "Could not open the following file:\r\n\r\n%s"};

@@ -23,14 +23,17 @@
 #include "ui/fSettings.h"
 #include "wordlists/WordLists.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QColor>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -39,9 +42,12 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSizePolicy>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
@@ -86,6 +92,136 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
+// Each label and the fields it names: the first is its buddy, all take its text as
+// their accessible name.
+struct LabelledFields {
+    const char* label;
+    std::initializer_list<const char*> fields;
+};
+constexpr LabelledFields kLabelledFields[]{
+    {"Label_NumberOfPasswords", {"SpinEdit_NumberOfPasswords"}},
+    {"Label_PasswordLength", {"SpinEdit_PasswordLength"}},
+    {"Label_UseLowerLetters", {"CB_UseLowerLetters"}},
+    {"Label_UseUpperLetters", {"CB_UseUpperLetters"}},
+    {"Label_UseDigits", {"CB_UseDigits"}},
+    {"Label_DoubleDigitProbability", {"CB_DoubleDigitProbability"}},
+    {"Label_NoSimilarChars", {"CB_NoSimilarChars"}},
+    {"Label_UseCustomChars", {"Edit_CustomChars", "CB_UseCustomChars"}},
+    {"Label_UseExcludeChars", {"Edit_ExcludeChars", "CB_UseExcludeChars"}},
+    {"Label_UseCustomFormat", {"CB_CustomFormat", "CB_UseCustomFormat"}},
+    {"Label_NumWords", {"SpinEdit_NumWords"}},
+    {"Label_WordDelimiter", {"Edit_WordDelimiter"}},
+    {"Label_WordListName", {"ComboBox_WordListName"}},
+    {"Label_WordCase", {"ComboBox_WordCase"}},
+};
+// Controls whose own caption names them.
+constexpr const char* kCaptionedControls[]{"CB_UseEveryClass", "CheckBox_AddRandomDigitAndSymbol",
+                                           "BB_Generate"};
+
+QString WithoutAccessKeys(QString caption) {
+    return caption.remove(QLatin1Char('&'));
+}
+
+// Makes each label the buddy of its field.
+void TieLabelsToFields(QWidget& window) {
+    for (const LabelledFields& entry : kLabelledFields) {
+        auto* label = window.findChild<QLabel*>(QLatin1String(entry.label));
+        auto* field = window.findChild<QWidget*>(QLatin1String(*entry.fields.begin()));
+        if (label != nullptr && field != nullptr) {
+            label->setBuddy(field);
+        }
+    }
+}
+
+// The accessible names, from the translated captions and labels.
+void NameControls(QWidget& window, QWidget& passwordList) {
+    for (const LabelledFields& entry : kLabelledFields) {
+        const auto* label = window.findChild<QLabel*>(QLatin1String(entry.label));
+        for (const char* name : entry.fields) {
+            auto* field = window.findChild<QWidget*>(QLatin1String(name));
+            if (label != nullptr && field != nullptr) {
+                field->setAccessibleName(WithoutAccessKeys(label->text()));
+            }
+        }
+    }
+    for (const char* name : kCaptionedControls) {
+        if (auto* button = window.findChild<QAbstractButton*>(QLatin1String(name))) {
+            button->setAccessibleName(WithoutAccessKeys(button->text()));
+        }
+    }
+    passwordList.setAccessibleName(ResourceText(rsPasswordListName));
+}
+
+// What each parameter control does, shown as its tooltip (translated with the window).
+struct ControlHint {
+    const char* control;
+    const char* hint;
+};
+constexpr ControlHint kControlHints[]{
+    {"SpinEdit_PasswordLength", "How many characters each password has."},
+    {"SpinEdit_NumberOfPasswords", "How many passwords are generated at once."},
+    {"CB_UseLowerLetters", "Use the lower-case letters a to z."},
+    {"CB_UseUpperLetters", "Use the upper-case letters A to Z."},
+    {"CB_UseDigits", "Use the digits 0 to 9."},
+    {"CB_DoubleDigitProbability", "Make each digit twice as likely as it would otherwise be."},
+    {"CB_NoSimilarChars", "Leave out characters that are easily confused: 1, i, I, l, 0, o and O."},
+    {"Edit_CustomChars", "Further characters to use, as typed here."},
+    {"Edit_ExcludeChars", "Characters that never appear in a password, whatever kind they are."},
+    {"CB_UseEveryClass", "Each password holds at least one character of every selected kind."},
+    {"CB_CustomFormat",
+     "A pattern for each password: a number is a group of that many characters, * shares out the "
+     "characters that are left, and every other character, braces included, is kept as typed. "
+     "Example: {4-4-4} gives {abcd-efgh-ijkl}; 2-*-2 puts two characters at each end and the rest "
+     "between the hyphens."},
+    {"SpinEdit_NumWords", "How many words each pass phrase has."},
+    {"Edit_WordDelimiter", "The text put between the words."},
+    {"ComboBox_WordListName", "A list from the Words folder, or the name of a word list file."},
+    {"SpeedButton_SelectWordListFile", "Choose a word list file."},
+    {"ComboBox_WordCase", "How the letters of each word are written."},
+    {"CheckBox_AddRandomDigitAndSymbol",
+     "Put one random digit and one random symbol into each pass phrase."},
+    {"CB_UseCustomChars", "Also use the custom characters typed beside."},
+    {"CB_UseExcludeChars", "Leave out the characters typed beside."},
+    {"CB_UseCustomFormat", "Arrange each password by the pattern chosen beside."},
+};
+
+void ExplainControls(QWidget& window) {
+    for (const ControlHint& entry : kControlHints) {
+        if (auto* control = window.findChild<QWidget*>(QLatin1String(entry.control))) {
+            control->setToolTip(QString::fromUtf8(entry.hint));
+        }
+    }
+}
+
+// Strength colours readable on light and dark palettes alike.
+QColor StrengthColour(StrengthQuality quality) {
+    switch (quality) {
+    case StrengthQuality::Poor:
+        return QColor(0xE5, 0x39, 0x35);
+    case StrengthQuality::Weak:
+        return QColor(0xE0, 0x86, 0x00);
+    case StrengthQuality::Good:
+        return QColor(0x43, 0xA0, 0x47);
+    case StrengthQuality::Excellent:
+        return QColor(0x1E, 0x88, 0xE5);
+    }
+    return {};
+}
+
+QString StrengthWord(StrengthQuality quality) {
+    switch (quality) {
+    case StrengthQuality::Poor:
+        return ResourceText(rsStrengthPoor);
+    case StrengthQuality::Weak:
+        return ResourceText(rsStrengthWeak);
+    case StrengthQuality::Good:
+        return ResourceText(rsStrengthGood);
+    case StrengthQuality::Excellent:
+        return ResourceText(rsStrengthExcellent);
+    }
+    return {};
+}
+
 } // namespace
 
 TFormMain::TFormMain(TSettings& settings, DialogService& dialogs, RandomSourceProvider randomSource,
@@ -111,12 +247,24 @@ TFormMain::TFormMain(TSettings& settings, DialogService& dialogs, RandomSourcePr
     monospace.setFixedPitch(true);
     monospace.setPixelSize(13);
     m_passwords->setFont(monospace);
+    // Room for a pass phrase of a few words beside the parameters at the minimum width.
+    m_passwords->setMinimumWidth(
+        QFontMetrics(monospace).horizontalAdvance(QString(20, QLatin1Char('W'))) +
+        m_passwords->verticalScrollBar()->sizeHint().width() + 2 * m_passwords->frameWidth());
     layout->addWidget(m_passwords, 1);
     setCentralWidget(central);
+    // Samples of characters and the passwords read left to right in every language.
+    for (QWidget* leftToRight :
+         {static_cast<QWidget*>(m_useLowerLetters), static_cast<QWidget*>(m_useUpperLetters),
+          static_cast<QWidget*>(m_useDigits), static_cast<QWidget*>(m_doubleDigitProbability),
+          static_cast<QWidget*>(m_noSimilarChars), static_cast<QWidget*>(m_passwords)}) {
+        leftToRight->setLayoutDirection(Qt::LeftToRight);
+    }
     CreateActionsAndMenu();
     m_formSettings = new TFormSettings(m_settings, this);
     m_clipboardClearer = new ClipboardClearer(this);
     m_formAbout = new TFormAbout(m_dialogs, this);
+    ExplainControls(*this);
     TranslateWindow(*this);
     m_generate->setText(m_actionGenerate->text()); // the button shows its action's caption
 
@@ -131,6 +279,8 @@ TFormMain::TFormMain(TSettings& settings, DialogService& dialogs, RandomSourcePr
     }
     FormCreate();
     InstallKeyboardAccess(*this); // after translation: access keys come from the captions
+    TieLabelsToFields(*this);
+    NameControls(*this, *m_passwords);
 }
 
 TFormMain::~TFormMain() {
@@ -165,6 +315,9 @@ QWidget* TFormMain::CreateParametersColumn() {
     layout->addWidget(m_generate);
     m_strength = MakeNamed<QLabel>("Label_Strength", QString(), column);
     m_strength->setAlignment(Qt::AlignCenter);
+    // A long text wraps within the column rather than widening it.
+    m_strength->setWordWrap(true);
+    m_strength->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     MarkAsData(*m_strength);
     layout->addWidget(m_strength);
     layout->addStretch();
@@ -367,9 +520,6 @@ void TFormMain::CreateActionsAndMenu() {
 
 void TFormMain::FormCreate() {
     setMinimumHeight(kDesignedHeight);
-    // Narrowed until only the parameters remain, but no further.
-    setMinimumWidth(m_parametersColumn->sizeHint().width() +
-                    centralWidget()->layout()->contentsMargins().left() * 2);
     FillWordCaseList(m_wordCaseItems);
     for (const NamedValue& item : std::as_const(m_wordCaseItems)) {
         m_wordCase->addItem(item.Name, item.Value);
@@ -378,12 +528,19 @@ void TFormMain::FormCreate() {
     QStringList names;
     ListWordLists(names);
     m_wordListName->addItems(names);
+    m_wordListName->lineEdit()->setPlaceholderText(
+        names.isEmpty() ? ResourceText(rsNoWordListsFound)
+                        : FormatResourceText(rsWordListsFound, {names.join(QStringLiteral(", "))}));
     m_trackedWindow = std::make_unique<QtTrackedWindow>(*this);
     m_settings.LocationTracker->SetForm(m_trackedWindow.get());
     BindControls();
     SettingsToControls();
     PopulateLanguageMenu();
     UpdateStrength();
+    // Narrowed until the translated parameters just fit beside a narrow list, but no
+    // further; the parameters keep their width and the list takes what the window gains.
+    m_parametersColumn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    setMinimumWidth(centralWidget()->layout()->minimumSize().width());
 }
 
 void TFormMain::SettingsToControls() {
@@ -530,8 +687,21 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 }
 
 void TFormMain::UpdateStrength() {
-    const double bits = PasswordBits(ControlsToParameters());
-    m_strength->setText(FormatResourceText(rsStrength, {QString::number(std::lround(bits))}));
+    const PasswordParameters parameters = ControlsToParameters();
+    QPalette palette = m_strength->palette();
+    if (!CanMakePasswords(parameters)) {
+        m_strength->setText(ResourceText(rsStrengthNone));
+        palette.setColor(QPalette::WindowText, StrengthColour(StrengthQuality::Poor));
+    } else {
+        const double bits = PasswordBits(parameters);
+        const StrengthQuality quality = StrengthQualityOf(bits);
+        m_strength->setText(FormatResourceText(
+            rsStrengthCaption,
+            {StrengthWord(quality),
+             FormatResourceText(rsStrength, {QString::number(std::lround(bits))})}));
+        palette.setColor(QPalette::WindowText, StrengthColour(quality));
+    }
+    m_strength->setPalette(palette);
 }
 
 void TFormMain::ActionAboutExecute() {
@@ -541,7 +711,7 @@ void TFormMain::ActionAboutExecute() {
 }
 
 void TFormMain::MI_CommandLineHelpClick() {
-    m_dialogs.ShowInformation(this, GetCommandLineHelp());
+    m_dialogs.ShowInformation(this, HelpOfAllCommands());
 }
 
 void TFormMain::PopulateLanguageMenu() {

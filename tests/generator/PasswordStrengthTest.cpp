@@ -271,4 +271,39 @@ TEST(EveryClassBitsTest, LongPasswordsCostWhatTheFreeDrawsCost) {
     EXPECT_NEAR(CharacterPasswordBits(defaults, CharacterSetOf(defaults)), free, 1e-6);
 }
 
+TEST(StrengthQualityTest, BitsFallIntoTheirBands) {
+    const struct {
+        double bits;
+        StrengthQuality quality;
+    } table[]{
+        {0, StrengthQuality::Poor},        {39.99, StrengthQuality::Poor},
+        {40, StrengthQuality::Weak},       {74.99, StrengthQuality::Weak},
+        {75, StrengthQuality::Good},       {99.99, StrengthQuality::Good},
+        {100, StrengthQuality::Excellent}, {1000, StrengthQuality::Excellent},
+    };
+    for (const auto& row : table) {
+        EXPECT_EQ(StrengthQualityOf(row.bits), row.quality) << row.bits;
+    }
+}
+
+TEST(StrengthQualityTest, RefusedRequestsMakeNoPasswords) {
+    const PasswordParameters none = Characters(10); // no kind of character
+    PasswordParameters digits = Characters(10);
+    digits.UseDigits = true;
+    PasswordParameters one = none;
+    one.UseCustomChars = true;
+    one.CustomChars = QStringLiteral("x");
+    PasswordParameters everyClassTooShort = Characters(1);
+    everyClassTooShort.UseLowerLetters = everyClassTooShort.UseDigits = true;
+    everyClassTooShort.UseEveryClass = true;
+    PasswordParameters noList;
+    noList.GeneratorType = gtWords;
+    noList.WordListName.clear();
+    EXPECT_FALSE(CanMakePasswords(none));
+    EXPECT_TRUE(CanMakePasswords(one)) << "one character still makes a (poor) password";
+    EXPECT_FALSE(CanMakePasswords(everyClassTooShort));
+    EXPECT_FALSE(CanMakePasswords(noList));
+    EXPECT_TRUE(CanMakePasswords(digits));
+}
+
 } // namespace

@@ -118,7 +118,7 @@ TEST_F(ListCommandsTest, HelpItemsOpenTheirTargets) {
     EXPECT_EQ(m_dialogs.boxes,
               (QList<Box>{{QStringLiteral("warning"),
                            QStringLiteral("Could not open the following file:\r\n\r\nHistory.txt")},
-                          {QStringLiteral("information"), GetCommandLineHelp()}}));
+                          {QStringLiteral("information"), HelpOfAllCommands()}}));
 }
 
 struct ConversionCase {

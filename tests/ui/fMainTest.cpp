@@ -6,6 +6,7 @@
 #include "i18n/uTranslationKit.h"
 #include "wordlists/WordLists.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -23,7 +24,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -222,13 +225,14 @@ TEST_F(FormMainTest, ExclusionsAndEveryClassReachTheBatchAndTheStrength) {
     auto* strength = Find<QLabel>("Label_Strength");
     // 24 upper-case letters and the digits 2 to 9 twice: 10 * (0.6 log2 40 + 0.4 log2 20) bits.
     Find<QLineEdit>("Edit_ExcludeChars")->setText(QStringLiteral("abcdefghjkmnpqrstuvwxyz"));
-    EXPECT_EQ(strength->text(), QStringLiteral("\u2248 49 bits"));
+    EXPECT_EQ(strength->text(), QStringLiteral("Strength: Weak (\u2248 49 bits)"));
     Find<QCheckBox>("CB_UseExcludeChars")->setChecked(false);
-    EXPECT_EQ(strength->text(), QStringLiteral("\u2248 57 bits"));
+    EXPECT_EQ(strength->text(), QStringLiteral("Strength: Weak (\u2248 57 bits)"));
     Find<QCheckBox>("CB_UseExcludeChars")->setChecked(true);
     Find<QCheckBox>("CB_UseEveryClass")->setChecked(true);
     Find<QSpinBox>("SpinEdit_PasswordLength")->setValue(1);
-    EXPECT_EQ(strength->text(), QStringLiteral("\u2248 0 bits")) << "a refused request";
+    EXPECT_EQ(strength->text(), QStringLiteral("Strength: no password can be made"))
+        << "a refused request";
     List()->setPlainText(QStringLiteral("kept"));
     PressF5();
     EXPECT_EQ(m_dialogs.boxes, (QList<RecordingDialogService::Box>{Warning(QStringLiteral(
@@ -292,14 +296,172 @@ TEST_F(FormMainTest, PassPhrasesFromTheTypedListName) {
     EXPECT_EQ(Find<QComboBox>("ComboBox_WordListName")->count(), 2) << "Blank and Greek are listed";
 }
 
-TEST_F(FormMainTest, StrengthFollowsTheParameters) {
+TEST_F(FormMainTest, StrengthShowsItsQualityInItsColour) {
     auto* strength = Find<QLabel>("Label_Strength");
-    EXPECT_EQ(strength->text(), QStringLiteral("\u2248 57 bits"));
-    Find<QSpinBox>("SpinEdit_PasswordLength")->setValue(20);
-    EXPECT_EQ(strength->text(), QStringLiteral("\u2248 114 bits"));
-    Find<QTabWidget>("PageControl_Parameters")->setCurrentIndex(1);
-    Find<QComboBox>("ComboBox_WordListName")->setEditText(QStringLiteral("Greek"));
-    EXPECT_EQ(strength->text(), QStringLiteral("\u2248 5 bits")) << "five words of one bit each";
+    auto* length = Find<QSpinBox>("SpinEdit_PasswordLength");
+    auto* words = Find<QComboBox>("ComboBox_WordListName");
+    const QColor poor(0xE5, 0x39, 0x35), weak(0xE0, 0x86, 0x00), good(0x43, 0xA0, 0x47),
+        excellent(0x1E, 0x88, 0xE5);
+    const struct {
+        std::function<void()> change;
+        const char* text;
+        QColor colour;
+    } table[]{
+        {[] {}, "Strength: Weak (\u2248 57 bits)", weak},
+        {[&] { length->setValue(6); }, "Strength: Poor (\u2248 34 bits)", poor},
+        {[&] { length->setValue(14); }, "Strength: Good (\u2248 80 bits)", good},
+        {[&] { length->setValue(20); }, "Strength: Excellent (\u2248 114 bits)", excellent},
+        {[&] {
+             Find<QCheckBox>("CB_UseLowerLetters")->setChecked(false);
+             Find<QCheckBox>("CB_UseUpperLetters")->setChecked(false);
+             Find<QCheckBox>("CB_UseDigits")->setChecked(false);
+         },
+         "Strength: no password can be made", poor},
+        {[&] { Find<QLineEdit>("Edit_CustomChars")->setText(QStringLiteral("x")); },
+         "Strength: Poor (\u2248 0 bits)", poor},
+        {[&] {
+             Find<QTabWidget>("PageControl_Parameters")->setCurrentIndex(1);
+             words->setEditText(QString());
+         },
+         "Strength: no password can be made", poor},
+        {[&] { words->setEditText(QStringLiteral("Blank")); }, "Strength: no password can be made",
+         poor},
+        {[&] { words->setEditText(QStringLiteral("Greek")); }, "Strength: Poor (\u2248 5 bits)",
+         poor},
+    };
+    for (const auto& row : table) {
+        row.change();
+        EXPECT_EQ(strength->text(), QString::fromUtf8(row.text));
+        EXPECT_EQ(strength->palette().color(QPalette::WindowText), row.colour) << row.text;
+    }
+}
+
+TEST_F(FormMainTest, LabelsNameTheirFields) {
+    const struct {
+        const char* label;
+        std::vector<const char*> fields; // the first is the buddy
+    } table[]{
+        {"Label_NumberOfPasswords", {"SpinEdit_NumberOfPasswords"}},
+        {"Label_PasswordLength", {"SpinEdit_PasswordLength"}},
+        {"Label_UseLowerLetters", {"CB_UseLowerLetters"}},
+        {"Label_UseUpperLetters", {"CB_UseUpperLetters"}},
+        {"Label_UseDigits", {"CB_UseDigits"}},
+        {"Label_DoubleDigitProbability", {"CB_DoubleDigitProbability"}},
+        {"Label_NoSimilarChars", {"CB_NoSimilarChars"}},
+        {"Label_UseCustomChars", {"Edit_CustomChars", "CB_UseCustomChars"}},
+        {"Label_UseExcludeChars", {"Edit_ExcludeChars", "CB_UseExcludeChars"}},
+        {"Label_UseCustomFormat", {"CB_CustomFormat", "CB_UseCustomFormat"}},
+        {"Label_NumWords", {"SpinEdit_NumWords"}},
+        {"Label_WordDelimiter", {"Edit_WordDelimiter"}},
+        {"Label_WordListName", {"ComboBox_WordListName"}},
+        {"Label_WordCase", {"ComboBox_WordCase"}},
+    };
+    const auto nameOf = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    for (const auto& row : table) {
+        auto* label = Find<QLabel>(row.label);
+        const QString caption = label->text().remove(QLatin1Char('&'));
+        EXPECT_FALSE(caption.isEmpty()) << row.label;
+        EXPECT_EQ(label->buddy() ? label->buddy()->objectName() : QString(),
+                  QLatin1String(row.fields.front()));
+        for (const char* field : row.fields) {
+            auto* widget = Find<QWidget>(field);
+            auto* list = qobject_cast<QComboBox*>(widget);
+            if (list != nullptr && !list->isEditable()) {
+                // On Linux Qt names a closed list by its item and labels it through the buddy.
+                EXPECT_EQ(widget->accessibleName(), caption) << field;
+                continue;
+            }
+            EXPECT_EQ(nameOf(widget), caption) << field;
+        }
+    }
+    EXPECT_EQ(nameOf(Find<QCheckBox>("CB_UseEveryClass")),
+              QStringLiteral("Use every selected kind at least once"));
+    EXPECT_EQ(nameOf(Find<QCheckBox>("CheckBox_AddRandomDigitAndSymbol")),
+              QStringLiteral("Add random digit and symbol"));
+    EXPECT_EQ(nameOf(Find<QPushButton>("BB_Generate")), QStringLiteral("Generate passwords"));
+    EXPECT_EQ(nameOf(List()), QStringLiteral("Generated passwords"));
+}
+
+TEST_F(FormMainTest, SamplesAndPasswordsStayLeftToRightInARightToLeftWindow) {
+    struct RightToLeft {
+        RightToLeft() { QGuiApplication::setLayoutDirection(Qt::RightToLeft); }
+        ~RightToLeft() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+        RightToLeft(const RightToLeft&) = delete;
+        RightToLeft& operator=(const RightToLeft&) = delete;
+    } const rightToLeft;
+    EXPECT_EQ(Form().layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(Find<QLabel>("Label_UseDigits")->layoutDirection(), Qt::RightToLeft);
+    for (const char* name : {"CB_UseLowerLetters", "CB_UseUpperLetters", "CB_UseDigits",
+                             "CB_DoubleDigitProbability", "CB_NoSimilarChars", "Memo_Passwords"}) {
+        EXPECT_EQ(Find<QWidget>(name)->layoutDirection(), Qt::LeftToRight) << name;
+    }
+}
+
+TEST_F(FormMainTest, ParameterControlsExplainThemselves) {
+    for (const char* name :
+         {"SpinEdit_PasswordLength", "SpinEdit_NumberOfPasswords", "CB_UseLowerLetters",
+          "CB_UseUpperLetters", "CB_UseDigits", "CB_DoubleDigitProbability", "CB_NoSimilarChars",
+          "CB_UseCustomChars", "Edit_CustomChars", "CB_UseExcludeChars", "Edit_ExcludeChars",
+          "CB_UseEveryClass", "CB_UseCustomFormat", "SpinEdit_NumWords", "Edit_WordDelimiter",
+          "ComboBox_WordListName", "SpeedButton_SelectWordListFile", "ComboBox_WordCase",
+          "CheckBox_AddRandomDigitAndSymbol"}) {
+        EXPECT_FALSE(Find<QWidget>(name)->toolTip().isEmpty()) << name;
+    }
+    EXPECT_EQ(Find<QComboBox>("CB_CustomFormat")->toolTip(),
+              QStringLiteral("A pattern for each password: a number is a group of that many "
+                             "characters, * shares out the characters that are left, and every "
+                             "other character, braces included, is kept as typed. Example: "
+                             "{4-4-4} gives {abcd-efgh-ijkl}; 2-*-2 puts two characters at each "
+                             "end and the rest between the hyphens."));
+    EXPECT_EQ(Find<QComboBox>("ComboBox_WordListName")->lineEdit()->placeholderText(),
+              QStringLiteral("Lists found: Blank, Greek"));
+}
+
+// The shipped German translation, for as long as it lives.
+class GermanTranslation {
+public:
+    GermanTranslation() {
+        ApplyTranslationFile(QStringLiteral(BRINDLE_LANGUAGES_FOLDER "/Brindle.de.po"));
+    }
+    ~GermanTranslation() { ResetTranslation(); }
+    GermanTranslation(const GermanTranslation&) = delete;
+    GermanTranslation& operator=(const GermanTranslation&) = delete;
+};
+
+TEST_F(FormMainTest, GermanExplainsNamesAndFitsEveryLabel) {
+    const GermanTranslation german;
+    EXPECT_EQ(Find<QCheckBox>("CB_UseDigits")->toolTip(),
+              QStringLiteral("Die Ziffern 0 bis 9 verwenden."));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(List())->text(QAccessible::Name),
+              QString::fromUtf8("Erzeugte Passw\xC3\xB6rter"));
+    EXPECT_EQ(Find<QLabel>("Label_Strength")->text(),
+              QString::fromUtf8("St\xC3\xA4rke: Schwach (\xE2\x89\x88 57 Bit)"));
+
+    Form().resize(Form().minimumWidth(), Form().height());
+    Form().show();
+    auto* tabs = Find<QTabWidget>("PageControl_Parameters");
+    int labels = 0;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        for (QLabel* label : Find<QWidget>("Panel_Parameters")->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->objectName() == QLatin1String("Label_Strength")) {
+                continue; // the strength wraps
+            }
+            const QString text = label->text().remove(QLatin1Char('&'));
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(text))
+                << text.toStdString();
+            ++labels;
+        }
+    }
+    EXPECT_EQ(labels, 15) << "nine and four on the tabs, the count on both";
+    EXPECT_GE(List()->width(), 150) << "the list keeps room beside the parameters";
+    const int listWidth = List()->width();
+    Form().resize(Form().width() + 100, Form().height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(List()->width(), listWidth + 100) << "the list takes what the window gains";
 }
 
 struct MenuCase {
