@@ -36,8 +36,8 @@ protected:
     }
 };
 
-// The captions sharing the window's keys: menu titles, tabs, buttons and check boxes,
-// labels that name a field.
+// The captions sharing the window's keys: menu titles, tabs, buttons and check boxes.
+// The labels are tied to their fields after the keys are given, and take none.
 QStringList WindowScopeCaptions(QMainWindow& window) {
     QStringList captions;
     for (const QAction* title : window.menuBar()->actions()) {
@@ -54,8 +54,6 @@ QStringList WindowScopeCaptions(QMainWindow& window) {
         }
         if (const auto* button = qobject_cast<QAbstractButton*>(widget)) {
             captions.append(button->text());
-        } else if (const auto* label = qobject_cast<QLabel*>(widget); label && label->buddy()) {
-            captions.append(label->text());
         }
     }
     captions.removeAll(QString());
