@@ -148,19 +148,21 @@ TEST_F(DesktopTest, LanguageChosenAtStartReachesTheWindowsMessages) {
           QStringLiteral("500"), QStringLiteral("150"), QStringLiteral("click"),
           QStringLiteral("1")});
     Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F5")});
-    // The warning box: its text is selectable, and a triple click selects it into
-    // the primary selection.
     const QList<QByteArray> withBox = VisibleWindows(2);
     ASSERT_EQ(withBox.size(), 2);
     const QByteArray box = withBox[0] == windows[0] ? withBox[1] : withBox[0];
-    Tool(QStringLiteral("xdotool"),
-         {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::fromLatin1(box),
-          QStringLiteral("120"), QStringLiteral("25"), QStringLiteral("click"),
-          QStringLiteral("--repeat"), QStringLiteral("3"), QStringLiteral("1")});
-    QThread::msleep(300);
-    const QByteArray copied =
-        Tool(QStringLiteral("xclip"),
-             {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("primary")});
+    // The warning box: its text is selectable, and a triple click selects it into the
+    // primary selection (again while a loaded machine is still drawing the box).
+    QByteArray copied;
+    for (int attempt = 0; attempt < 10 && !copied.contains("Mit den"); ++attempt) {
+        Tool(QStringLiteral("xdotool"),
+             {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::fromLatin1(box),
+              QStringLiteral("120"), QStringLiteral("25"), QStringLiteral("click"),
+              QStringLiteral("--repeat"), QStringLiteral("3"), QStringLiteral("1")});
+        QThread::msleep(300);
+        copied = Tool(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
+                                                QStringLiteral("primary")});
+    }
     EXPECT_TRUE(copied.contains("Mit den gew\xC3\xA4hlten Einstellungen stehen keine Zeichen"))
         << copied.toStdString();
     Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
