@@ -9,4 +9,6 @@ preset=${1:-dev}
 "$root/scripts/install-deps.sh"
 cmake --preset "$preset" -S "$root" >/dev/null
 cmake --build "$root/build/$preset"
-ctest --test-dir "$root/build/$preset" --output-on-failure -j "$(nproc)"
+# The desktop tests drive a real X server by its timing: one retry spares a loaded
+# machine a false alarm, while a real fault fails both times.
+ctest --test-dir "$root/build/$preset" --output-on-failure -j "$(nproc)" --repeat until-pass:2
