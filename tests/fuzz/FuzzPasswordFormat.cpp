@@ -3,8 +3,8 @@
 // password characters than it was given.
 
 #include "FuzzCheck.h"
-#include "text/CodePoints.h"
 #include "generator/uPasswordFormat.h"
+#include "text/CodePoints.h"
 
 #include <cstddef>
 #include <cstdint>

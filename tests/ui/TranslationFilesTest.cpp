@@ -3,15 +3,15 @@
 // entry of the template and passes GNU msgfmt's checks.
 
 #include "RecordingDialogService.h"
-#include "random/Mt19937.h"
 #include "i18n/PoCatalogue.h"
 #include "i18n/ResourceStrings.h"
 #include "i18n/uTranslationKit.h"
+#include "random/Mt19937.h"
 #include "storage/uSettings.h"
+#include "ui/WindowTranslator.h"
 #include "ui/fAbout.h"
 #include "ui/fMain.h"
 #include "ui/fSettings.h"
-#include "ui/WindowTranslator.h"
 
 #include <QDir>
 #include <QProcess>
@@ -34,8 +34,7 @@ QSet<QString> Identifiers(const PoCatalogue& catalogue) {
 
 TEST(TranslationFilesTest, TemplateHoldsEveryTranslatableText) {
     ResetTranslation();
-    const PoCatalogue pot =
-        PoCatalogue::LoadFromFile(kLanguages + QStringLiteral("/brindle.pot"));
+    const PoCatalogue pot = PoCatalogue::LoadFromFile(kLanguages + QStringLiteral("/brindle.pot"));
     QString missing;
     for (const ResourceString* resource : AllResourceStrings()) {
         const QString english = QString::fromUtf8(resource->English);
