@@ -3,6 +3,7 @@
 
 #include "ProgramCopy.h"
 #include "TempFolder.h"
+#include "X11Desktop.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,49 +20,23 @@ namespace {
 
 class DesktopTest : public testing::Test {
 protected:
+    // The bare server: without a window manager a click gives a window the keyboard,
+    // and a window's placement is exactly what the program sets.
     static void SetUpTestSuite() {
-        s_server = new QProcess;
-        // Xvfb picks a free display and writes its number to the descriptor given.
-        s_server->start(QStringLiteral("Xvfb"),
-                        {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                         QStringLiteral("-screen"), QStringLiteral("0"),
-                         QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                         QStringLiteral("tcp")});
-        if (s_server->waitForReadyRead(20000)) {
-            s_display = QLatin1Char(':') + QString::fromLatin1(s_server->readLine().trimmed());
-        }
+        s_desktop = std::make_unique<X11Desktop>(X11Desktop::WindowManager::None);
     }
-    static void TearDownTestSuite() {
-        s_server->terminate();
-        s_server->waitForFinished();
-        delete s_server;
-        s_server = nullptr;
-    }
+    static void TearDownTestSuite() { s_desktop.reset(); }
 
     void SetUp() override {
-        ASSERT_FALSE(s_display.isEmpty()) << "Xvfb did not start";
+        ASSERT_TRUE(s_desktop->Ready()) << "Xvfb did not start";
         m_program = CopyProgramInto(m_folder);
         ASSERT_FALSE(m_program.isEmpty());
     }
 
-    QProcessEnvironment Environment() const {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment.insert(QStringLiteral("DISPLAY"), s_display);
-        return environment;
-    }
-
-    // Runs a tool on the display and returns what it printed.
+    QProcessEnvironment Environment() const { return s_desktop->Environment(); }
     QByteArray Tool(const QString& program, const QStringList& arguments,
                     const QByteArray& input = {}) const {
-        QProcess process;
-        process.setProcessEnvironment(Environment());
-        process.start(program, arguments);
-        process.write(input);
-        process.closeWriteChannel();
-        EXPECT_TRUE(process.waitForFinished(20000)) << program.toStdString();
-        return process.readAllStandardOutput();
+        return s_desktop->Tool(program, arguments, input);
     }
 
     // The ids of the visible windows named "Brindle", once there are as many as expected.
@@ -78,14 +53,12 @@ protected:
         return windows;
     }
 
-    static QProcess* s_server;
-    static QString s_display;
+    static std::unique_ptr<X11Desktop> s_desktop;
     TempFolder m_folder;
     QString m_program;
 };
 
-QProcess* DesktopTest::s_server = nullptr;
-QString DesktopTest::s_display;
+std::unique_ptr<X11Desktop> DesktopTest::s_desktop;
 
 TEST_F(DesktopTest, F5InTheWindowThenCloseRecordsThePlacement) {
     QProcess brindle;

@@ -1,7 +1,8 @@
 #pragma once
-// A real X server (Xvfb) with a small window manager (openbox), for the tests that
-// need what only a real desktop does: Qt's X11 key bindings, focus given by the
-// window manager, minimizing and restoring. One per test suite.
+// A real X server (Xvfb), with a small window manager (openbox) unless a test wants
+// the bare server, for the tests that need what only a real desktop does: Qt's X11
+// key bindings, the clipboard, focus given by the window manager, minimizing and
+// restoring. One per test suite.
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -10,7 +11,9 @@
 
 class X11Desktop {
 public:
-    X11Desktop() {
+    enum class WindowManager { None, Openbox };
+
+    explicit X11Desktop(WindowManager windowManager = WindowManager::Openbox) {
         m_server.start(QStringLiteral("Xvfb"),
                        {QStringLiteral("-displayfd"), QStringLiteral("1"),
                         QStringLiteral("-screen"), QStringLiteral("0"),
@@ -20,6 +23,10 @@ public:
             return;
         }
         m_display = QLatin1Char(':') + QString::fromLatin1(m_server.readLine().trimmed());
+        if (windowManager == WindowManager::None) {
+            m_ready = true;
+            return;
+        }
         m_windowManager.setProcessEnvironment(Environment());
         m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
         // The manager is ready once it has named itself on the root window.
