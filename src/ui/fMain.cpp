@@ -118,6 +118,13 @@ constexpr LabelledFields kLabelledFields[]{
 constexpr const char* kCaptionedControls[]{"CB_UseEveryClass", "CheckBox_AddRandomDigitAndSymbol",
                                            "BB_Generate"};
 
+// A sample of characters reads left to right in every language. Isolated as
+// left-to-right text (LRI ... PDI), it keeps its order inside a right-to-left window,
+// where Qt draws a caption in the application's direction whatever the widget's.
+QString IsolatedLeftToRight(const QString& text) {
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
 QString WithoutAccessKeys(QString caption) {
     return caption.remove(QLatin1Char('&'));
 }
@@ -253,13 +260,8 @@ TFormMain::TFormMain(TSettings& settings, DialogService& dialogs, RandomSourcePr
         m_passwords->verticalScrollBar()->sizeHint().width() + 2 * m_passwords->frameWidth());
     layout->addWidget(m_passwords, 1);
     setCentralWidget(central);
-    // Samples of characters and the passwords read left to right in every language.
-    for (QWidget* leftToRight :
-         {static_cast<QWidget*>(m_useLowerLetters), static_cast<QWidget*>(m_useUpperLetters),
-          static_cast<QWidget*>(m_useDigits), static_cast<QWidget*>(m_doubleDigitProbability),
-          static_cast<QWidget*>(m_noSimilarChars), static_cast<QWidget*>(m_passwords)}) {
-        leftToRight->setLayoutDirection(Qt::LeftToRight);
-    }
+    // Passwords read left to right in every language.
+    m_passwords->setLayoutDirection(Qt::LeftToRight);
     CreateActionsAndMenu();
     m_formSettings = new TFormSettings(m_settings, this);
     m_clipboardClearer = new ClipboardClearer(this);
@@ -267,6 +269,10 @@ TFormMain::TFormMain(TSettings& settings, DialogService& dialogs, RandomSourcePr
     ExplainControls(*this);
     TranslateWindow(*this);
     m_generate->setText(m_actionGenerate->text()); // the button shows its action's caption
+    for (QAbstractButton* sample : {m_useLowerLetters, m_useUpperLetters, m_useDigits,
+                                    m_doubleDigitProbability, m_noSimilarChars}) {
+        sample->setText(IsolatedLeftToRight(sample->text()));
+    }
 
     // Tab order: the tabs, the number of passwords, the Generate button, the list.
     setTabOrder(m_pageControl, m_numberOfPasswords);

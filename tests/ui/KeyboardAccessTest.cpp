@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CaptionCase{"CharactersTab", "TabSheet_Characters", "&Characters"},
                     CaptionCase{"WordsTab", "TabSheet_Words", "&Words"},
                     CaptionCase{"GenerateButton", "BB_Generate", "&Generate passwords"},
-                    CaptionCase{"DigitsBox", "CB_UseDigits", " &1234567890"},
+                    CaptionCase{"DigitsBox", "CB_UseDigits", "\u2066 &1234567890\u2069"},
                     CaptionCase{"AddDigitAndSymbolBox", "CheckBox_AddRandomDigitAndSymbol",
                                 "Add &random digit and symbol"}),
     CaseName);

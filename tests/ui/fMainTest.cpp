@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -19,10 +20,13 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
@@ -384,7 +388,41 @@ TEST_F(FormMainTest, LabelsNameTheirFields) {
     EXPECT_EQ(nameOf(List()), QStringLiteral("Generated passwords"));
 }
 
-TEST_F(FormMainTest, SamplesAndPasswordsStayLeftToRightInARightToLeftWindow) {
+// The characters of a caption in the order its glyphs are drawn, left to right, when
+// it is laid out in the given direction.
+QString DrawnOrder(const QString& caption, const QFont& font, Qt::LayoutDirection direction) {
+    QTextLayout layout(caption, font);
+    QTextOption option;
+    option.setTextDirection(direction);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(10000);
+    layout.endLayout();
+    QMultiMap<qreal, QChar> drawn;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        QMap<quint32, QChar> characterOf;
+        for (const QChar character : caption) {
+            const QList<quint32> glyph = run.rawFont().glyphIndexesForString(QString(character));
+            if (glyph.size() == 1 && glyph.first() != 0) {
+                characterOf.insert(glyph.first(), character);
+            }
+        }
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype index = 0; index < glyphs.size(); ++index) {
+            if (characterOf.contains(glyphs[index]) && !characterOf[glyphs[index]].isSpace()) {
+                drawn.insert(positions[index].x(), characterOf[glyphs[index]]);
+            }
+        }
+    }
+    QString text;
+    for (const QChar character : std::as_const(drawn)) {
+        text.append(character);
+    }
+    return text;
+}
+
+TEST_F(FormMainTest, SamplesAndPasswordsReadLeftToRightInARightToLeftWindow) {
     struct RightToLeft {
         RightToLeft() { QGuiApplication::setLayoutDirection(Qt::RightToLeft); }
         ~RightToLeft() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
@@ -392,11 +430,23 @@ TEST_F(FormMainTest, SamplesAndPasswordsStayLeftToRightInARightToLeftWindow) {
         RightToLeft& operator=(const RightToLeft&) = delete;
     } const rightToLeft;
     EXPECT_EQ(Form().layoutDirection(), Qt::RightToLeft);
-    EXPECT_EQ(Find<QLabel>("Label_UseDigits")->layoutDirection(), Qt::RightToLeft);
-    for (const char* name : {"CB_UseLowerLetters", "CB_UseUpperLetters", "CB_UseDigits",
-                             "CB_DoubleDigitProbability", "CB_NoSimilarChars", "Memo_Passwords"}) {
-        EXPECT_EQ(Find<QWidget>(name)->layoutDirection(), Qt::LeftToRight) << name;
+    const struct {
+        const char* box;
+        const char* drawn;
+    } samples[]{{"CB_UseLowerLetters", "abcdef..."},
+                {"CB_UseUpperLetters", "ABCDEF..."},
+                {"CB_UseDigits", "1234567890"},
+                {"CB_DoubleDigitProbability", "11223344..."},
+                {"CB_NoSimilarChars", "1,i,I,l,0,o,O"}};
+    for (const auto& sample : samples) {
+        const auto* box = Find<QCheckBox>(sample.box);
+        // Mirrored like the rest of the window, only the sample's own order stays.
+        EXPECT_EQ(box->layoutDirection(), Qt::RightToLeft) << sample.box;
+        const QString caption = box->text().remove(QLatin1Char('&'));
+        EXPECT_EQ(DrawnOrder(caption, box->font(), Qt::RightToLeft), QLatin1String(sample.drawn))
+            << sample.box;
     }
+    EXPECT_EQ(List()->layoutDirection(), Qt::LeftToRight);
 }
 
 TEST_F(FormMainTest, ParameterControlsExplainThemselves) {
@@ -604,7 +654,7 @@ TEST_F(FormMainLanguageTest, AWindowBuiltUnderATranslationShowsTranslatedCaption
               QString::fromUtf8("&W\xC3\xB6rter"));
     EXPECT_EQ(Find<QMenu>("MI_Help")->title(), QStringLiteral("&Hilfe"));
     EXPECT_EQ(Find<QCheckBox>("CB_UseDigits")->text().remove(QLatin1Char('&')),
-              QStringLiteral(" 1234567890"));
+              QStringLiteral("\u2066 1234567890\u2069"));
     ResetTranslation();
 }
 
