@@ -12,7 +12,7 @@ packages=(
   gettext
   dpkg-dev desktop-file-utils appstream
   clang libclang-rt-14-dev clang-format ent time
-  lintian openbox imagemagick qt6-translations-l10n
+  lintian openbox imagemagick qt6-translations-l10n fonts-dejavu-core
 )
 
 missing=()

@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
-# Makes the screenshots of the AppStream description (data/screenshots/*.png) from a
-# built program: each is taken on a private Xvfb server with the openbox window
-# manager, from a copy of the program in a temporary folder with its own
-# Settings.ini, after F5 has filled the list.
-#   scripts/make-screenshots.sh [build folder]     (build/release unless one is named)
-# Needs xvfb, openbox, xdotool and imagemagick (scripts/install-deps.sh).
+# Pictures of the window from a built program: each is taken on a private Xvfb server
+# with the openbox window manager, from a copy of the program in a temporary folder
+# with its own Settings.ini, after F5 has filled the list.
+#   scripts/make-screenshots.sh [build folder]
+#       the pictures of the AppStream description, into data/screenshots
+#   scripts/make-screenshots.sh --review FOLDER [build folder]
+#       both tabs in English, German and Arabic at the window's minimum and designed
+#       sizes, into FOLDER, to look over for clipped or scrambled captions
+# The build folder is build/release unless one is named. Needs xvfb, openbox, xdotool,
+# imagemagick and a font with Arabic letters (scripts/install-deps.sh).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+review=
+if [[ ${1:-} == --review ]]; then
+  review=${2:?"make-screenshots: --review needs a folder"}
+  shift 2
+fi
 build=${1:-$root/build/release}
 built=$build/bin
-out=$root/data/screenshots
+out=${review:-$root/data/screenshots}
 if [[ ! -x $built/brindle || ! -f $built/libbrindle_ui.so ]]; then
   echo "make-screenshots: no built program in $built; build first" >&2
   exit 1
@@ -40,11 +49,12 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
 
-# shot NAME SETTINGS [ARGUMENT...]: runs a copy of the program with Settings.ini
-# holding SETTINGS (CR LF lines), presses F5 and saves its window as NAME.png.
+# shot NAME SIZE SETTINGS [ARGUMENT...]: runs a copy of the program with Settings.ini
+# holding SETTINGS (CR LF lines), brings its window to SIZE (WIDTHxHEIGHT, "minimum"
+# or "designed", the size it opens at), presses F5 and saves the window as NAME.png.
 shot() {
-  local name=$1 settings=$2
-  shift 2
+  local name=$1 size=$2 settings=$3
+  shift 3
   local folder=$work/$name
   mkdir -p "$folder"
   cp -a "$built/brindle" "$built"/libbrindle_core.so* "$built"/libbrindle_ui.so* \
@@ -61,8 +71,12 @@ shot() {
   window=$(xdotool search --onlyvisible --name '^Brindle$' | head -n 1)
   [[ -n $window ]] || { echo "make-screenshots: no window for $name" >&2; exit 1; }
   xdotool windowactivate --sync "$window"
-  # Wider than its design size, so whole pass phrases show in the list.
-  xdotool windowsize --sync "$window" 800 460
+  case $size in
+    designed) ;;
+    # The window manager keeps a window no smaller than the minimum it asks for.
+    minimum) xdotool windowsize "$window" 1 1 ;;
+    *) xdotool windowsize "$window" "${size%x*}" "${size#*x}" ;;
+  esac
   xdotool windowmove --sync "$window" 40 40
   sleep 0.5
   xdotool key F5
@@ -70,6 +84,8 @@ shot() {
   xdotool mousemove 1000 750
   sleep 1
   import -frame -window "$window" -strip "$work/$name.png"
+  local geometry
+  geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
   xdotool key alt+F4 || true
   for _ in $(seq 50); do
     kill -0 "$program" 2>/dev/null || break
@@ -78,11 +94,23 @@ shot() {
   kill "$program" 2>/dev/null || true
   # Fewer colours keep the pictures small; the text stays sharp.
   convert "$work/$name.png" -strip -colors 64 "PNG8:$out/$name.png"
-  echo "make-screenshots: $out/$name.png"
+  echo "make-screenshots: $out/$name.png (window $geometry)"
 }
 
 mkdir -p "$out"
 general=$'[General]\r\n'
-shot characters "${general}GeneratorType=1"$'\r\n'"PasswordLength=16"$'\r\n'"NumberOfPasswords=8"$'\r\n' --LANG=en
-shot words "${general}GeneratorType=2"$'\r\n'"NumberOfPasswords=8"$'\r\n'"NumberOfWords=5"$'\r\n'"WordListName=English"$'\r\n'"WordCase=3"$'\r\n' --LANG=en
-shot german "${general}GeneratorType=1"$'\r\n'"PasswordLength=16"$'\r\n'"NumberOfPasswords=8"$'\r\n' --LANG=de
+characters="${general}GeneratorType=1"$'\r\n'"PasswordLength=16"$'\r\n'"NumberOfPasswords=8"$'\r\n'
+words="${general}GeneratorType=2"$'\r\n'"NumberOfPasswords=8"$'\r\n'"NumberOfWords=5"$'\r\n'"WordListName=English"$'\r\n'"WordCase=3"$'\r\n'
+if [[ -n $review ]]; then
+  for language in en de ar; do
+    for size in minimum designed; do
+      shot "$language-characters-$size" "$size" "$characters" --LANG="$language"
+      shot "$language-words-$size" "$size" "$words" --LANG="$language"
+    done
+  done
+else
+  # Wider than its design size, so whole pass phrases show in the list.
+  shot characters 800x460 "$characters" --LANG=en
+  shot words 800x460 "$words" --LANG=en
+  shot german 800x460 "$characters" --LANG=de
+fi

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QTabWidget>
 #include <functional>
 
@@ -33,17 +34,25 @@ QList<Caption> WindowCaptions(QMainWindow& window) {
                              }});
         }
     }
-    for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (widget->window() != &window) {
-            continue; // a dialog or a menu of its own
+    // The buttons and check boxes, commands first; then the labels, whose keys go to
+    // their fields.
+    QList<QLabel*> labels;
+    QSet<const QWidget*> named;
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->window() == &window && label->buddy() != nullptr) {
+            labels.append(label);
+            named.insert(label->buddy());
         }
-        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    }
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        // A dialog's buttons are its own; a named button answers its label's key.
+        if (button->window() == &window && !named.contains(button)) {
             captions.append(
                 {button->text(), [button](const QString& text) { button->setText(text); }});
-        } else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy()) {
-            captions.append(
-                {label->text(), [label](const QString& text) { label->setText(text); }});
         }
+    }
+    for (QLabel* label : std::as_const(labels)) {
+        captions.append({label->text(), [label](const QString& text) { label->setText(text); }});
     }
     return captions;
 }

@@ -284,8 +284,8 @@ TFormMain::TFormMain(TSettings& settings, DialogService& dialogs, RandomSourcePr
         move(screen->availableGeometry().center() - rect().center());
     }
     FormCreate();
-    InstallKeyboardAccess(*this); // after translation: access keys come from the captions
     TieLabelsToFields(*this);
+    InstallKeyboardAccess(*this); // after translation: access keys come from the captions
     NameControls(*this, *m_passwords);
 }
 

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -36,8 +38,8 @@ protected:
     }
 };
 
-// The captions sharing the window's keys: menu titles, tabs, buttons and check boxes.
-// The labels are tied to their fields after the keys are given, and take none.
+// The captions sharing the window's keys: menu titles, tabs, the labels that name a
+// field, and the buttons and check boxes no label names.
 QStringList WindowScopeCaptions(QMainWindow& window) {
     QStringList captions;
     for (const QAction* title : window.menuBar()->actions()) {
@@ -48,11 +50,15 @@ QStringList WindowScopeCaptions(QMainWindow& window) {
             captions.append(tabs->tabText(index));
         }
     }
-    for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (widget->window() != &window) {
-            continue;
+    QList<const QWidget*> named;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->window() == &window && label->buddy() != nullptr) {
+            captions.append(label->text());
+            named.append(label->buddy());
         }
-        if (const auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    }
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->window() == &window && !named.contains(button)) {
             captions.append(button->text());
         }
     }
@@ -143,6 +149,8 @@ TEST_P(WindowCaptionTest, CarriesItsAccessKey) {
         shown = menu->title();
     } else if (auto* button = Form().findChild<QAbstractButton*>(object)) {
         shown = button->text();
+    } else if (auto* label = Form().findChild<QLabel*>(object)) {
+        shown = label->text();
     } else if (auto* page = Form().findChild<QWidget*>(object)) {
         auto* tabs = Find<QTabWidget>("PageControl_Parameters");
         shown = tabs->tabText(tabs->indexOf(page));
@@ -159,7 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CaptionCase{"CharactersTab", "TabSheet_Characters", "&Characters"},
                     CaptionCase{"WordsTab", "TabSheet_Words", "&Words"},
                     CaptionCase{"GenerateButton", "BB_Generate", "&Generate passwords"},
-                    CaptionCase{"DigitsBox", "CB_UseDigits", "\u2066 &1234567890\u2069"},
+                    // A sample takes no key: its label gives it one.
+                    CaptionCase{"DigitsBox", "CB_UseDigits", "\u2066 1234567890\u2069"},
+                    CaptionCase{"DigitsLabel", "Label_UseDigits", "Use d&igits:"},
+                    CaptionCase{"LengthLabel", "Label_PasswordLength", "&Password length:"},
                     CaptionCase{"AddDigitAndSymbolBox", "CheckBox_AddRandomDigitAndSymbol",
                                 "Add &random digit and symbol"}),
     CaseName);
@@ -236,6 +247,24 @@ INSTANTIATE_TEST_SUITE_P(Keys, EnterKeyTest,
                          [](const testing::TestParamInfo<EnterCase>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST_F(KeyboardAccessTest, ALabelsKeyClicksItsCheckBoxAndFocusesItsField) {
+    ShowActive();
+    const auto pressKeyOf = [this](const char* labelName) {
+        const QString caption = Find<QLabel>(labelName)->text();
+        const qsizetype index = AccessKeyScope::KeyIndex(caption);
+        ASSERT_GE(index, 0) << labelName;
+        QTest::keyClick(&Form(), caption.at(index).toLower().toLatin1(), Qt::AltModifier);
+    };
+    auto* lowerLetters = Find<QCheckBox>("CB_UseLowerLetters");
+    ASSERT_TRUE(lowerLetters->isChecked());
+    pressKeyOf("Label_UseLowerLetters");
+    EXPECT_TRUE(QTest::qWaitFor([lowerLetters] { return !lowerLetters->isChecked(); }, 2000));
+    EXPECT_EQ(QApplication::focusWidget(), lowerLetters);
+    pressKeyOf("Label_PasswordLength");
+    EXPECT_EQ(QApplication::focusWidget(), Find<QSpinBox>("SpinEdit_PasswordLength"));
+    EXPECT_FALSE(lowerLetters->isChecked());
+}
 
 TEST_F(KeyboardAccessTest, TabAndShiftTabLeaveThePasswordListAsItWas) {
     ShowActive();

@@ -6,12 +6,14 @@
 #include "i18n/uTranslationKit.h"
 #include "wordlists/WordLists.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +25,7 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextLayout>
@@ -480,7 +483,7 @@ public:
     GermanTranslation& operator=(const GermanTranslation&) = delete;
 };
 
-TEST_F(FormMainTest, GermanExplainsNamesAndFitsEveryLabel) {
+TEST_F(FormMainTest, GermanExplainsNamesAndLeavesTheListRoom) {
     const GermanTranslation german;
     EXPECT_EQ(Find<QCheckBox>("CB_UseDigits")->toolTip(),
               QStringLiteral("Die Ziffern 0 bis 9 verwenden."));
@@ -491,28 +494,78 @@ TEST_F(FormMainTest, GermanExplainsNamesAndFitsEveryLabel) {
 
     Form().resize(Form().minimumWidth(), Form().height());
     Form().show();
-    auto* tabs = Find<QTabWidget>("PageControl_Parameters");
-    int labels = 0;
-    for (int tab = 0; tab < tabs->count(); ++tab) {
-        tabs->setCurrentIndex(tab);
-        QCoreApplication::processEvents();
-        for (QLabel* label : Find<QWidget>("Panel_Parameters")->findChildren<QLabel*>()) {
-            if (!label->isVisible() || label->objectName() == QLatin1String("Label_Strength")) {
-                continue; // the strength wraps
-            }
-            const QString text = label->text().remove(QLatin1Char('&'));
-            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(text))
-                << text.toStdString();
-            ++labels;
-        }
-    }
-    EXPECT_EQ(labels, 15) << "nine and four on the tabs, the count on both";
+    QCoreApplication::processEvents();
     EXPECT_GE(List()->width(), 150) << "the list keeps room beside the parameters";
     const int listWidth = List()->width();
     Form().resize(Form().width() + 100, Form().height());
     QCoreApplication::processEvents();
     EXPECT_EQ(List()->width(), listWidth + 100) << "the list takes what the window gains";
 }
+
+// Each shipped translation (English as "en"), by the file name's language code.
+struct LanguageCase {
+    std::string name;
+    QString file; // empty for English
+    friend void PrintTo(const LanguageCase& c, std::ostream* out) {
+        PrintCase(out, c.name.c_str());
+    }
+};
+
+std::vector<LanguageCase> ShippedLanguages() {
+    std::vector<LanguageCase> languages{{"en", QString()}};
+    const QDir folder(QStringLiteral(BRINDLE_LANGUAGES_FOLDER));
+    for (const QString& file : folder.entryList({QStringLiteral("Brindle.*.po")}, QDir::Files)) {
+        languages.push_back(
+            {file.section(QLatin1Char('.'), 1, 1).toStdString(), folder.filePath(file)});
+    }
+    return languages;
+}
+
+class ShippedLanguageTest : public FormMainTest, public testing::WithParamInterface<LanguageCase> {
+protected:
+    ShippedLanguageTest() {
+        if (!GetParam().file.isEmpty()) {
+            ApplyTranslationFile(GetParam().file);
+        }
+    }
+    ~ShippedLanguageTest() override { ResetTranslation(); }
+};
+
+TEST_P(ShippedLanguageTest, EveryCaptionFitsAtTheMinimumWidth) {
+    Form().resize(Form().minimumWidth(), Form().height());
+    Form().show();
+    auto* tabs = Find<QTabWidget>("PageControl_Parameters");
+    int captions = 0;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        for (QWidget* control : Find<QWidget>("Panel_Parameters")->findChildren<QWidget*>()) {
+            if (!control->isVisible() || control->objectName() == QLatin1String("Label_Strength")) {
+                continue; // the strength wraps
+            }
+            const auto* label = qobject_cast<QLabel*>(control);
+            const auto* button = qobject_cast<QAbstractButton*>(control);
+            if (label != nullptr) {
+                const QString text = label->text().remove(QLatin1Char('&'));
+                EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(text))
+                    << text.toStdString();
+            } else if (button != nullptr && !button->text().isEmpty()) {
+                EXPECT_GE(button->width(), button->sizeHint().width())
+                    << button->text().toStdString();
+            } else {
+                continue;
+            }
+            ++captions;
+        }
+    }
+    // Fifteen labels (nine and four on the tabs, the count on both), seven check boxes
+    // with a caption, the Generate button on both tabs.
+    EXPECT_EQ(captions, 24);
+    EXPECT_GE(tabs->tabBar()->width(), tabs->tabBar()->sizeHint().width());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLanguageTest, testing::ValuesIn(ShippedLanguages()),
+                         CaseName);
 
 struct MenuCase {
     const char* menu;
