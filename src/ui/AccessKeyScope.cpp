@@ -6,6 +6,40 @@ bool StartsWord(const QString& caption, qsizetype index) {
     return index == 0 || !caption.at(index - 1).isLetterOrNumber();
 }
 
+bool JoinsForward(QChar character) {
+    const QChar::JoiningType type = character.joiningType();
+    return type == QChar::Joining_Dual || type == QChar::Joining_Left ||
+           type == QChar::Joining_Causing;
+}
+
+bool JoinsBackward(QChar character) {
+    const QChar::JoiningType type = character.joiningType();
+    return type == QChar::Joining_Dual || type == QChar::Joining_Right ||
+           type == QChar::Joining_Causing;
+}
+
+bool IsTransparent(QChar character) {
+    return character.joiningType() == QChar::Joining_Transparent;
+}
+
+// Whether the character is drawn joined to a neighbour, as letters of a cursive script
+// such as Arabic are; marks between two letters do not part them.
+bool IsJoined(const QString& caption, qsizetype index) {
+    const QChar character = caption.at(index);
+    qsizetype before = index - 1;
+    while (before >= 0 && IsTransparent(caption.at(before))) {
+        --before;
+    }
+    qsizetype after = index + 1;
+    while (after < caption.size() && IsTransparent(caption.at(after))) {
+        ++after;
+    }
+    const bool carriesMark = after > index + 1;
+    return carriesMark ||
+           (before >= 0 && JoinsForward(caption.at(before)) && JoinsBackward(character)) ||
+           (after < caption.size() && JoinsForward(character) && JoinsBackward(caption.at(after)));
+}
+
 } // namespace
 
 qsizetype AccessKeyScope::KeyIndex(const QString& caption) {
@@ -25,8 +59,12 @@ QString AccessKeyScope::Folded(QChar character) {
     return QString(character).toCaseFolded();
 }
 
-bool AccessKeyScope::IsFree(QChar character) const {
-    return character.isLetterOrNumber() && !m_taken.contains(Folded(character));
+bool AccessKeyScope::CanCarryKey(const QString& caption, qsizetype index) {
+    return caption.at(index).isLetterOrNumber() && !IsJoined(caption, index);
+}
+
+bool AccessKeyScope::IsFree(const QString& caption, qsizetype index) const {
+    return CanCarryKey(caption, index) && !m_taken.contains(Folded(caption.at(index)));
 }
 
 void AccessKeyScope::Reserve(const QString& caption) {
@@ -43,7 +81,7 @@ QString AccessKeyScope::Assign(const QString& caption) {
     }
     for (const bool wordStartsOnly : {true, false}) {
         for (qsizetype index = 0; index < caption.size(); ++index) {
-            if (caption.at(index) == QLatin1Char('&') || !IsFree(caption.at(index)) ||
+            if (caption.at(index) == QLatin1Char('&') || !IsFree(caption, index) ||
                 (wordStartsOnly && !StartsWord(caption, index))) {
                 continue;
             }

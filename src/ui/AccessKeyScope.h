@@ -4,7 +4,9 @@
 // captions and the translation files stay as they are. A caption that already
 // carries "&" keeps its key; any other gets the first free letter or digit that
 // starts a word, then the first free one anywhere (the rule of KDE's accelerator
-// manager, simplified).
+// manager, simplified). Qt draws the underlined key apart from its neighbours, so a
+// letter joined to another (in Arabic, most are) takes no key: it would lose its
+// joined form and widen the caption beyond the room measured for it.
 
 #include <QSet>
 #include <QString>
@@ -19,9 +21,11 @@ public:
 
     // The index of the character a caption's "&" marks, or -1 ("&&" is a literal "&").
     static qsizetype KeyIndex(const QString& caption);
+    // Whether the character at index may be a key: a letter or digit drawn on its own.
+    static bool CanCarryKey(const QString& caption, qsizetype index);
 
 private:
-    bool IsFree(QChar character) const;
+    bool IsFree(const QString& caption, qsizetype index) const;
     static QString Folded(QChar character);
 
     QSet<QString> m_taken;

@@ -1,5 +1,6 @@
 // The access-key rule: a caption keeps its own key, otherwise takes the first free
-// letter or digit that starts a word, then the first free one anywhere.
+// letter or digit that starts a word, then the first free one anywhere, never a
+// letter drawn joined to another.
 
 #include "ui/AccessKeyScope.h"
 
@@ -60,7 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {" 1234567890", " 11223344...", "Дата", "Деньги"},
                   {" &1234567890", " 11&223344...", "&Дата", "Д&еньги"}},
         ScopeCase{"NothingFreeLeavesTheCaption", {"ab", "ba", "a-b"}, {"&ab", "&ba", "a-b"}},
-        ScopeCase{"PunctuationIsNeverAKey", {"...", "(x)"}, {"...", "(&x)"}}),
+        ScopeCase{"PunctuationIsNeverAKey", {"...", "(x)"}, {"...", "(&x)"}},
+        // Only a letter drawn on its own: a word's first alef, a closing taa marbuta
+        // after a letter that does not join forward; no key when every letter joins.
+        ScopeCase{"ArabicLettersThatJoinTakeNoKey",
+                  {"\u0627\u0633\u062a\u062e\u062f\u0645", "\u0645\u0633\u0627\u0639\u062f\u0629",
+                   "\u0645\u0644\u0641", "\u0623\u062d\u0631\u0641\u064b\u0627"},
+                  {"&\u0627\u0633\u062a\u062e\u062f\u0645", "\u0645\u0633\u0627\u0639\u062f&\u0629",
+                   "\u0645\u0644\u0641", "&\u0623\u062d\u0631\u0641\u064b\u0627"}}),
     CaseName);
 
 TEST(AccessKeyScopeIndexTest, FindsTheMarkedCharacter) {

@@ -87,8 +87,10 @@ QString KeyProblems(const QString& scope, const QStringList& captions) {
         if (AccessKeyScope::KeyIndex(caption) >= 0) {
             continue;
         }
-        for (const QChar character : caption) {
-            if (character.isLetterOrNumber() && !keys.contains(QString(character).toCaseFolded())) {
+        for (qsizetype index = 0; index < caption.size(); ++index) {
+            const QChar character = caption.at(index);
+            if (AccessKeyScope::CanCarryKey(caption, index) &&
+                !keys.contains(QString(character).toCaseFolded())) {
                 problems += scope + QStringLiteral(": no key in \"") + caption +
                             QStringLiteral("\" though \"") + character +
                             QStringLiteral("\" is free\n");
