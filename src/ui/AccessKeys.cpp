@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -14,78 +15,112 @@
 
 namespace {
 
-// A caption holder of the window's own scope: its caption, and how to set it.
+// A caption that takes a key: its text, and how to set it.
 struct Caption {
     QString Text;
     std::function<void(const QString&)> Set;
 };
+using Captions = QList<Caption>;
 
-QList<Caption> WindowCaptions(QMainWindow& window) {
-    QList<Caption> captions;
-    for (QAction* title : window.menuBar()->actions()) {
-        if (QMenu* menu = title->menu()) {
-            captions.append({menu->title(), [menu](const QString& text) { menu->setTitle(text); }});
+// Gives each caption of the list a key of the scope, those it already carries first.
+void AssignAll(AccessKeyScope& scope, const Captions& captions) {
+    for (const Caption& caption : captions) {
+        scope.Reserve(caption.Text);
+    }
+    for (const Caption& caption : captions) {
+        if (!caption.Text.isEmpty()) {
+            caption.Set(scope.Assign(caption.Text));
         }
     }
-    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
-        for (int index = 0; index < tabs->count(); ++index) {
-            captions.append({tabs->tabText(index), [tabs, index](const QString& text) {
-                                 tabs->setTabText(index, text);
-                             }});
-        }
-    }
-    // The buttons and check boxes, commands first; then the labels, whose keys go to
-    // their fields.
-    QList<QLabel*> labels;
-    QSet<const QWidget*> named;
-    for (QLabel* label : window.findChildren<QLabel*>()) {
-        if (label->window() == &window && label->buddy() != nullptr) {
-            labels.append(label);
-            named.insert(label->buddy());
-        }
-    }
-    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        // A dialog's buttons are its own; a named button answers its label's key.
-        if (button->window() == &window && !named.contains(button)) {
-            captions.append(
-                {button->text(), [button](const QString& text) { button->setText(text); }});
-        }
-    }
-    for (QLabel* label : std::as_const(labels)) {
-        captions.append({label->text(), [label](const QString& text) { label->setText(text); }});
-    }
-    return captions;
 }
 
 void AssignInMenu(QMenu& menu) {
     AccessKeyScope scope;
-    const QList<QAction*> items = menu.actions();
-    for (const QAction* item : items) {
-        scope.Reserve(item->text());
-    }
-    for (QAction* item : items) {
-        if (!item->isSeparator() && !item->text().isEmpty()) {
-            item->setText(scope.Assign(item->text()));
+    Captions items;
+    for (QAction* item : menu.actions()) {
+        if (!item->isSeparator()) {
+            items.append({item->text(), [item](const QString& text) { item->setText(text); }});
         }
+    }
+    AssignAll(scope, items);
+    for (QAction* item : menu.actions()) {
         if (QMenu* submenu = item->menu()) {
             AssignInMenu(*submenu);
         }
     }
 }
 
+// The window's captions: those seen at all times (the menu titles first, so that
+// Alt and a title's first letter opens that menu, then the tab captions and the
+// controls outside the tabs), and those of each tab page, seen only with it.
+class WindowCaptions {
+public:
+    explicit WindowCaptions(QMainWindow& window) {
+        for (QAction* title : window.menuBar()->actions()) {
+            if (QMenu* menu = title->menu()) {
+                m_always.append(
+                    {menu->title(), [menu](const QString& text) { menu->setTitle(text); }});
+            }
+        }
+        for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+            for (int index = 0; index < tabs->count(); ++index) {
+                m_always.append({tabs->tabText(index), [tabs, index](const QString& text) {
+                                     tabs->setTabText(index, text);
+                                 }});
+                m_pages.insert(tabs->widget(index), {});
+            }
+        }
+        // The buttons and check boxes, commands first; then the labels, whose keys go
+        // to their fields.
+        QList<QLabel*> labels;
+        QSet<const QWidget*> named;
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->window() == &window && label->buddy() != nullptr) {
+                labels.append(label);
+                named.insert(label->buddy());
+            }
+        }
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            // A dialog's buttons are its own; a named button answers its label's key.
+            if (button->window() == &window && !named.contains(button)) {
+                ScopeOf(*button).append(
+                    {button->text(), [button](const QString& text) { button->setText(text); }});
+            }
+        }
+        for (QLabel* label : std::as_const(labels)) {
+            ScopeOf(*label).append(
+                {label->text(), [label](const QString& text) { label->setText(text); }});
+        }
+    }
+
+    void Assign() {
+        AccessKeyScope always;
+        AssignAll(always, m_always);
+        // A hidden page's keys do nothing, so the pages may share theirs.
+        for (const Captions& page : std::as_const(m_pages)) {
+            AccessKeyScope withPage = always;
+            AssignAll(withPage, page);
+        }
+    }
+
+private:
+    Captions& ScopeOf(const QWidget& control) {
+        for (const QWidget* widget = &control; widget != nullptr; widget = widget->parentWidget()) {
+            if (auto page = m_pages.find(widget); page != m_pages.end()) {
+                return *page;
+            }
+        }
+        return m_always;
+    }
+
+    Captions m_always;
+    QMap<const QWidget*, Captions> m_pages;
+};
+
 } // namespace
 
 void AssignAccessKeys(QMainWindow& window) {
-    QList<Caption> captions = WindowCaptions(window);
-    AccessKeyScope scope;
-    for (const Caption& caption : std::as_const(captions)) {
-        scope.Reserve(caption.Text);
-    }
-    for (const Caption& caption : std::as_const(captions)) {
-        if (!caption.Text.isEmpty()) {
-            caption.Set(scope.Assign(caption.Text));
-        }
-    }
+    WindowCaptions(window).Assign();
     for (QAction* title : window.menuBar()->actions()) {
         if (QMenu* menu = title->menu()) {
             AssignInMenu(*menu);

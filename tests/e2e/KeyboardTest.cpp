@@ -264,6 +264,15 @@ TEST_F(KeyboardTest, AltFOpensTheFileMenuWhoseCloseEndsTheProgram) {
     EXPECT_EQ(m_window.exitCode(), 0);
 }
 
+TEST_F(KeyboardTest, AltWithALabelsKeyReachesItsField) {
+    ASSERT_FALSE(StartWindowWith(kCharacterSettings).isEmpty());
+    s_desktop->Click(m_listPoint);
+    Keys({QStringLiteral("alt+p")}); // "&Password length:"
+    EXPECT_EQ(CopyFocusedText(), QStringLiteral("17"));
+    Keys({QStringLiteral("alt+n")}); // "&Number of passwords:"
+    EXPECT_EQ(CopyFocusedText(), QStringLiteral("3"));
+}
+
 TEST_F(KeyboardTest, F10OpensTheMenuBarAndTheArrowsGoOnFromThere) {
     ASSERT_FALSE(StartWindowWith(kCharacterSettings).isEmpty());
     ASSERT_EQ(ReadList(), kSentinel) << "an empty list copies nothing";

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -38,32 +39,46 @@ protected:
     }
 };
 
-// The captions sharing the window's keys: menu titles, tabs, the labels that name a
-// field, and the buttons and check boxes no label names.
-QStringList WindowScopeCaptions(QMainWindow& window) {
-    QStringList captions;
+// The captions sharing keys while each tab page is shown: menu titles, tabs, the
+// labels that name a field and the buttons and check boxes no label names, outside
+// the tabs and on that page; by the page's name.
+QMap<QString, QStringList> WindowScopeCaptions(QMainWindow& window) {
+    QStringList always;
     for (const QAction* title : window.menuBar()->actions()) {
-        captions.append(title->text());
+        always.append(title->text());
     }
-    for (const QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+    QMap<QString, QStringList> pages;
+    const auto* tabs = window.findChild<QTabWidget*>();
+    for (int index = 0; index < tabs->count(); ++index) {
+        always.append(tabs->tabText(index));
+        pages.insert(tabs->widget(index)->objectName(), {});
+    }
+    const auto add = [&](const QWidget& control, const QString& caption) {
         for (int index = 0; index < tabs->count(); ++index) {
-            captions.append(tabs->tabText(index));
+            if (tabs->widget(index)->isAncestorOf(&control)) {
+                pages[tabs->widget(index)->objectName()].append(caption);
+                return;
+            }
         }
-    }
+        always.append(caption);
+    };
     QList<const QWidget*> named;
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         if (label->window() == &window && label->buddy() != nullptr) {
-            captions.append(label->text());
+            add(*label, label->text());
             named.append(label->buddy());
         }
     }
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
         if (button->window() == &window && !named.contains(button)) {
-            captions.append(button->text());
+            add(*button, button->text());
         }
     }
-    captions.removeAll(QString());
-    return captions;
+    for (QStringList& page : pages) {
+        page += always;
+        page.removeAll(QString());
+    }
+    return pages;
 }
 
 // No key repeats, and a caption goes without one only when every letter and digit of
@@ -113,7 +128,12 @@ TEST_P(AccessKeysPerLanguageTest, UniqueInEachMenuAndInTheWindow) {
         ApplyTranslationFile(QStringLiteral(BRINDLE_LANGUAGES_FOLDER "/Brindle.") + code +
                              QStringLiteral(".po"));
     }
-    QString problems = KeyProblems(QStringLiteral("window"), WindowScopeCaptions(Form()));
+    QString problems;
+    const QMap<QString, QStringList> pages = WindowScopeCaptions(Form());
+    for (auto page = pages.begin(); page != pages.end(); ++page) {
+        problems += KeyProblems(page.key(), page.value());
+    }
+    EXPECT_EQ(pages.size(), 2);
     int menus = 0;
     for (const QAction* title : Form().menuBar()->actions()) {
         QStringList items;
@@ -171,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CaptionCase{"GenerateButton", "BB_Generate", "&Generate passwords"},
                     // A sample takes no key: its label gives it one.
                     CaptionCase{"DigitsBox", "CB_UseDigits", "\u2066 1234567890\u2069"},
-                    CaptionCase{"DigitsLabel", "Label_UseDigits", "Use d&igits:"},
+                    CaptionCase{"DigitsLabel", "Label_UseDigits", "Use &digits:"},
                     CaptionCase{"LengthLabel", "Label_PasswordLength", "&Password length:"},
                     CaptionCase{"AddDigitAndSymbolBox", "CheckBox_AddRandomDigitAndSymbol",
                                 "Add &random digit and symbol"}),
@@ -250,21 +270,30 @@ INSTANTIATE_TEST_SUITE_P(Keys, EnterKeyTest,
                              return std::string(info.param.name);
                          });
 
-TEST_F(KeyboardAccessTest, ALabelsKeyClicksItsCheckBoxAndFocusesItsField) {
+TEST_F(KeyboardAccessTest, ALabelsKeyOnTheShownPageClicksItsCheckBoxOrFocusesItsField) {
     ShowActive();
-    const auto pressKeyOf = [this](const char* labelName) {
+    const auto keyOf = [this](const char* labelName) {
         const QString caption = Find<QLabel>(labelName)->text();
         const qsizetype index = AccessKeyScope::KeyIndex(caption);
-        ASSERT_GE(index, 0) << labelName;
-        QTest::keyClick(&Form(), caption.at(index).toLower().toLatin1(), Qt::AltModifier);
+        return index < 0 ? '\0' : caption.at(index).toLower().toLatin1();
     };
+    const auto press = [this](char key) { QTest::keyClick(&Form(), key, Qt::AltModifier); };
     auto* lowerLetters = Find<QCheckBox>("CB_UseLowerLetters");
     ASSERT_TRUE(lowerLetters->isChecked());
-    pressKeyOf("Label_UseLowerLetters");
+    press(keyOf("Label_UseLowerLetters"));
     EXPECT_TRUE(QTest::qWaitFor([lowerLetters] { return !lowerLetters->isChecked(); }, 2000));
     EXPECT_EQ(QApplication::focusWidget(), lowerLetters);
-    pressKeyOf("Label_PasswordLength");
+    press(keyOf("Label_PasswordLength"));
     EXPECT_EQ(QApplication::focusWidget(), Find<QSpinBox>("SpinEdit_PasswordLength"));
+
+    // The pages share a key: only the page shown answers it.
+    const char shared = keyOf("Label_WordDelimiter");
+    ASSERT_EQ(shared, keyOf("Label_UseDigits"));
+    Find<QTabWidget>("PageControl_Parameters")->setCurrentIndex(1);
+    press(shared);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>("Edit_WordDelimiter"));
+    QTest::qWait(300); // longer than a button's animated click
+    EXPECT_TRUE(Find<QCheckBox>("CB_UseDigits")->isChecked());
     EXPECT_FALSE(lowerLetters->isChecked());
 }
 
