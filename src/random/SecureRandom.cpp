@@ -1,5 +1,6 @@
 #include "random/SecureRandom.h"
 
+#include <algorithm>
 #include <mutex>
 #include <sodium.h>
 
@@ -24,12 +25,17 @@ SecureRandom::SecureRandom() {
 }
 
 SecureRandom::~SecureRandom() {
-    sodium_memzero(m_block.data(), sizeof m_block);
+    // Only what was filled: the rest was never touched, and a short run need not
+    // fault in the whole block to wipe it.
+    sodium_memzero(m_block.data(), m_wordsWritten * sizeof m_block[0]);
 }
 
 std::span<const std::uint32_t> SecureRandom::NextBlock() {
-    randombytes_buf(m_block.data(), sizeof m_block);
-    return m_block;
+    const std::span<std::uint32_t> block(m_block.data(), m_blockWords);
+    randombytes_buf(block.data(), block.size_bytes());
+    m_wordsWritten = std::max(m_wordsWritten, block.size());
+    m_blockWords = m_block.size();
+    return block;
 }
 
 RandomSource& DefaultRandomSource() {

@@ -1,6 +1,8 @@
 #pragma once
 // The source that real passwords are drawn from: libsodium's ChaCha20 generator,
-// keyed and re-keyed from the operating system, read in blocks of 4 KiB.
+// keyed and re-keyed from the operating system. It is read in blocks: 4 KiB first,
+// enough for any single password, then 64 KiB, so that a large batch asks for
+// fewer blocks (each costs a system call, a getpid that guards against fork).
 
 #include "random/RandomSource.h"
 #include "text/UserError.h"
@@ -24,7 +26,11 @@ protected:
     std::span<const std::uint32_t> NextBlock() override;
 
 private:
-    std::array<std::uint32_t, 1024> m_block{};
+    static constexpr std::size_t kFirstBlockWords = 1024;
+
+    std::array<std::uint32_t, 16384> m_block{};
+    std::size_t m_blockWords = kFirstBlockWords;
+    std::size_t m_wordsWritten = 0; // the most of the block ever filled, to be wiped
 };
 
 // The process-wide secure source, created on first use. Throws RandomSourceError
