@@ -7,10 +7,12 @@
 #include <QStandardPaths>
 
 #ifdef Q_OS_UNIX
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <span>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -24,16 +26,54 @@ constexpr char kTextType[] = "text/plain;charset=utf-8";
 }
 
 #ifdef Q_OS_UNIX
+// What a program writes to its standard output, kept up to the buffer's size; more
+// is read and dropped, so the program never waits on a full pipe. Nothing here
+// allocates: the detached copy of a process must not.
+struct ToolOutput {
+    std::span<char> Buffer;
+    std::size_t Size = 0;
+    bool Overflowed = false;
+
+    void Take(const char* bytes, std::size_t count) {
+        const std::size_t kept = std::min(count, Buffer.size() - Size);
+        std::memcpy(Buffer.data() + Size, bytes, kept);
+        Size += kept;
+        Overflowed = Overflowed || kept < count;
+    }
+};
+
+// Reads a descriptor that no longer blocks until it is empty.
+template <typename Take> void Drain(int fd, Take&& take) {
+    char buffer[4096];
+    fcntl(fd, F_SETFL, O_NONBLOCK);
+    for (ssize_t count; (count = read(fd, buffer, sizeof buffer)) > 0;) {
+        take(buffer, static_cast<std::size_t>(count));
+    }
+}
+
 // Runs a wl-clipboard program with input on its standard input; its exit status, and
-// its standard output in output when asked (read until the program ends).
-int RunTool(const char* program, const char* const* arguments, const QByteArray& input,
-            QByteArray* output, QByteArray* errors) {
+// its standard output in output when asked (read until the program ends) and its
+// standard error in errors when asked (read once it has ended).
+int RunTool(const char* program, const char* const* arguments, QByteArrayView input,
+            ToolOutput* output, QByteArray* errors) {
     int in[2];
     int out[2];
     int err[2];
-    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
+    if (pipe2(in, O_CLOEXEC) != 0) {
         return -1;
     }
+    Descriptor inRead(in[0]);
+    Descriptor inWrite(in[1]);
+    if (pipe2(out, O_CLOEXEC) != 0) {
+        return -1;
+    }
+    const Descriptor outRead(out[0]);
+    Descriptor outWrite(out[1]);
+    if (pipe2(err, O_CLOEXEC) != 0) {
+        return -1;
+    }
+    const Descriptor errRead(err[0]);
+    Descriptor errWrite(err[1]);
     const pid_t child = fork();
     if (child < 0) {
         return -1;
@@ -48,51 +88,63 @@ int RunTool(const char* program, const char* const* arguments, const QByteArray&
         execvp(program, const_cast<char* const*>(arguments));
         _exit(127);
     }
-    close(in[0]);
-    close(out[1]);
-    close(err[1]);
-    const bool sent = WriteAll(in[1], input);
-    close(in[1]);
+    // The child's ends: held here too, a pipe would never tell that the child is gone.
+    inRead.Close();
+    outWrite.Close();
+    errWrite.Close();
+    const bool sent = WriteAll(inWrite.Get(), input);
+    inWrite.Close();
     int status = 0;
     // wl-copy's own foreground process ends once it serves the clipboard; the copy it
     // leaves behind holds the pipes, so they are read only while the program runs.
-    QByteArray collected;
     char buffer[4096];
-    for (bool running = true; running;) {
-        pollfd wait{out[0], POLLIN, 0};
+    for (;;) {
+        pollfd wait{outRead.Get(), POLLIN, 0};
         if (output != nullptr && poll(&wait, 1, 100) == 1) {
-            const ssize_t count = read(out[0], buffer, sizeof buffer);
+            const ssize_t count = read(outRead.Get(), buffer, sizeof buffer);
             if (count > 0) {
-                collected.append(buffer, count);
+                output->Take(buffer, static_cast<std::size_t>(count));
                 continue;
             }
         }
         const pid_t done = waitpid(child, &status, output != nullptr ? WNOHANG : 0);
-        running = done == 0;
+        if (done == child) {
+            break;
+        }
+        if (done < 0 && errno != EINTR) {
+            return -1; // the program's end is unknown: never taken for success
+        }
     }
     if (output != nullptr) {
-        fcntl(out[0], F_SETFL, O_NONBLOCK);
-        for (ssize_t count; (count = read(out[0], buffer, sizeof buffer)) > 0;) {
-            collected.append(buffer, count);
-        }
-        *output = collected;
+        Drain(outRead.Get(),
+              [output](const char* bytes, std::size_t count) { output->Take(bytes, count); });
     }
     if (errors != nullptr) {
-        fcntl(err[0], F_SETFL, O_NONBLOCK);
-        for (ssize_t count; (count = read(err[0], buffer, sizeof buffer)) > 0;) {
-            errors->append(buffer, count);
-        }
+        Drain(errRead.Get(), [errors](const char* bytes, std::size_t count) {
+            errors->append(bytes, static_cast<qsizetype>(count));
+        });
     }
-    close(out[0]);
-    close(err[0]);
     if (!sent) {
         return -1;
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Whether the clipboard holds exactly the text, pasted into room made beforehand.
+bool ClipboardHolds(const QByteArray& text, std::span<char> room) {
+    const char* const paste[] = {"wl-paste", "--no-newline", nullptr};
+    ToolOutput pasted{room};
+    return RunTool("wl-paste", paste, {}, &pasted, nullptr) == 0 && !pasted.Overflowed &&
+           pasted.Size == static_cast<std::size_t>(text.size()) &&
+           std::memcmp(room.data(), text.constData(), pasted.Size) == 0;
+}
+
 // A detached process that waits, then clears the clipboard if it still holds the text.
+// It is a copy of a process that may run threads, so it allocates nothing: the room
+// for what it pastes is made before the fork, one byte longer than the text so that
+// a longer clipboard is told apart.
 void ClearLater(const QByteArray& text, int seconds) {
+    QByteArray room(text.size() + 1, Qt::Uninitialized);
     const pid_t child = fork();
     if (child != 0) {
         return; // a failed fork leaves the clipboard as it is: nothing is lost
@@ -104,11 +156,16 @@ void ClearLater(const QByteArray& text, int seconds) {
     dup2(null, STDERR_FILENO);
     CloseDescriptorsFrom(STDERR_FILENO + 1);
     sleep(static_cast<unsigned>(seconds));
-    const char* const paste[] = {"wl-paste", "--no-newline", nullptr};
-    QByteArray current;
-    if (RunTool("wl-paste", paste, {}, &current, nullptr) == 0 && current == text) {
+    const std::span pasted(room.data(), static_cast<std::size_t>(room.size()));
+    if (ClipboardHolds(text, pasted)) {
         const char* const clear[] = {"wl-copy", "--clear", nullptr};
         RunTool("wl-copy", clear, {}, nullptr, nullptr);
+        // Some compositors (weston) keep a selection that is cleared: an empty text
+        // then takes the batch's place.
+        if (ClipboardHolds(text, pasted)) {
+            const char* const empty[] = {"wl-copy", "--", "", nullptr};
+            RunTool("wl-copy", empty, {}, nullptr, nullptr);
+        }
     }
     _exit(0);
 }

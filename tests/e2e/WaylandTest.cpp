@@ -1,6 +1,7 @@
 // The program in a Wayland session: weston runs nested in Xvfb (its headless backend
 // has no seat, so no clipboard), and the tests run with WAYLAND_DISPLAY alone.
 
+#include "CaseTables.h"
 #include "ProgramFolder.h"
 
 #include <QDir>
@@ -50,8 +51,29 @@ public:
                 {QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path()},
                 {QStringLiteral("DISPLAY"), QString()}};
     }
+    // The clipboard's text; empty when it holds none.
     QByteArray Paste() const {
         QProcess paste;
+        paste.setProcessEnvironment(ToolEnvironment());
+        paste.start(QStringLiteral("wl-paste"), {QStringLiteral("--no-newline")});
+        paste.waitForFinished(10000);
+        return paste.readAllStandardOutput();
+    }
+    // Puts text on the clipboard as another program does.
+    void Copy(const QByteArray& text) const {
+        QProcess copy;
+        copy.setProcessEnvironment(ToolEnvironment());
+        // wl-copy leaves a copy of itself serving the text: it must hold no pipe of ours.
+        copy.setStandardOutputFile(QProcess::nullDevice());
+        copy.setStandardErrorFile(QProcess::nullDevice());
+        copy.start(QStringLiteral("wl-copy"), QStringList{});
+        copy.write(text);
+        copy.closeWriteChannel();
+        copy.waitForFinished(10000);
+    }
+
+private:
+    QProcessEnvironment ToolEnvironment() const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("DISPLAY"));
         const QMap<QString, QString> variables = Variables();
@@ -60,13 +82,9 @@ public:
                 environment.insert(variable.key(), variable.value());
             }
         }
-        paste.setProcessEnvironment(environment);
-        paste.start(QStringLiteral("wl-paste"), {QStringLiteral("--no-newline")});
-        paste.waitForFinished(10000);
-        return paste.readAllStandardOutput();
+        return environment;
     }
 
-private:
     QProcess m_xServer;
     QProcess m_compositor;
     QTemporaryDir m_runtime;
@@ -98,6 +116,48 @@ TEST_F(WaylandTest, ClipboardBatchStaysWithWlCopyAfterTheRun) {
     const QByteArray pasted = s_session->Paste();
     EXPECT_TRUE(batch.match(QString::fromLatin1(pasted)).hasMatch()) << pasted.toStdString();
 }
+
+// With --clear-after=1 the detached waiter clears the clipboard a second later, but
+// only while it still holds the batch, byte for byte.
+struct ClearAfterCase {
+    const char* name;
+    const char* copiedSince; // nothing, or text copied after the run; "+" adds it to the batch
+    bool cleared;
+    friend void PrintTo(const ClearAfterCase& c, std::ostream* out) {
+        PrintCase(out, c.name, "copiedSince", c.copiedSince, "cleared", c.cleared);
+    }
+};
+
+class WaylandClearAfterTest : public WaylandTest,
+                              public testing::WithParamInterface<ClearAfterCase> {};
+
+TEST_P(WaylandClearAfterTest, ClearsOnlyTheBatch) {
+    m_program.Folder().Write(QStringLiteral("Settings.ini"),
+                             "[General]\r\nPasswordLength=12\r\nNumberOfPasswords=3\r\n");
+    const ProgramRun run = m_program.Run(
+        {QStringLiteral("--clipboard"), QStringLiteral("--clear-after=1")}, s_session->Variables());
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QByteArray batch = s_session->Paste();
+    ASSERT_EQ(batch.size(), 3 * 12 + 2 * 2) << batch.toStdString();
+    QByteArray expected;
+    if (const QByteArray since(GetParam().copiedSince); since.startsWith('+')) {
+        expected = batch + since.mid(1);
+    } else {
+        expected = since;
+    }
+    if (!expected.isEmpty()) {
+        s_session->Copy(expected);
+    }
+    QThread::msleep(3000);
+    EXPECT_EQ(s_session->Paste(), GetParam().cleared ? QByteArray() : expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WaylandClearAfterTest,
+                         testing::Values(ClearAfterCase{"BatchStillThere", "", true},
+                                         ClearAfterCase{"OtherTextCopiedSince", "kept", false},
+                                         ClearAfterCase{"LongerTextCopiedSince", "+ and more",
+                                                        false}),
+                         CaseName);
 
 TEST_F(WaylandTest, WindowComesUpOnWayland) {
     QProcess window;
