@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QGlyphRun>
 #include <QLabel>
@@ -531,37 +532,64 @@ protected:
     ~ShippedLanguageTest() override { ResetTranslation(); }
 };
 
-TEST_P(ShippedLanguageTest, EveryCaptionFitsAtTheMinimumWidth) {
+// The visible captions below root that their control cuts: a label narrower than its
+// text, a button or check box narrower than it asks to be (a label that wraps is
+// left out). Counts the captions looked at.
+QStringList CutCaptions(const QWidget& root, int& looked) {
+    QStringList cut;
+    for (const QWidget* control : root.findChildren<QWidget*>()) {
+        if (!control->isVisible()) {
+            continue;
+        }
+        QString text;
+        int needed = 0;
+        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            if (label->wordWrap() || label->textFormat() == Qt::RichText ||
+                label->text().isEmpty()) {
+                continue;
+            }
+            text = label->text().remove(QLatin1Char('&'));
+            needed = label->fontMetrics().horizontalAdvance(text);
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(control);
+                   button != nullptr && !button->text().isEmpty()) {
+            text = button->text();
+            needed = button->sizeHint().width();
+        } else {
+            continue;
+        }
+        ++looked;
+        if (control->width() < needed) {
+            cut.append(
+                QStringLiteral("%1 (%2 of %3 px)").arg(text).arg(control->width()).arg(needed));
+        }
+    }
+    return cut;
+}
+
+TEST_P(ShippedLanguageTest, EveryCaptionFitsTheWindowAtItsMinimumWidthAndTheDialogs) {
     Form().resize(Form().minimumWidth(), Form().height());
     Form().show();
     auto* tabs = Find<QTabWidget>("PageControl_Parameters");
-    int captions = 0;
+    int looked = 0;
     for (int tab = 0; tab < tabs->count(); ++tab) {
         tabs->setCurrentIndex(tab);
         QCoreApplication::processEvents();
-        for (QWidget* control : Find<QWidget>("Panel_Parameters")->findChildren<QWidget*>()) {
-            if (!control->isVisible() || control->objectName() == QLatin1String("Label_Strength")) {
-                continue; // the strength wraps
-            }
-            const auto* label = qobject_cast<QLabel*>(control);
-            const auto* button = qobject_cast<QAbstractButton*>(control);
-            if (label != nullptr) {
-                const QString text = label->text().remove(QLatin1Char('&'));
-                EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(text))
-                    << text.toStdString();
-            } else if (button != nullptr && !button->text().isEmpty()) {
-                EXPECT_GE(button->width(), button->sizeHint().width())
-                    << button->text().toStdString();
-            } else {
-                continue;
-            }
-            ++captions;
-        }
+        EXPECT_EQ(CutCaptions(*Find<QWidget>("Panel_Parameters"), looked), QStringList());
     }
     // Fifteen labels (nine and four on the tabs, the count on both), seven check boxes
     // with a caption, the Generate button on both tabs.
-    EXPECT_EQ(captions, 24);
+    EXPECT_EQ(looked, 24);
     EXPECT_GE(tabs->tabBar()->width(), tabs->tabBar()->sizeHint().width());
+
+    for (const char* name : {"TFormSettings", "TFormAbout"}) {
+        auto* dialog = Find<QDialog>(name);
+        dialog->show();
+        QCoreApplication::processEvents();
+        looked = 0;
+        EXPECT_EQ(CutCaptions(*dialog, looked), QStringList()) << name;
+        EXPECT_GT(looked, 1) << name;
+        dialog->close();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLanguageTest, testing::ValuesIn(ShippedLanguages()),
