@@ -1,5 +1,5 @@
 // The main window for keyboard users, on the offscreen platform: access keys unique
-// per menu and per window in every shipped language, F10 and Alt with a title's key
+// per menu and per shown page in every shipped language, F10 and Alt with a title's key
 // open menus, Enter presses the focused button, Tab leaves the password list, and the
 // window's shortcuts win over a control that claims their keys. (The same keys on a
 // real X server, with Qt's X11 key bindings, are tests/e2e/KeyboardTest.cpp.)
@@ -122,7 +122,7 @@ protected:
     ~AccessKeysPerLanguageTest() override { ResetTranslation(); }
 };
 
-TEST_P(AccessKeysPerLanguageTest, UniqueInEachMenuAndInTheWindow) {
+TEST_P(AccessKeysPerLanguageTest, UniqueInEachMenuAndOnEachPage) {
     const QString code = QLatin1String(GetParam());
     if (code != QLatin1String("en")) {
         ApplyTranslationFile(QStringLiteral(BRINDLE_LANGUAGES_FOLDER "/Brindle.") + code +
