@@ -2,83 +2,36 @@
 
 #include "CaseTables.h"
 #include "FileMode.h"
-#include "ProgramCopy.h"
+#include "ProgramFolder.h"
 #include "SettingsFiles.h"
 #include "TempFolder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
 class CommandLineTest : public testing::Test {
 protected:
-    void SetUp() override {
-        m_program = CopyProgramInto(m_folder);
-        ASSERT_FALSE(m_program.isEmpty());
-        // The shipped word lists, laid beside the program as the build lays them out.
-        const QDir builtWords(
-            QFileInfo(QStringLiteral(BRINDLE_EXECUTABLE)).dir().filePath(QStringLiteral("Words")));
-        QDir(m_folder.Path()).mkdir(QStringLiteral("Words"));
-        for (const QString& name : builtWords.entryList(QDir::Files)) {
-            ASSERT_TRUE(QFile::copy(builtWords.filePath(name),
-                                    m_folder.FilePath(QStringLiteral("Words/") + name)));
-        }
+    void SetUp() override { ASSERT_TRUE(m_program.Ready()); }
+
+    // Runs the program in its folder with LANG=C, or the LANG given; as the user
+    // nobody when asked, so that file permissions hold even when the tests run as root.
+    ProgramRun Run(const QStringList& arguments, bool asNobody = false,
+                   const QString& lang = QStringLiteral("C")) const {
+        return m_program.Run(arguments, {{QStringLiteral("LANG"), lang}}, asNobody);
     }
 
-    // Runs the program in its folder; as an ordinary user when asked, so that file
-    // permissions hold even when the tests run as root.
-    RunResult Run(const QStringList& arguments, bool asOrdinaryUser = false,
-                  const QString& lang = QStringLiteral("C")) const {
-        QProcess process;
-        process.setWorkingDirectory(m_folder.Path());
-        // No display: command runs must not need one.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name :
-             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES"}) {
-            environment.remove(QLatin1String(name));
-        }
-        environment.insert(QStringLiteral("LANG"), lang);
-        process.setProcessEnvironment(environment);
-        if (asOrdinaryUser && geteuid() == 0) {
-            process.setProgram(QStringLiteral("setpriv"));
-            process.setArguments(QStringList{QStringLiteral("--reuid=65534"),
-                                             QStringLiteral("--regid=65534"),
-                                             QStringLiteral("--clear-groups"), m_program} +
-                                 arguments);
-        } else {
-            process.setProgram(m_program);
-            process.setArguments(arguments);
-        }
-        process.start();
-        process.closeWriteChannel();
-        if (!process.waitForFinished(30000)) {
-            ADD_FAILURE() << "the program did not finish";
-            process.kill();
-            process.waitForFinished();
-        }
-        return {process.exitCode(), process.readAllStandardOutput(),
-                process.readAllStandardError()};
-    }
-
-    TempFolder m_folder;
-    QString m_program;
+    // The shipped word lists beside the program, but no translations: the language
+    // test lays out its own.
+    ProgramFolder m_program{"Words"};
+    const TempFolder& m_folder = m_program.Folder();
 };
 
 TEST_F(CommandLineTest, FileHoldsFivePasswordsOfTheDefaultSet) {
-    const RunResult result = Run({QStringLiteral("--file"), QStringLiteral("out.txt")});
+    const ProgramRun result = Run({QStringLiteral("--file"), QStringLiteral("out.txt")});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, QByteArray());
     const QByteArray bytes = m_folder.Read(QStringLiteral("out.txt"));
@@ -95,13 +48,13 @@ TEST_F(CommandLineTest, NonAsciiFileNameIsUsedUnchanged) {
 }
 
 TEST_F(CommandLineTest, FileWithoutNameFails) {
-    const RunResult result = Run({QStringLiteral("--file")});
+    const ProgramRun result = Run({QStringLiteral("--file")});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.err, QByteArray("brindle: --file needs the name of the file to write.\n"));
 }
 
 TEST_F(CommandLineTest, MissingFolderIsNamed) {
-    const RunResult result = Run({QStringLiteral("--file"), QStringLiteral("missing/out.txt")});
+    const ProgramRun result = Run({QStringLiteral("--file"), QStringLiteral("missing/out.txt")});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.err.startsWith("brindle: Cannot write \"missing/out.txt\": "))
         << result.err.toStdString();
@@ -114,7 +67,7 @@ TEST_F(CommandLineTest, ReadOnlyTargetIsRefusedAndKept) {
                                                   QFileDevice::ReadOther));
     // The folder is the ordinary user's too, so only the file's own mode stops the write.
     QFile::setPermissions(m_folder.Path(), QFileDevice::Permissions(0x7777));
-    const RunResult result = Run({QStringLiteral("--file"), QStringLiteral("out.txt")}, true);
+    const ProgramRun result = Run({QStringLiteral("--file"), QStringLiteral("out.txt")}, true);
     EXPECT_NE(result.exitCode, 0);
     EXPECT_TRUE(result.err.startsWith("brindle: Cannot write \"out.txt\": "))
         << result.err.toStdString();
@@ -122,7 +75,7 @@ TEST_F(CommandLineTest, ReadOnlyTargetIsRefusedAndKept) {
 }
 
 TEST_F(CommandLineTest, StdoutWritesOnePasswordPerLine) {
-    const RunResult result = Run({QStringLiteral("--stdout")});
+    const ProgramRun result = Run({QStringLiteral("--stdout")});
     EXPECT_EQ(result.exitCode, 0);
     const QRegularExpression fiveLines(QStringLiteral("^([a-hjkmnp-zA-HJ-NP-Z2-9]{10}\\n){5}$"));
     EXPECT_TRUE(fiveLines.match(QString::fromLatin1(result.out)).hasMatch())
@@ -130,10 +83,10 @@ TEST_F(CommandLineTest, StdoutWritesOnePasswordPerLine) {
 }
 
 TEST_F(CommandLineTest, HelpAndVersion) {
-    const RunResult help = Run({QStringLiteral("--help")});
+    const ProgramRun help = Run({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith("Command line parameters:\n\n--file <filename> - "));
-    const RunResult version = Run({QStringLiteral("--version")});
+    const ProgramRun version = Run({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, QByteArray("Brindle 2.2\n"));
 }
@@ -143,7 +96,7 @@ TEST_F(CommandLineTest, WithoutADisplayTheWindowRunSaysWhatToUseInstead) {
     for (const QStringList& arguments :
          {QStringList{}, QStringList{QStringLiteral("--FILE"), QStringLiteral("x")},
           QStringList{QStringLiteral("--clipboard")}}) {
-        const RunResult result = Run(arguments);
+        const ProgramRun result = Run(arguments);
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_TRUE(result.err.startsWith("brindle: no display is available for the "));
         EXPECT_TRUE(
@@ -157,7 +110,7 @@ TEST_F(CommandLineTest, SavedParametersAreUsedAndWrittenBack) {
     m_folder.Write(QStringLiteral("Settings.ini"),
                    "[General]\nPasswordLength=16\nNumberOfPasswords=3\nUseUpperLetters=0\n"
                    "Extra=dropped\n");
-    const RunResult result = Run({QStringLiteral("--stdout")});
+    const ProgramRun result = Run({QStringLiteral("--stdout")});
     EXPECT_EQ(result.exitCode, 0);
     const QRegularExpression threeLower(QStringLiteral("^([a-hjkmnp-z2-9]{16}\\n){3}$"));
     EXPECT_TRUE(threeLower.match(QString::fromLatin1(result.out)).hasMatch())
@@ -173,7 +126,7 @@ TEST_F(CommandLineTest, StorageIniMovesTheSettingsFolder) {
     m_folder.Write(QStringLiteral("Storage.ini"), "#APPDIR#conf");
     ASSERT_TRUE(QDir(m_folder.Path()).mkdir(QStringLiteral("conf")));
     m_folder.Write(QStringLiteral("conf/Settings.ini"), "[General]\r\nPasswordLength=4\r\n");
-    const RunResult result = Run({QStringLiteral("--stdout")});
+    const ProgramRun result = Run({QStringLiteral("--stdout")});
     EXPECT_EQ(result.out.indexOf('\n'), 4) << result.out.toStdString();
     EXPECT_TRUE(
         m_folder.Read(QStringLiteral("conf/Settings.ini")).contains("\r\nPasswordLength=4\r\n"));
@@ -184,7 +137,7 @@ TEST_F(CommandLineTest, StoredNumbersAreBoundedByTheWindowsLimits) {
     m_folder.Write(
         QStringLiteral("Settings.ini"),
         "[General]\r\nPasswordLength=5000\r\nNumberOfPasswords=0\r\nGeneratorType=9\r\n");
-    const RunResult result = Run({QStringLiteral("--stdout")});
+    const ProgramRun result = Run({QStringLiteral("--stdout")});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out.size(), 1001) << "one password of 1000 characters";
     EXPECT_TRUE(
@@ -196,7 +149,7 @@ TEST_F(CommandLineTest, RefusedGenerationLeavesTheOutputFileAlone) {
     m_folder.Write(QStringLiteral("Settings.ini"),
                    "[General]\r\nUseLowerLetters=0\r\nUseUpperLetters=0\r\nUseDigits=0\r\n");
     m_folder.Write(QStringLiteral("out.txt"), "old passwords");
-    const RunResult result = Run({QStringLiteral("--file"), QStringLiteral("out.txt")});
+    const ProgramRun result = Run({QStringLiteral("--file"), QStringLiteral("out.txt")});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err, QByteArray("brindle: Selected parameters do not allow any characters to "
                                      "be used for generation of passwords.\n"));
@@ -218,7 +171,7 @@ TEST_F(CommandLineTest, PassPhrasesComeFromTheShippedList) {
     m_folder.Write(QStringLiteral("Settings.ini"),
                    "[General]\r\nGeneratorType=2\r\nWordListName=English\r\nNumberOfWords=4\r\n"
                    "WordDelimiter=\" \"\r\nWordCase=3\r\n");
-    const RunResult result = Run({QStringLiteral("--stdout")});
+    const ProgramRun result = Run({QStringLiteral("--stdout")});
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     const QStringList english = ShippedEnglishWords(m_folder);
     ASSERT_EQ(english.size(), 7776);
@@ -241,7 +194,7 @@ TEST_F(CommandLineTest, WordListGivenByFullPath) {
         QStringLiteral("Settings.ini"),
         "[General]\r\nGeneratorType=2\r\nNumberOfWords=2\r\nNumberOfPasswords=1\r\nWordListName=" +
             m_folder.FilePath(QStringLiteral("mine.txt")).toUtf8() + "\r\n");
-    const RunResult result = Run({QStringLiteral("--stdout")});
+    const ProgramRun result = Run({QStringLiteral("--stdout")});
     EXPECT_EQ(result.out, QByteArray("only-only\n"));
 }
 
@@ -262,7 +215,7 @@ TEST_P(WordErrorTest, ExitsWithTheMessageAndLeavesTheFileAlone) {
     m_folder.Write(QStringLiteral("Settings.ini"), QByteArray("[General]\r\nGeneratorType=2\r\n") +
                                                        GetParam().wordListLine + "\r\n");
     m_folder.Write(QStringLiteral("out.txt"), "old");
-    const RunResult result = Run({QStringLiteral("--file"), QStringLiteral("out.txt")});
+    const ProgramRun result = Run({QStringLiteral("--file"), QStringLiteral("out.txt")});
     EXPECT_EQ(result.exitCode, 1);
     const QString expected =
         QStringLiteral("brindle: ") +

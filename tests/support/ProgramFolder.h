@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <initializer_list>
 #include <unistd.h>
 
 struct ProgramRun {
@@ -22,9 +23,13 @@ struct ProgramRun {
 
 class ProgramFolder {
 public:
-    ProgramFolder() : m_program(CopyProgramInto(m_folder)) {
+    // The program with the built data folders named, all of them unless a test lays
+    // out some of its own.
+    explicit ProgramFolder(std::initializer_list<const char*> dataFolders =
+                               {"Words", "Languages", "Languages/LCLStrConsts"})
+        : m_program(CopyProgramInto(m_folder)) {
         const QDir built = QFileInfo(QStringLiteral(BRINDLE_EXECUTABLE)).dir();
-        for (const char* data : {"Words", "Languages", "Languages/LCLStrConsts"}) {
+        for (const char* data : dataFolders) {
             const QString name = QLatin1String(data);
             QDir(m_folder.Path()).mkpath(name);
             const QDir source(built.filePath(name));
