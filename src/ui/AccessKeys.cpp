@@ -50,17 +50,27 @@ void AssignInMenu(QMenu& menu) {
     }
 }
 
+// The menus of a main window's menu bar; a dialog has none.
+QList<QMenu*> MenusOf(QWidget& window) {
+    QList<QMenu*> menus;
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(&window)) {
+        for (QAction* title : mainWindow->menuBar()->actions()) {
+            if (QMenu* menu = title->menu()) {
+                menus.append(menu);
+            }
+        }
+    }
+    return menus;
+}
+
 // The window's captions: those seen at all times (the menu titles first, so that
 // Alt and a title's first letter opens that menu, then the tab captions and the
 // controls outside the tabs), and those of each tab page, seen only with it.
 class WindowCaptions {
 public:
-    explicit WindowCaptions(QMainWindow& window) {
-        for (QAction* title : window.menuBar()->actions()) {
-            if (QMenu* menu = title->menu()) {
-                m_always.append(
-                    {menu->title(), [menu](const QString& text) { menu->setTitle(text); }});
-            }
+    explicit WindowCaptions(QWidget& window) {
+        for (QMenu* menu : MenusOf(window)) {
+            m_always.append({menu->title(), [menu](const QString& text) { menu->setTitle(text); }});
         }
         for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
             for (int index = 0; index < tabs->count(); ++index) {
@@ -119,11 +129,9 @@ private:
 
 } // namespace
 
-void AssignAccessKeys(QMainWindow& window) {
+void AssignAccessKeys(QWidget& window) {
     WindowCaptions(window).Assign();
-    for (QAction* title : window.menuBar()->actions()) {
-        if (QMenu* menu = title->menu()) {
-            AssignInMenu(*menu);
-        }
+    for (QMenu* menu : MenusOf(window)) {
+        AssignInMenu(*menu);
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/fSettings.h"
 
 #include "storage/uSettings.h"
+#include "ui/AccessKeys.h"
 #include "ui/NamedWidget.h"
 #include "ui/WindowTranslator.h"
 
@@ -56,6 +57,7 @@ TFormSettings::TFormSettings(TSettings& settings, QWidget* parent)
     resize(346, 132);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     TranslateWindow(*this);
+    AssignAccessKeys(*this); // after translation: the keys come from the captions
 }
 
 void TFormSettings::showEvent(QShowEvent* event) {

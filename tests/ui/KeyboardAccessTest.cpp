@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,6 +135,18 @@ TEST_P(AccessKeysPerLanguageTest, UniqueInEachMenuAndOnEachPage) {
         problems += KeyProblems(page.key(), page.value());
     }
     EXPECT_EQ(pages.size(), 2);
+    QStringList settingsCaptions;
+    const auto* settings = Find<QDialog>("TFormSettings");
+    for (const QAbstractButton* button : settings->findChildren<QAbstractButton*>()) {
+        settingsCaptions.append(button->text());
+    }
+    for (const QLabel* label : settings->findChildren<QLabel*>()) {
+        if (label->buddy() != nullptr) {
+            settingsCaptions.append(label->text());
+        }
+    }
+    EXPECT_EQ(settingsCaptions.size(), 4);
+    problems += KeyProblems(QStringLiteral("Settings"), settingsCaptions);
     int menus = 0;
     for (const QAction* title : Form().menuBar()->actions()) {
         QStringList items;

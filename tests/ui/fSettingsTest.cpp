@@ -2,6 +2,7 @@
 
 #include "storage/uSettings.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -33,7 +34,7 @@ TEST_F(FormSettingsTest, EnterSavesTheTickedBox) {
     QTest::keyClick(&m_form, Qt::Key_Return);
     EXPECT_EQ(m_form.result(), QDialog::Accepted);
     EXPECT_TRUE(m_settings.LocationTracker->Remember());
-    EXPECT_EQ(Remember()->text(), QStringLiteral("Remember location of the main window"));
+    EXPECT_EQ(Remember()->text(), QStringLiteral("&Remember location of the main window"));
 }
 
 TEST_F(FormSettingsTest, CancelAndEscapeKeepTheFlagAndTheBoxIsRefilledOnShowing) {
@@ -52,6 +53,25 @@ TEST_F(FormSettingsTest, CancelAndEscapeKeepTheFlagAndTheBoxIsRefilledOnShowing)
     m_settings.LocationTracker->SetRemember(true);
     m_form.show();
     EXPECT_TRUE(Remember()->isChecked());
+}
+
+TEST_F(FormSettingsTest, AccessKeysTickTheBoxFocusTheTimeAndSave) {
+    m_form.show();
+    QApplication::setActiveWindow(&m_form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_form));
+    auto* label = m_form.findChild<QLabel*>(QStringLiteral("Label_ClipboardClearSeconds"));
+    auto* save = m_form.findChild<QPushButton*>(QStringLiteral("BB_Save"));
+    EXPECT_EQ(QStringList({Remember()->text(), label->text(), save->text()}),
+              QStringList({QStringLiteral("&Remember location of the main window"),
+                           QStringLiteral("Clear &the clipboard after N seconds"),
+                           QStringLiteral("&Save")}));
+    QTest::keyClick(&m_form, Qt::Key_R, Qt::AltModifier); // an animated click
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Remember()->isChecked(); }, 2000));
+    QTest::keyClick(&m_form, Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), ClearSeconds());
+    QTest::keyClick(&m_form, Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_form.result() == QDialog::Accepted; }, 2000));
+    EXPECT_TRUE(m_settings.LocationTracker->Remember());
 }
 
 TEST_F(FormSettingsTest, ClipboardTimeIsShownSavedOrKeptAndBounded) {
