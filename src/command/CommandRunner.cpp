@@ -1,11 +1,11 @@
 #include "command/CommandRunner.h"
 
 #include "command/ExitStatus.h"
+#include "files/SystemError.h"
 #include "generator/PasswordBatch.h"
 #include "storage/PasswordFile.h"
 
 #include <cerrno>
-#include <cstring>
 #include <ostream>
 
 namespace {
@@ -86,8 +86,8 @@ void CommandRunner::Print(const QByteArray& bytes) {
     m_out.flush();
     if (!m_out) {
         // The stream keeps no reason of its own; the failed write left it in errno.
-        throw UserError(QStringLiteral("Cannot write to standard output: %1")
-                            .arg(errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
-                                            : QStringLiteral("the output was closed")));
+        throw UserError(
+            QStringLiteral("Cannot write to standard output: %1")
+                .arg(errno != 0 ? SystemErrorText() : QStringLiteral("the output was closed")));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "command/ExitStatus.h"
 #include "files/Descriptors.h"
+#include "files/SystemError.h"
 
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -59,10 +60,6 @@ QString ReachWayland(const QString& display, const DisplayEnvironment& environme
 }
 
 #ifdef Q_OS_UNIX
-QString SystemError() {
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
 QString ConnectLocal(const QString& name) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -80,7 +77,7 @@ QString ConnectLocal(const QString& name) {
     const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (socket.Get() < 0 ||
         connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), length) != 0) {
-        return SystemError();
+        return SystemErrorText();
     }
     return {};
 }
@@ -101,7 +98,7 @@ QString ConnectTcp(const QString& host, int port) {
                                          candidate->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK,
                                          candidate->ai_protocol));
         if (socket.Get() < 0) {
-            reason = SystemError();
+            reason = SystemErrorText();
             continue;
         }
         if (connect(socket.Get(), candidate->ai_addr, candidate->ai_addrlen) == 0) {
@@ -109,7 +106,7 @@ QString ConnectTcp(const QString& host, int port) {
             break;
         }
         if (errno != EINPROGRESS) {
-            reason = SystemError();
+            reason = SystemErrorText();
             continue;
         }
         // A few seconds at most: a command line must never hang on a dead host.
@@ -121,8 +118,7 @@ QString ConnectTcp(const QString& host, int port) {
             reason.clear();
             break;
         }
-        reason =
-            error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : QStringLiteral("no answer");
+        reason = error != 0 ? SystemErrorText(error) : QStringLiteral("no answer");
     }
     freeaddrinfo(found);
     return reason;

@@ -1,6 +1,7 @@
 #include "files/OutsideFile.h"
 
 #include "files/Descriptors.h"
+#include "files/SystemError.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +9,6 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,10 +41,6 @@ QString KindOf(mode_t mode) {
     return QStringLiteral("it is not a regular file");
 }
 
-QString SystemError() {
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
 #endif
 
 } // namespace
@@ -56,18 +52,18 @@ QByteArray ReadOutsideFile(const QString& fileName, qint64 maximalSize) {
     // Looked at before it is opened: opening a pipe would wait for a writer, and
     // opening a device may act on it.
     if (stat(path.constData(), &status) != 0) {
-        Fail(fileName, SystemError());
+        Fail(fileName, SystemErrorText());
     }
     if (!S_ISREG(status.st_mode)) {
         Fail(fileName, KindOf(status.st_mode));
     }
     const Descriptor file(open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (file.Get() < 0) {
-        Fail(fileName, SystemError());
+        Fail(fileName, SystemErrorText());
     }
     // The file opened may have replaced the one looked at.
     if (fstat(file.Get(), &status) != 0) {
-        Fail(fileName, SystemError());
+        Fail(fileName, SystemErrorText());
     }
     if (!S_ISREG(status.st_mode)) {
         Fail(fileName, KindOf(status.st_mode));
@@ -91,7 +87,7 @@ QByteArray ReadOutsideFile(const QString& fileName, qint64 maximalSize) {
             continue;
         }
         if (count < 0) {
-            Fail(fileName, SystemError());
+            Fail(fileName, SystemErrorText());
         }
         if (count == 0) {
             break;

@@ -1,6 +1,7 @@
 #include "files/SafeFile.h"
 
 #include "files/Descriptors.h"
+#include "files/SystemError.h"
 #include "text/FileNames.h"
 
 #ifdef Q_OS_UNIX
@@ -34,12 +35,8 @@ namespace {
 
 namespace {
 
-QString SystemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 [[noreturn]] void FailWithErrno(const QString& fileName) {
-    Fail(fileName, SystemReason(errno));
+    Fail(fileName, SystemErrorText(errno));
 }
 
 // A path as its folder and its last name: "a/b" as "a" and "b", "b" as "." and "b".
@@ -65,7 +62,7 @@ void CreateFolders(const QString& fileName, const QByteArray& folder) {
     // Its owner's alone whatever the umask: nobody else may put a file into it (a
     // planted Settings.ini would steer every later batch).
     if (mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) {
-        Fail(fileName, QStringLiteral("its folder cannot be created: ") + SystemReason(errno));
+        Fail(fileName, QStringLiteral("its folder cannot be created: ") + SystemErrorText(errno));
     }
 }
 
@@ -132,7 +129,7 @@ Resolved ResolveLinks(const QString& fileName, QByteArray path) {
         const QByteArray target = ReadLink(fileName, path);
         path = target.startsWith('/') ? target : Split(path).Folder + '/' + target;
     }
-    Fail(fileName, SystemReason(ELOOP));
+    Fail(fileName, SystemErrorText(ELOOP));
 }
 
 bool IsWrittenInPlace(mode_t mode) {
@@ -356,7 +353,7 @@ void ReplaceRegularFile(const QString& fileName, const Resolved& resolved, const
                         const SafeFileOptions& options) {
     const PathParts parts = Split(resolved.Path);
     if (parts.Name.isEmpty()) {
-        Fail(fileName, SystemReason(EISDIR));
+        Fail(fileName, SystemErrorText(EISDIR));
     }
     const Descriptor folder(OpenFolder(parts.Folder));
     if (folder.Get() < 0) {

@@ -2,6 +2,7 @@
 
 #include "command/uConfig.h"
 #include "files/Descriptors.h"
+#include "files/SystemError.h"
 #include "generator/PasswordParameters.h"
 #include "text/UserError.h"
 
@@ -19,7 +20,6 @@
 #endif
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -72,10 +72,6 @@ int ClearingMilliseconds(int seconds) {
 }
 
 #ifdef Q_OS_UNIX
-QString SystemError() {
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
 // Asks the X server who owns the clipboard. Qt's own answer is what it last heard,
 // and a notice of the loss can be dropped when two owners' timestamps cross; then
 // several helpers would each go on serving forever. True when not on X11.
@@ -117,11 +113,11 @@ void HandToHelper(const QString& text, int clearAfterSeconds) {
     int input[2];
     int ready[2];
     if (pipe2(input, O_CLOEXEC) != 0 || pipe2(ready, O_CLOEXEC) != 0) {
-        Fail(SystemError());
+        Fail(SystemErrorText());
     }
     const pid_t child = fork();
     if (child < 0) {
-        Fail(SystemError());
+        Fail(SystemErrorText());
     }
     if (child == 0) {
         // Detached from the terminal's session, so the run's end does not end it, and
@@ -141,7 +137,7 @@ void HandToHelper(const QString& text, int clearAfterSeconds) {
     close(input[0]);
     close(ready[1]);
     if (!WriteAll(input[1], QByteArray::number(clearAfterSeconds) + '\n' + text.toUtf8())) {
-        Fail(SystemError());
+        Fail(SystemErrorText());
     }
     close(input[1]);
 
