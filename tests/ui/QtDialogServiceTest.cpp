@@ -67,6 +67,20 @@ QStringList ButtonTexts(QFileDialog& dialog) {
     return texts;
 }
 
+// The buttons of the save dialog as the service shows it, sorted, without access keys.
+QStringList SaveDialogButtons() {
+    QStringList buttons;
+    const DialogDriver driver([&](QFileDialog& dialog) {
+        buttons = ButtonTexts(dialog);
+        dialog.reject();
+    });
+    CloseEverythingLater();
+    TempFolder folder;
+    QtDialogService service;
+    service.AskSaveFileName(nullptr, folder.Path(), kFilters, QStringLiteral("txt"));
+    return buttons;
+}
+
 // The items of the password list's context menu, as a plain text edit builds it.
 QStringList ContextMenuItems() {
     QPlainTextEdit edit;
@@ -156,16 +170,7 @@ TEST_P(QtOwnTranslationTest, SaveDialogButtonsAndKeyNames) {
               QString::fromUtf8(c.ctrlS));
     EXPECT_TRUE(ContextMenuItems().contains(QString::fromUtf8(c.copyItem)))
         << testing::PrintToString(ContextMenuItems());
-    QStringList buttons;
-    const DialogDriver driver([&](QFileDialog& dialog) {
-        buttons = ButtonTexts(dialog);
-        dialog.reject();
-    });
-    CloseEverythingLater();
-    TempFolder folder;
-    QtDialogService service;
-    service.AskSaveFileName(nullptr, folder.Path(), kFilters, QStringLiteral("txt"));
-    EXPECT_EQ(buttons, c.saveButtons);
+    EXPECT_EQ(SaveDialogButtons(), c.saveButtons);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -196,16 +201,7 @@ TEST(QtOwnTranslationFallbackTest, WithoutATranslationQtStaysEnglish) {
     QTranslator translator;
     EXPECT_FALSE(InstallQtOwnTranslation(translator, QStringLiteral("xx")));
     EXPECT_FALSE(InstallQtOwnTranslation(translator, QString()));
-    QStringList buttons;
-    const DialogDriver driver([&](QFileDialog& dialog) {
-        buttons = ButtonTexts(dialog);
-        dialog.reject();
-    });
-    CloseEverythingLater();
-    TempFolder folder;
-    QtDialogService service;
-    service.AskSaveFileName(nullptr, folder.Path(), kFilters, QStringLiteral("txt"));
-    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("Save")}));
+    EXPECT_EQ(SaveDialogButtons(), (QStringList{QStringLiteral("Cancel"), QStringLiteral("Save")}));
     EXPECT_TRUE(ContextMenuItems().contains(QStringLiteral("Copy")));
 }
 
