@@ -2,6 +2,7 @@
 
 #include "files/Descriptors.h"
 #include "files/SystemError.h"
+#include "text/FileNames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +18,8 @@
 namespace {
 
 [[noreturn]] void Fail(const QString& fileName, const QString& reason) {
-    throw FileReadError(QStringLiteral("Cannot read \"%1\": %2").arg(fileName, reason));
+    throw FileReadError(
+        QStringLiteral("Cannot read \"%1\": %2").arg(PrintableFileName(fileName), reason));
 }
 
 QString TooLarge(qint64 maximalSize) {
@@ -47,7 +49,7 @@ QString KindOf(mode_t mode) {
 
 QByteArray ReadOutsideFile(const QString& fileName, qint64 maximalSize) {
 #ifdef Q_OS_UNIX
-    const QByteArray path = QFile::encodeName(fileName);
+    const QByteArray path = FileNameToBytes(fileName);
     struct stat status {};
     // Looked at before it is opened: opening a pipe would wait for a writer, and
     // opening a device may act on it.
@@ -120,5 +122,28 @@ QByteArray ReadOutsideFile(const QString& fileName, qint64 maximalSize) {
         Fail(fileName, TooLarge(maximalSize));
     }
     return bytes;
+#endif
+}
+
+OutsideFileStatus StatusOfOutsideFile(const QString& fileName) {
+#ifdef Q_OS_UNIX
+    struct stat status {};
+    if (stat(FileNameToBytes(fileName).constData(), &status) != 0) {
+        return {};
+    }
+    return {.Exists = true,
+            .IsFolder = S_ISDIR(status.st_mode),
+            .Size = static_cast<qint64>(status.st_size),
+            .ModifiedNanoseconds =
+                static_cast<qint64>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+#else
+    const QFileInfo info(fileName);
+    if (!info.exists()) {
+        return {};
+    }
+    return {.Exists = true,
+            .IsFolder = info.isDir(),
+            .Size = info.size(),
+            .ModifiedNanoseconds = info.lastModified().toMSecsSinceEpoch() * 1000000};
 #endif
 }

@@ -21,6 +21,21 @@ inline constexpr qint64 kMaximalSettingsFileSize = 1 * kMebibyte;     // Setting
 inline constexpr qint64 kMaximalTranslationFileSize = 16 * kMebibyte; // a PO file
 inline constexpr qint64 kMaximalWordListFileSize = 64 * kMebibyte;    // a word list
 
+// Names are taken byte for byte, as text/FileNames carries them, and shown in
+// messages with their stray bytes escaped.
+
 // The whole content of the file. Throws FileReadError when it does not exist, is
 // no regular file, is larger than maximalSize or cannot be read.
 QByteArray ReadOutsideFile(const QString& fileName, qint64 maximalSize);
+
+// What a name stands for once its links are followed, for telling whether a file
+// read before has changed.
+struct OutsideFileStatus {
+    bool Exists = false;
+    bool IsFolder = false;
+    qint64 Size = 0;
+    qint64 ModifiedNanoseconds = 0;
+
+    friend bool operator==(const OutsideFileStatus&, const OutsideFileStatus&) = default;
+};
+OutsideFileStatus StatusOfOutsideFile(const QString& fileName);

@@ -1,12 +1,13 @@
 #include "generator/PasswordBatch.h"
 
+#include "files/OutsideFile.h"
 #include "generator/EveryClass.h"
 #include "generator/TPwdGenWords.h"
 #include "i18n/ResourceStrings.h"
+#include "text/FileNames.h"
 #include "text/Trim.h"
 #include "wordlists/WordLists.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 
 namespace {
@@ -64,19 +65,17 @@ std::unique_ptr<TPwdGen> BuildWordGenerator(const PasswordParameters& parameters
 // for it on every keystroke.
 struct CachedWordList {
     QString FilePath;
-    qint64 Size = -1;
-    QDateTime Modified;
+    OutsideFileStatus Status;
     QStringList Words;
 };
 
-const QStringList& ReadThroughCache(const QFileInfo& file) {
+const QStringList& ReadThroughCache(const QString& fileName, const OutsideFileStatus& status) {
     static CachedWordList cache;
-    const QString path = file.absoluteFilePath();
-    if (cache.FilePath != path || cache.Size != file.size() ||
-        cache.Modified != file.lastModified()) {
+    const QString path = QFileInfo(fileName).absoluteFilePath(); // worked out, not looked up
+    if (cache.FilePath != path || cache.Status != status) {
         QStringList words;
-        LoadWordList(path, words);
-        cache = {path, file.size(), file.lastModified(), std::move(words)};
+        LoadWordList(fileName, words);
+        cache = {path, status, std::move(words)};
     }
     return cache.Words;
 }
@@ -107,12 +106,13 @@ QStringList WordListOf(const PasswordParameters& parameters) {
         throw GenerationError(ResourceText(rsNoWordListSelected));
     }
     const QString fileName = ResolveWordListFileName(name);
-    const QFileInfo file(fileName);
-    if (!file.exists() || file.isDir()) { // a folder is no list
-        throw GenerationError(FormatResourceText(rsWordListFileNotFound, {fileName}));
+    const OutsideFileStatus file = StatusOfOutsideFile(fileName);
+    if (!file.Exists || file.IsFolder) { // a folder is no list
+        throw GenerationError(
+            FormatResourceText(rsWordListFileNotFound, {PrintableFileName(fileName)}));
     }
     // A pipe, a device or an unreadable file throws WordListError naming it.
-    QStringList words = ReadThroughCache(file);
+    QStringList words = ReadThroughCache(fileName, file);
     if (words.isEmpty()) {
         throw GenerationError(ResourceText(rsWordListIsEmpty));
     }

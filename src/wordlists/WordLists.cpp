@@ -1,6 +1,7 @@
 #include "wordlists/WordLists.h"
 
 #include "files/OutsideFile.h"
+#include "text/FileNames.h"
 #include "text/Lines.h"
 #include "text/Paths.h"
 #include "text/Trim.h"
@@ -112,7 +113,7 @@ void LoadWordList(const QString& fileName, QStringList& words) {
     if (const qsizetype line = FirstLineNotUtf8(bytes); line > 0) {
         throw WordListError(
             QStringLiteral("The word list \"%1\" is not UTF-8 text: line %2 cannot be read.")
-                .arg(fileName)
+                .arg(PrintableFileName(fileName))
                 .arg(line));
     }
     words = WordListFromBytes(bytes);

@@ -7,9 +7,12 @@
 #include "generator/PasswordStrength.h"
 #include "generator/TPwdGenCase.h"
 #include "random/Mt19937.h"
+#include "text/FileNames.h"
 #include "wordlists/WordLists.h"
 
+#include <QFile>
 #include <QRegularExpression>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -284,6 +287,23 @@ TEST_F(WordBatchTest, RefusesWhatCannotYieldPassPhrases) {
     parameters.WordListName = m_folder.Path() + QStringLiteral("/");
     EXPECT_EQ(RefusalOf(parameters),
               QStringLiteral("Word list file not found: ") + parameters.WordListName);
+}
+
+// A name whose bytes are not UTF-8 reaches the file system unchanged, and a message
+// shows its stray byte escaped.
+TEST_F(WordBatchTest, FileNameThatIsNotUtf8IsReadByteForByte) {
+    const QByteArray folder = QFile::encodeName(m_folder.Path());
+    ASSERT_TRUE(QFile::copy(m_folder.FilePath(QStringLiteral("Greek.wordlist")),
+                            m_folder.FilePath(QStringLiteral("copy"))));
+    ASSERT_EQ(::rename((folder + "/copy").constData(), (folder + "/\xE9.wordlist").constData()), 0);
+    m_parameters.WordListName = FileNameFromBytes(folder + "/\xE9.wordlist");
+    ScriptedRandom source(ScriptedRandom::Draws({{0, 2}, {1, 2}}));
+    const auto generator = BuildPasswordGenerator(m_parameters, source);
+    EXPECT_EQ(GeneratePasswordList(*generator, 1), QStringLiteral("ALPHA.BETA"));
+
+    m_parameters.WordListName = FileNameFromBytes(folder + "/\xE8.wordlist");
+    EXPECT_EQ(RefusalOf(m_parameters), QStringLiteral("Word list file not found: ") +
+                                           m_folder.Path() + QStringLiteral("/\\xE8.wordlist"));
 }
 
 } // namespace
