@@ -8,13 +8,14 @@
 
 # The command line as the program reads it: keep in step with its --help.
 _brindle_commands=(--file --clipboard --stdout --help --version --LANG=)
-# Read after --stdout, --file NAME and --clipboard, and after --clipboard only.
+# Read after --stdout, --file NAME and --clipboard, and after --clipboard only, in
+# the order of --help (a test holds them to the program's option table).
 _brindle_options=(
-  --length= --count=
+  --count= --length=
   --lower --no-lower --upper --no-upper --digits --no-digits
   --double-digits --no-double-digits --similar --no-similar
-  --custom= --exclude= --format= --every-class --no-every-class
-  --words= --list= --delimiter= --case= --digit-symbol --no-digit-symbol
+  --custom= --format= --every-class --no-every-class --exclude=
+  --words= --delimiter= --list= --case= --digit-symbol --no-digit-symbol
   --LANG=
 )
 _brindle_clipboard_options=(--clear-after=)

@@ -1,13 +1,13 @@
 #include "command/CommandOptions.h"
 
 #include "command/ExitStatus.h"
-#include "generator/TPwdGenCase.h"
+#include "generator/ParameterDeclarations.h"
 #include "i18n/ResourceStrings.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -20,80 +20,67 @@ enum class ValueType {
     Choice, // one of the row's choices
 };
 
-// What an option belongs to: any run, one kind of password (giving it asks for that
-// kind), or the clipboard run alone.
-enum class Scope { Any, Characters, Words, Clipboard };
-
 struct OptionValue {
     bool On = true;
     int Number = 0;
     QString Text;
 };
 
+// An option is a parameter's declaration seen from the command line.
 struct OptionRow {
     const char* Name;
     ValueType Type;
-    Scope AppliesTo;
+    ParameterTab AppliesTo;
     const ResourceString* Help;
-    void (*Apply)(P&, const OptionValue&);
-    IntRange Range{0, 0};
-    std::span<const char* const> Choices{};
+    IntRange Range;
+    std::span<const char* const> Choices;
+    const ParameterDeclaration* Parameter;
 };
 
-// In the order of the word case's values.
-constexpr std::array<const char*, kWordCaseCount> kCaseNames{"original", "lower", "upper",
-                                                             "capitalize", "random"};
-
-// A text that switches its option on when not empty, as typing it into the window does.
-template <QString P::*Text, bool P::*Use> void SetText(P& parameters, const OptionValue& value) {
-    parameters.*Text = value.Text;
-    parameters.*Use = !value.Text.isEmpty();
+ValueType TypeOf(const ParameterDeclaration& parameter) {
+    if (std::holds_alternative<bool P::*>(parameter.Field)) {
+        return ValueType::Switch;
+    }
+    if (std::holds_alternative<QString P::*>(parameter.Field)) {
+        return ValueType::Text;
+    }
+    return parameter.Option.Choices.empty() ? ValueType::Number : ValueType::Choice;
 }
 
-// The one table of options, in the order of their help.
-const OptionRow kOptions[] = {
-    {"length", ValueType::Number, Scope::Characters, &rsCommandLineHelpLength,
-     [](P& p, const OptionValue& v) { p.PasswordLength = v.Number; }, kPasswordLengthRange},
-    {"count", ValueType::Number, Scope::Any, &rsCommandLineHelpCount,
-     [](P& p, const OptionValue& v) { p.NumberOfPasswords = v.Number; }, kNumberOfPasswordsRange},
-    {"lower", ValueType::Switch, Scope::Characters, &rsCommandLineHelpLower,
-     [](P& p, const OptionValue& v) { p.UseLowerLetters = v.On; }},
-    {"upper", ValueType::Switch, Scope::Characters, &rsCommandLineHelpUpper,
-     [](P& p, const OptionValue& v) { p.UseUpperLetters = v.On; }},
-    {"digits", ValueType::Switch, Scope::Characters, &rsCommandLineHelpDigits,
-     [](P& p, const OptionValue& v) { p.UseDigits = v.On; }},
-    {"double-digits", ValueType::Switch, Scope::Characters, &rsCommandLineHelpDoubleDigits,
-     [](P& p, const OptionValue& v) { p.DoubleDigitProbability = v.On; }},
-    // The setting leaves the look-alikes out; the option lets them in.
-    {"similar", ValueType::Switch, Scope::Characters, &rsCommandLineHelpSimilar,
-     [](P& p, const OptionValue& v) { p.NoSimilarChars = !v.On; }},
-    {"custom", ValueType::Text, Scope::Characters, &rsCommandLineHelpCustom,
-     SetText<&P::CustomChars, &P::UseCustomChars>},
-    {"exclude", ValueType::Text, Scope::Characters, &rsCommandLineHelpExclude,
-     SetText<&P::ExcludeChars, &P::UseExcludeChars>},
-    {"format", ValueType::Text, Scope::Characters, &rsCommandLineHelpFormat,
-     SetText<&P::CustomFormat, &P::UseCustomFormat>},
-    {"every-class", ValueType::Switch, Scope::Characters, &rsCommandLineHelpEveryClass,
-     [](P& p, const OptionValue& v) { p.UseEveryClass = v.On; }},
-    {"words", ValueType::Number, Scope::Words, &rsCommandLineHelpWords,
-     [](P& p, const OptionValue& v) { p.NumberOfWords = v.Number; }, kNumberOfWordsRange},
-    {"list", ValueType::Text, Scope::Words, &rsCommandLineHelpList,
-     [](P& p, const OptionValue& v) { p.WordListName = v.Text; }},
-    {"delimiter", ValueType::Text, Scope::Words, &rsCommandLineHelpDelimiter,
-     [](P& p, const OptionValue& v) { p.WordDelimiter = v.Text; }},
-    {"case",
-     ValueType::Choice,
-     Scope::Words,
-     &rsCommandLineHelpCase,
-     [](P& p, const OptionValue& v) { p.WordCase = v.Number; },
-     {},
-     kCaseNames},
-    {"digit-symbol", ValueType::Switch, Scope::Words, &rsCommandLineHelpDigitSymbol,
-     [](P& p, const OptionValue& v) { p.AddRandomDigitAndSymbol = v.On; }},
-    {"clear-after", ValueType::Number, Scope::Clipboard, &rsCommandLineHelpClearAfter,
-     [](P& p, const OptionValue& v) { p.ClipboardClearSeconds = v.Number; },
-     kClipboardClearSecondsRange},
-};
+// The options in the order of their help: those of any run, then each tab's, then
+// the clipboard's; within each, as the parameters are declared.
+const std::vector<OptionRow>& Options() {
+    static const std::vector<OptionRow> rows = [] {
+        std::vector<OptionRow> all;
+        for (const ParameterTab tab : {ParameterTab::Any, ParameterTab::Characters,
+                                       ParameterTab::Words, ParameterTab::Clipboard}) {
+            for (const ParameterDeclaration& parameter : ParameterDeclarations()) {
+                if (parameter.Option.Name != nullptr && parameter.Tab == tab) {
+                    all.push_back({parameter.Option.Name, TypeOf(parameter), tab,
+                                   parameter.Option.Help, parameter.Limits,
+                                   parameter.Option.Choices, &parameter});
+                }
+            }
+        }
+        return all;
+    }();
+    return rows;
+}
+
+void Apply(const OptionRow& row, P& parameters, const OptionValue& value) {
+    const ParameterDeclaration& parameter = *row.Parameter;
+    if (const auto* flag = std::get_if<bool P::*>(&parameter.Field)) {
+        parameters.** flag = value.On != parameter.Option.Inverted;
+    } else if (const auto* number = std::get_if<int P::*>(&parameter.Field)) {
+        parameters.** number = value.Number;
+    } else {
+        parameters.*std::get<QString P::*>(parameter.Field) = value.Text;
+        // A text switches its use on when not empty, as typing it into the window does.
+        if (parameter.Switches != nullptr) {
+            parameters.*parameter.Switches = !value.Text.isEmpty();
+        }
+    }
+}
 
 const QString kPrefix = QStringLiteral("--");
 const QString kNegation = QStringLiteral("no-");
@@ -109,7 +96,7 @@ struct Named {
 };
 
 Named Find(const QString& name) {
-    for (const OptionRow& row : kOptions) {
+    for (const OptionRow& row : Options()) {
         if (name == QLatin1String(row.Name)) {
             return {&row, false};
         }
@@ -201,9 +188,10 @@ void CheckOneKind(const QList<CommandOption>& options) {
     QString characters;
     QString words;
     for (const CommandOption& option : options) {
-        const Scope scope = Find(option.Name).Row->AppliesTo;
-        QString& first = scope == Scope::Characters ? characters : words;
-        if ((scope == Scope::Characters || scope == Scope::Words) && first.isEmpty()) {
+        const ParameterTab scope = Find(option.Name).Row->AppliesTo;
+        QString& first = scope == ParameterTab::Characters ? characters : words;
+        if ((scope == ParameterTab::Characters || scope == ParameterTab::Words) &&
+            first.isEmpty()) {
             first = kPrefix + option.Name;
         }
     }
@@ -252,7 +240,7 @@ CommandOption ReadOption(const QStringList& parameters, qsizetype& index, bool t
     }
     const QString text = ValueText(named, name, parameters, index);
     ValueOf(named, name, text);
-    if (named.Row->AppliesTo == Scope::Clipboard && !toClipboard) {
+    if (named.Row->AppliesTo == ParameterTab::Clipboard && !toClipboard) {
         throw UsageError(QStringLiteral("%1 applies to --clipboard only.").arg(kPrefix + name));
     }
     return {name, text};
@@ -278,10 +266,10 @@ PasswordParameters WithCommandOptions(PasswordParameters parameters,
                                       const QList<CommandOption>& options) {
     for (const CommandOption& option : options) {
         const Named named = Find(option.Name);
-        named.Row->Apply(parameters, ValueOf(named, option.Name, option.Value));
-        if (named.Row->AppliesTo == Scope::Characters) {
+        Apply(*named.Row, parameters, ValueOf(named, option.Name, option.Value));
+        if (named.Row->AppliesTo == ParameterTab::Characters) {
             parameters.GeneratorType = gtCharacters;
-        } else if (named.Row->AppliesTo == Scope::Words) {
+        } else if (named.Row->AppliesTo == ParameterTab::Words) {
             parameters.GeneratorType = gtWords;
         }
     }
@@ -291,7 +279,7 @@ PasswordParameters WithCommandOptions(PasswordParameters parameters,
 QString CommandOptionsHelp() {
     QStringList lines{FormatResourceText(rsCommandLineOptions,
                                          {Switch("stdout"), Switch("file"), Switch("clipboard")})};
-    for (const OptionRow& row : kOptions) {
+    for (const OptionRow& row : Options()) {
         const QString name = Switch(row.Name);
         switch (row.Type) {
         case ValueType::Switch:
@@ -313,4 +301,19 @@ QString CommandOptionsHelp() {
     }
     lines.append(FormatResourceText(rsCommandLineHelpOptionValues, {Switch("length")}));
     return lines.join(QStringLiteral("\r\n"));
+}
+
+QStringList CommandOptionSpellings(bool clipboardOnly) {
+    QStringList spellings;
+    for (const OptionRow& row : Options()) {
+        if ((row.AppliesTo == ParameterTab::Clipboard) != clipboardOnly) {
+            continue;
+        }
+        if (row.Type == ValueType::Switch) {
+            spellings << Switch(row.Name) << kPrefix + kNegation + QLatin1String(row.Name);
+        } else {
+            spellings << Switch(row.Name) + QLatin1Char('=');
+        }
+    }
+    return spellings;
 }

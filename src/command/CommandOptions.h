@@ -35,3 +35,8 @@ PasswordParameters WithCommandOptions(PasswordParameters parameters,
 // The help of the options: a title and one line per option, separated by CR LF,
 // with no line break after the last.
 QString CommandOptionsHelp();
+
+// Each option as a shell completes it, in the order of the help: "--length=" for one
+// that takes a value, "--lower" and "--no-lower" for a switch. Either the options of
+// every command, or those of --clipboard alone.
+QStringList CommandOptionSpellings(bool clipboardOnly);

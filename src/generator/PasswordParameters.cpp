@@ -1,18 +1,19 @@
 #include "generator/PasswordParameters.h"
 
-#include "generator/TPwdGenCase.h"
+#include "generator/ParameterDeclarations.h"
 
 PasswordParameters WithinWindowLimits(PasswordParameters parameters) {
-    if (parameters.GeneratorType != gtCharacters && parameters.GeneratorType != gtWords) {
-        parameters.GeneratorType = gtCharacters;
-    }
-    parameters.PasswordLength = kPasswordLengthRange.Clamp(parameters.PasswordLength);
-    parameters.NumberOfPasswords = kNumberOfPasswordsRange.Clamp(parameters.NumberOfPasswords);
-    parameters.NumberOfWords = kNumberOfWordsRange.Clamp(parameters.NumberOfWords);
-    parameters.ClipboardClearSeconds =
-        kClipboardClearSecondsRange.Clamp(parameters.ClipboardClearSeconds);
-    if (parameters.WordCase < 0 || parameters.WordCase >= kWordCaseCount) {
-        parameters.WordCase = pgcNone;
+    for (const ParameterDeclaration& declaration : ParameterDeclarations()) {
+        const auto* field = std::get_if<int PasswordParameters::*>(&declaration.Field);
+        if (field == nullptr) {
+            continue;
+        }
+        int& value = parameters.**field;
+        if (declaration.Outside == OutOfLimits::Clamp) {
+            value = declaration.Limits.Clamp(value);
+        } else if (value < declaration.Limits.Min || value > declaration.Limits.Max) {
+            value = std::get<int>(declaration.Default);
+        }
     }
     return parameters;
 }

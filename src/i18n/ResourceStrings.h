@@ -63,6 +63,11 @@ inline constexpr ResourceString rsStrengthGood{"fmain.sstrengthgood", "Good"};
 inline constexpr ResourceString rsStrengthExcellent{"fmain.sstrengthexcellent", "Excellent"};
 inline constexpr ResourceString rsStrengthNone{"fmain.sstrengthnone", "Strength: no password can be made"};
 inline constexpr ResourceString rsPasswordListName{"fmain.spasswordlistname", "Generated passwords"};
+inline constexpr ResourceString rsCopyPassword{"fmain.scopypassword", "Copy password"};
+inline constexpr ResourceString rsCopyAllPasswords{"fmain.scopyallpasswords", "Copy all passwords"};
+inline constexpr ResourceString rsClipboardClearsIn{"fmain.sclipboardclearsin", "Clipboard clears in %s s"};
+inline constexpr ResourceString rsClipboardClearNever{"fsettings.sclipboardclearnever", "Never"};
+inline constexpr ResourceString rsSecondsUnit{"fsettings.ssecondsunit", " s"};
 inline constexpr ResourceString rsWordListsFound{"fmain.swordlistsfound", "Lists found: %s"};
 inline constexpr ResourceString rsNoWordListsFound{"fmain.snowordlistsfound", "No list found in the Words folder"};
 // The toolkit's own texts, translated from Languages/LCLStrConsts/lclstrconsts.<code>.po.

@@ -2,32 +2,27 @@
 
 #include "files/OutsideFile.h"
 #include "files/SafeFile.h"
+#include "generator/ParameterDeclarations.h"
 #include "storage/IniDocument.h"
 #include "text/Warnings.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <variant>
+#include <vector>
 
 TSettings Settings;
 
 namespace {
 
-// Larger than any file this program writes; a larger one is rewritten unread.
-constexpr qint64 kMaximalUnchangedSize = 1 << 20;
-
-} // namespace
-
-namespace {
-
 struct TextKey {
     QString TSettings::*Field;
-    const char* Default;
+    QString Default;
 };
 // Stored between double quotes, so that blanks at its ends survive.
 struct QuotedTextKey {
     QString TSettings::*Field;
-    const char* Default;
+    QString Default;
 };
 struct IntegerKey {
     int TSettings::*Field;
@@ -40,9 +35,7 @@ struct BooleanKey {
 // The placement text of the main window's tracker.
 struct PlacementKey {};
 
-// Whether a key is written into every file, or only where it differs from its default:
-// the keys added after the documented ones leave a file of defaults, and every file
-// an earlier version wrote, exactly as it was.
+// Whether a key is written into every file, or only where it differs from its default.
 enum class Writing { Always, UnlessDefault };
 
 struct SettingKey {
@@ -55,75 +48,75 @@ struct SettingKey {
 constexpr const char* kGeneral = "General";
 constexpr const char* kLocation = "Location";
 
-// The one place the keys, their order in the file and their defaults are written down.
-const SettingKey kKeys[] = {
-    {"LanguageCode", kGeneral, TextKey{&TSettings::LanguageCode, ""}},
-    {"BiDiCode", kGeneral, TextKey{&TSettings::BiDiCode, ""}},
-    {"GeneratorType", kGeneral, IntegerKey{&TSettings::GeneratorType, 1}},
-    {"PasswordLength", kGeneral, IntegerKey{&TSettings::PasswordLength, 10}},
-    {"NumberOfPasswords", kGeneral, IntegerKey{&TSettings::NumberOfPasswords, 5}},
-    {"UseLowerLetters", kGeneral, BooleanKey{&TSettings::UseLowerLetters, true}},
-    {"UseUpperLetters", kGeneral, BooleanKey{&TSettings::UseUpperLetters, true}},
-    {"UseDigits", kGeneral, BooleanKey{&TSettings::UseDigits, true}},
-    {"DoubleDigitProbability", kGeneral, BooleanKey{&TSettings::DoubleDigitProbability, true}},
-    {"NoSimilarChars", kGeneral, BooleanKey{&TSettings::NoSimilarChars, true}},
-    {"CustomChars", kGeneral, TextKey{&TSettings::CustomChars, ""}},
-    {"CustomFormat", kGeneral, TextKey{&TSettings::CustomFormat, ""}},
-    {"UseCustomChars", kGeneral, BooleanKey{&TSettings::UseCustomChars, false}},
-    {"UseCustomFormat", kGeneral, BooleanKey{&TSettings::UseCustomFormat, false}},
-    {"NumberOfWords", kGeneral, IntegerKey{&TSettings::NumberOfWords, 5}},
-    {"WordDelimiter", kGeneral, QuotedTextKey{&TSettings::WordDelimiter, "-"}},
-    {"WordListName", kGeneral, TextKey{&TSettings::WordListName, ""}},
-    {"WordCase", kGeneral, IntegerKey{&TSettings::WordCase, 0}},
-    {"AddRandomDigitAndSymbol", kGeneral, BooleanKey{&TSettings::AddRandomDigitAndSymbol, false}},
-    {"UseEveryClass", kGeneral, BooleanKey{&TSettings::UseEveryClass, false},
-     Writing::UnlessDefault},
-    // Quoted, so that a blank to exclude at either end survives.
-    {"ExcludeChars", kGeneral, QuotedTextKey{&TSettings::ExcludeChars, ""}, Writing::UnlessDefault},
-    {"UseExcludeChars", kGeneral, BooleanKey{&TSettings::UseExcludeChars, false},
-     Writing::UnlessDefault},
-    {"ClipboardClearSeconds", kGeneral, IntegerKey{&TSettings::ClipboardClearSeconds, 0},
-     Writing::UnlessDefault},
-    {"Main", kLocation, PlacementKey{}},
-};
+SettingKey KeyOf(const ParameterDeclaration& parameter) {
+    using P = PasswordParameters;
+    const Writing when =
+        parameter.Setting.OnlyUnlessDefault ? Writing::UnlessDefault : Writing::Always;
+    if (const auto* field = std::get_if<int P::*>(&parameter.Field)) {
+        return {parameter.Key, kGeneral, IntegerKey{*field, std::get<int>(parameter.Default)},
+                when};
+    }
+    if (const auto* field = std::get_if<bool P::*>(&parameter.Field)) {
+        return {parameter.Key, kGeneral, BooleanKey{*field, std::get<bool>(parameter.Default)},
+                when};
+    }
+    const auto field = std::get<QString P::*>(parameter.Field);
+    if (parameter.Setting.Quoted) {
+        return {parameter.Key, kGeneral, QuotedTextKey{field, DefaultText(parameter)}, when};
+    }
+    return {parameter.Key, kGeneral, TextKey{field, DefaultText(parameter)}, when};
+}
+
+// The keys in the file's order: the language first, then the generation parameters
+// as declared, then the placement.
+const std::vector<SettingKey>& Keys() {
+    static const std::vector<SettingKey> keys = [] {
+        std::vector<SettingKey> all{
+            {"LanguageCode", kGeneral, TextKey{&TSettings::LanguageCode, QString()}},
+            {"BiDiCode", kGeneral, TextKey{&TSettings::BiDiCode, QString()}},
+        };
+        for (const ParameterDeclaration& parameter : ParameterDeclarations()) {
+            all.push_back(KeyOf(parameter));
+        }
+        all.push_back({"Main", kLocation, PlacementKey{}});
+        return all;
+    }();
+    return keys;
+}
 
 template <typename... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };
 // Spelled out for clang 14, which does not deduce an aggregate's arguments.
 template <typename... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 bool HoldsDefault(const TSettings& settings, const SettingKey& key) {
-    return std::visit(
-        Overloaded{
-            [&](const TextKey& k) { return settings.*k.Field == QString::fromUtf8(k.Default); },
-            [&](const QuotedTextKey& k) {
-                return settings.*k.Field == QString::fromUtf8(k.Default);
-            },
-            [&](const IntegerKey& k) { return settings.*k.Field == k.Default; },
-            [&](const BooleanKey& k) { return settings.*k.Field == k.Default; },
-            [](const PlacementKey&) { return false; },
-        },
-        key.Kind);
+    return std::visit(Overloaded{
+                          [&](const TextKey& k) { return settings.*k.Field == k.Default; },
+                          [&](const QuotedTextKey& k) { return settings.*k.Field == k.Default; },
+                          [&](const IntegerKey& k) { return settings.*k.Field == k.Default; },
+                          [&](const BooleanKey& k) { return settings.*k.Field == k.Default; },
+                          [](const PlacementKey&) { return false; },
+                      },
+                      key.Kind);
 }
 
 } // namespace
 
 void TSettings::ResetDefaults() {
-    for (const SettingKey& key : kKeys) {
-        std::visit(
-            Overloaded{
-                [this](const TextKey& k) { this->*k.Field = QString::fromUtf8(k.Default); },
-                [this](const QuotedTextKey& k) { this->*k.Field = QString::fromUtf8(k.Default); },
-                [this](const IntegerKey& k) { this->*k.Field = k.Default; },
-                [this](const BooleanKey& k) { this->*k.Field = k.Default; },
-                [this](const PlacementKey&) { LocationTracker->Reset(); },
-            },
-            key.Kind);
+    for (const SettingKey& key : Keys()) {
+        std::visit(Overloaded{
+                       [this](const TextKey& k) { this->*k.Field = k.Default; },
+                       [this](const QuotedTextKey& k) { this->*k.Field = k.Default; },
+                       [this](const IntegerKey& k) { this->*k.Field = k.Default; },
+                       [this](const BooleanKey& k) { this->*k.Field = k.Default; },
+                       [this](const PlacementKey&) { LocationTracker->Reset(); },
+                   },
+                   key.Kind);
     }
 }
 
 void TSettings::ReadValues(const QByteArray& fileText) {
     const IniDocument document = IniDocument::Parse(fileText);
-    for (const SettingKey& key : kKeys) {
+    for (const SettingKey& key : Keys()) {
         const std::optional<QString> value =
             document.Value(QLatin1String(key.Section), QLatin1String(key.Key));
         // A missing key keeps the current value; so does an empty or unreadable number or flag.
@@ -161,7 +154,7 @@ QByteArray TSettings::WriteValues() {
     static const QString kLineEnd = QStringLiteral("\r\n");
     QString text;
     const char* section = nullptr;
-    for (const SettingKey& key : kKeys) {
+    for (const SettingKey& key : Keys()) {
         if (key.When == Writing::UnlessDefault && HoldsDefault(*this, key)) {
             continue;
         }
@@ -232,7 +225,7 @@ bool TSettings::SaveToFile(const QString& fileName) {
         // A file that already holds exactly these bytes is left alone: a command run
         // changes nothing, and a replace costs a flush to the disk.
         QFile current(fileName);
-        if (QFileInfo(fileName).isFile() && current.size() < kMaximalUnchangedSize &&
+        if (QFileInfo(fileName).isFile() && current.size() < kMaximalSettingsFileSize &&
             current.open(QIODevice::ReadOnly) && current.readAll() == WriteValues()) {
             return true;
         }

@@ -223,22 +223,3 @@ int ServeClipboard() {
     fclose(stdout); // the run waiting for this byte goes on now
     return QCoreApplication::exec();
 }
-
-ClipboardClearer::ClipboardClearer(QObject* parent) : QObject(parent) {
-    m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &ClipboardClearer::ClearIfStillHeld);
-}
-
-void ClipboardClearer::Watch(const QString& text, int seconds) {
-    m_text = text;
-    if (seconds <= 0 || text.isEmpty()) {
-        m_timer.stop();
-        return;
-    }
-    m_timer.start(ClearingMilliseconds(seconds));
-}
-
-void ClipboardClearer::ClearIfStillHeld() {
-    ClearClipboardIfItHolds(m_text);
-    m_text.clear();
-}

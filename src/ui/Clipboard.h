@@ -1,11 +1,8 @@
 #pragma once
 // The clipboard batch of a command run: plain Unicode text, marked as a secret so
-// that clipboard history tools do not keep it, and still there after the run ends;
-// and the clearing of the clipboard a while after a batch was put there.
+// that clipboard history tools do not keep it, and still there after the run ends.
 
-#include <QObject>
 #include <QString>
-#include <QTimer>
 
 // Puts the text on the clipboard. On X11, where the clipboard lives only as long
 // as its owner, the text goes through a pipe (never a command line) to a detached
@@ -20,21 +17,3 @@ void PublishToClipboard(const QString& text, int clearAfterSeconds);
 // reports readiness on standard output, and serves the text until another program
 // takes the clipboard, or until it clears the clipboard when the time is up.
 int ServeClipboard();
-
-// Clears the clipboard a given time after a text was put there, if it still holds
-// that text then; a clipboard another program or text has taken is left alone.
-class ClipboardClearer final : public QObject {
-public:
-    explicit ClipboardClearer(QObject* parent = nullptr);
-
-    // Watches the text just put on the clipboard, in place of any text watched
-    // before; seconds of 0 or less watch nothing.
-    void Watch(const QString& text, int seconds);
-    bool Watching() const { return m_timer.isActive(); }
-
-private:
-    void ClearIfStillHeld();
-
-    QTimer m_timer;
-    QString m_text;
-};

@@ -5,33 +5,29 @@
 // parameters and hands them to the same function the command line uses.
 
 #include "generator/PasswordParameters.h"
-#include "generator/TPwdGenCase.h"
 #include "i18n/uLanguages.h"
 
 #include <QMainWindow>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class QAction;
-class QCheckBox;
 class QComboBox;
-class QLabel;
-class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
-class QToolButton;
 class RandomSource;
 class DialogService;
 class TFormAbout;
 class TFormSettings;
-class TPwdGen;
 class QtTrackedWindow;
 class TSettings;
 class ClipboardClearer;
+class ParameterControls;
+class StrengthLabel;
+class QLabel;
 
 class TFormMain final : public QMainWindow {
     Q_OBJECT
@@ -65,18 +61,23 @@ protected:
 
 private:
     void FormCreate();
+    // The window's layout (MainWindowLayout.cpp).
     QWidget* CreateCharactersTab();
     QWidget* CreateWordsTab();
     QWidget* CreateParametersColumn();
+    QWidget* CreatePasswordList(QWidget* parent);
+    // The menus and their actions (MainWindowMenus.cpp).
     void CreateActionsAndMenu();
     QAction* CreateAction(const char* name, const QString& caption, const QKeySequence& shortcut);
+    void PopulateLanguageMenu();
 
-    void Edit_CustomCharsChange();
-    void CB_CustomFormatChange();
     // Text of the list went to the clipboard: cleared after the set time if still there.
     void PasswordsCopied(const QString& text);
+    // Shows in the status bar how long until the clipboard is cleared, while it is pending.
+    void ShowClipboardClearing();
     void ActionGenerateExecute();
     void ActionSettingsExecute();
+    // The commands on the list (MainWindowListCommands.cpp).
     void ActionCheckUniquenessExecute();
     void ActionUpperCaseExecute();
     void ActionLowerCaseExecute();
@@ -94,53 +95,19 @@ private:
     QWidget* FocusedEditField() const;
     void UpdateStrength();
 
-    // How one parameter reaches its control and comes back from it; a change of the
-    // control updates the strength.
-    struct ControlBinding {
-        std::function<void(const PasswordParameters&)> Show;
-        std::function<void(PasswordParameters&)> Read;
-        bool IsText = false; // shown first: a text ticks its box, and the stored flag then wins
-    };
-    // The one list of the controls that show parameters, in the window's order.
-    void BindControls();
-    void Bind(int PasswordParameters::*field, QSpinBox* control);
-    void Bind(bool PasswordParameters::*field, QCheckBox* control);
-    void Bind(QString PasswordParameters::*field, QLineEdit* control);
-    void Bind(QString PasswordParameters::*field, QComboBox* control); // its editable text
-    void PopulateLanguageMenu();
-
     TSettings& m_settings;
     DialogService& m_dialogs;
     TLanguages& m_languages;
     RandomSourceProvider m_randomSource;
-    NamedValueList m_wordCaseItems;
-    std::vector<ControlBinding> m_bindings;
+    std::unique_ptr<ParameterControls> m_controls;
 
     QTabWidget* m_pageControl = nullptr;
     QWidget* m_tabCharacters = nullptr;
     QWidget* m_tabWords = nullptr;
-    QSpinBox* m_passwordLength = nullptr;
-    QCheckBox* m_useLowerLetters = nullptr;
-    QCheckBox* m_useUpperLetters = nullptr;
-    QCheckBox* m_useDigits = nullptr;
-    QCheckBox* m_doubleDigitProbability = nullptr;
-    QCheckBox* m_noSimilarChars = nullptr;
-    QCheckBox* m_useCustomChars = nullptr;
-    QLineEdit* m_customChars = nullptr;
-    QCheckBox* m_useExcludeChars = nullptr;
-    QLineEdit* m_excludeChars = nullptr;
-    QCheckBox* m_useEveryClass = nullptr;
-    QCheckBox* m_useCustomFormat = nullptr;
-    QComboBox* m_customFormat = nullptr;
-    QSpinBox* m_numWords = nullptr;
-    QLineEdit* m_wordDelimiter = nullptr;
     QComboBox* m_wordListName = nullptr;
-    QToolButton* m_selectWordListFile = nullptr;
-    QComboBox* m_wordCase = nullptr;
-    QCheckBox* m_addRandomDigitAndSymbol = nullptr;
     QSpinBox* m_numberOfPasswords = nullptr;
     QPushButton* m_generate = nullptr;
-    QLabel* m_strength = nullptr;
+    StrengthLabel* m_strength = nullptr;
     QPlainTextEdit* m_passwords = nullptr;
     QWidget* m_parametersColumn = nullptr;
 
@@ -153,4 +120,6 @@ private:
     TFormSettings* m_formSettings = nullptr;
     std::unique_ptr<QtTrackedWindow> m_trackedWindow;
     ClipboardClearer* m_clipboardClearer = nullptr;
+    QLabel* m_clipboardStatus = nullptr;
+    QAction* m_actionClearClipboard = nullptr;
 };

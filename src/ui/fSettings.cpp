@@ -1,5 +1,6 @@
 #include "ui/fSettings.h"
 
+#include "i18n/ResourceStrings.h"
 #include "storage/uSettings.h"
 #include "ui/AccessKeys.h"
 #include "ui/NamedWidget.h"
@@ -27,6 +28,9 @@ TFormSettings::TFormSettings(TSettings& settings, QWidget* parent)
     m_clipboardClearSeconds->setRange(kClipboardClearSecondsRange.Min,
                                       kClipboardClearSecondsRange.Max);
     m_clipboardClearSeconds->setToolTip(QStringLiteral("0: never"));
+    // 0 reads as a word, every other number with its unit.
+    m_clipboardClearSeconds->setSpecialValueText(ResourceText(rsClipboardClearNever));
+    m_clipboardClearSeconds->setSuffix(ResourceText(rsSecondsUnit));
     auto* clearLabel =
         MakeNamed<QLabel>("Label_ClipboardClearSeconds",
                           QStringLiteral("Clear the clipboard after N seconds"), group);

@@ -2,6 +2,8 @@
 
 #include "CaseTables.h"
 #include "FakeStoragePlatform.h"
+#include "ParameterFields.h"
+#include "command/CommandOptions.h"
 #include "command/ExitStatus.h"
 #include "generator/TPwdGenCase.h"
 #include "i18n/ResourceStrings.h"
@@ -50,8 +52,8 @@ TEST(GetCommandLineUsageTest, ListsEveryOptionWithItsLimits) {
         QStringLiteral(
             "Options after --stdout, --file <filename> or --clipboard, for this run only (they "
             "are never saved):\r\n"
-            "--length=N - characters per password, 1 to 1000.\r\n"
             "--count=N - passwords in the batch, 1 to 1000.\r\n"
+            "--length=N - characters per password, 1 to 1000.\r\n"
             "--lower, --no-lower - use lower-case letters, or not.\r\n"
             "--upper, --no-upper - use upper-case letters, or not.\r\n"
             "--digits, --no-digits - use digits, or not.\r\n"
@@ -59,15 +61,15 @@ TEST(GetCommandLineUsageTest, ListsEveryOptionWithItsLimits) {
             "--similar, --no-similar - allow the look-alike characters 1, i, I, l, 0, o and O, "
             "or leave them out.\r\n"
             "--custom=CHARS - add these characters to the set (empty: none).\r\n"
-            "--exclude=CHARS - remove these characters from the set, whatever kind they are "
-            "(empty: none).\r\n"
             "--format=PATTERN - lay each password out in this pattern, such as 4-*-4 (empty: no "
             "pattern).\r\n"
             "--every-class, --no-every-class - put every selected kind of character in each "
             "password at least once, or not.\r\n"
+            "--exclude=CHARS - remove these characters from the set, whatever kind they are "
+            "(empty: none).\r\n"
             "--words=N - pass phrases of N words, 1 to 100.\r\n"
-            "--list=NAME - the word list: a name from the Words folder, or a file.\r\n"
             "--delimiter=TEXT - the text between the words.\r\n"
+            "--list=NAME - the word list: a name from the Words folder, or a file.\r\n"
             "--case=original|lower|upper|capitalize|random - the case of the words.\r\n"
             "--digit-symbol, --no-digit-symbol - add a random digit and a random symbol to each "
             "pass phrase, or not.\r\n"
@@ -261,37 +263,7 @@ TEST_P(CommandOptionsApplyTest, ChangesItsParametersAndNothingElse) {
     GetParam().expect(expected);
     const PasswordParameters applied = WithCommandOptions(
         Saved(), ParseCommandLine(QStringList{kStdout} + GetParam().options).Options);
-    // Every field as "name=value", so that a difference names its field.
-    const auto fields = [](const PasswordParameters& p) {
-        const auto n = [](const char* name, int value) {
-            return QLatin1String(name) + QLatin1Char('=') + QString::number(value);
-        };
-        const auto t = [](const char* name, const QString& value) {
-            return QLatin1String(name) + QLatin1Char('=') + value;
-        };
-        return QStringList{n("GeneratorType", p.GeneratorType),
-                           n("PasswordLength", p.PasswordLength),
-                           n("NumberOfPasswords", p.NumberOfPasswords),
-                           n("UseLowerLetters", p.UseLowerLetters),
-                           n("UseUpperLetters", p.UseUpperLetters),
-                           n("UseDigits", p.UseDigits),
-                           n("DoubleDigitProbability", p.DoubleDigitProbability),
-                           n("NoSimilarChars", p.NoSimilarChars),
-                           t("CustomChars", p.CustomChars),
-                           n("UseCustomChars", p.UseCustomChars),
-                           t("CustomFormat", p.CustomFormat),
-                           n("UseCustomFormat", p.UseCustomFormat),
-                           n("UseEveryClass", p.UseEveryClass),
-                           t("ExcludeChars", p.ExcludeChars),
-                           n("UseExcludeChars", p.UseExcludeChars),
-                           n("NumberOfWords", p.NumberOfWords),
-                           t("WordDelimiter", p.WordDelimiter),
-                           t("WordListName", p.WordListName),
-                           n("WordCase", p.WordCase),
-                           n("AddRandomDigitAndSymbol", p.AddRandomDigitAndSymbol),
-                           n("ClipboardClearSeconds", p.ClipboardClearSeconds)};
-    };
-    EXPECT_EQ(fields(applied), fields(expected));
+    EXPECT_EQ(ParameterFields(applied), ParameterFields(expected));
 }
 
 using P = PasswordParameters;
@@ -439,3 +411,20 @@ TEST(GetSettingsFileNameTest, IsWorkedOutOnceAndKeptForTheRun) {
 }
 
 } // namespace
+
+// The shell completion keeps its own copy of the options: it must offer exactly the
+// program's, in the order of the help.
+TEST(CommandOptionSpellingsTest, CompletionOffersExactlyTheProgramsOptions) {
+    QFile script(QStringLiteral(BRINDLE_SOURCE_DIR "/packaging/completion/brindle.bash"));
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(script.readAll());
+    const auto arrayOf = [&text](const QString& name) {
+        const QRegularExpression array(name + QStringLiteral("=\\(([^)]*)\\)"));
+        QStringList words = array.match(text).captured(1).split(
+            QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        words.removeAll(QStringLiteral("--LANG="));
+        return words;
+    };
+    EXPECT_EQ(arrayOf(QStringLiteral("_brindle_options")), CommandOptionSpellings(false));
+    EXPECT_EQ(arrayOf(QStringLiteral("_brindle_clipboard_options")), CommandOptionSpellings(true));
+}

@@ -1,38 +1,13 @@
 #include "generator/PasswordParameters.h"
 
 #include "CaseTables.h"
+#include "ParameterFields.h"
 #include "generator/TPwdGenCase.h"
 
 #include <climits>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Every field as "name=value", so that a difference names its field.
-QStringList Fields(const PasswordParameters& p) {
-    const auto flag = [](bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); };
-    return {QStringLiteral("GeneratorType=%1").arg(p.GeneratorType),
-            QStringLiteral("PasswordLength=%1").arg(p.PasswordLength),
-            QStringLiteral("NumberOfPasswords=%1").arg(p.NumberOfPasswords),
-            QStringLiteral("UseLowerLetters=") + flag(p.UseLowerLetters),
-            QStringLiteral("UseUpperLetters=") + flag(p.UseUpperLetters),
-            QStringLiteral("UseDigits=") + flag(p.UseDigits),
-            QStringLiteral("DoubleDigitProbability=") + flag(p.DoubleDigitProbability),
-            QStringLiteral("NoSimilarChars=") + flag(p.NoSimilarChars),
-            QStringLiteral("CustomChars=") + p.CustomChars,
-            QStringLiteral("CustomFormat=") + p.CustomFormat,
-            QStringLiteral("UseCustomChars=") + flag(p.UseCustomChars),
-            QStringLiteral("UseCustomFormat=") + flag(p.UseCustomFormat),
-            QStringLiteral("NumberOfWords=%1").arg(p.NumberOfWords),
-            QStringLiteral("WordDelimiter=") + p.WordDelimiter,
-            QStringLiteral("WordListName=") + p.WordListName,
-            QStringLiteral("WordCase=%1").arg(p.WordCase),
-            QStringLiteral("AddRandomDigitAndSymbol=") + flag(p.AddRandomDigitAndSymbol),
-            QStringLiteral("UseEveryClass=") + flag(p.UseEveryClass),
-            QStringLiteral("ExcludeChars=") + p.ExcludeChars,
-            QStringLiteral("UseExcludeChars=") + flag(p.UseExcludeChars),
-            QStringLiteral("ClipboardClearSeconds=%1").arg(p.ClipboardClearSeconds)};
-}
 
 // Parameters the window's controls could hold, none of them at a default.
 PasswordParameters Valid() {
@@ -74,7 +49,7 @@ TEST_P(WithinWindowLimitsTest, BoundsTheOneFieldAndKeepsEveryOther) {
     parameters.*GetParam().field = GetParam().value;
     PasswordParameters expected = Valid();
     expected.*GetParam().field = GetParam().expected;
-    EXPECT_EQ(Fields(WithinWindowLimits(parameters)), Fields(expected));
+    EXPECT_EQ(ParameterFields(WithinWindowLimits(parameters)), ParameterFields(expected));
 }
 
 using P = PasswordParameters;
@@ -140,7 +115,8 @@ TEST(WithinWindowLimitsTextsTest, TextsAndFlagsPassUnchanged) {
         parameters.CustomFormat = flags ? QStringLiteral("99999999999") : QString();
         parameters.WordDelimiter = flags ? QString() : QStringLiteral("\r\n");
         parameters.WordListName = flags ? QStringLiteral("/no/such.wordlist") : QStringLiteral(" ");
-        EXPECT_EQ(Fields(WithinWindowLimits(parameters)), Fields(parameters)) << flags;
+        EXPECT_EQ(ParameterFields(WithinWindowLimits(parameters)), ParameterFields(parameters))
+            << flags;
     }
 }
 

@@ -78,9 +78,9 @@ check() {
   fi
 }
 
-all_options=(--length= --count= --lower --no-lower --upper --no-upper --digits --no-digits
-  --double-digits --no-double-digits --similar --no-similar --custom= --exclude= --format=
-  --every-class --no-every-class --words= --list= --delimiter= --case= --digit-symbol
+all_options=(--count= --length= --lower --no-lower --upper --no-upper --digits --no-digits
+  --double-digits --no-double-digits --similar --no-similar --custom= --format= --every-class
+  --no-every-class --exclude= --words= --delimiter= --list= --case= --digit-symbol
   --no-digit-symbol --LANG=)
 cases=(original lower upper capitalize random)
 lists=(English German "Portuguese (Brazil)")

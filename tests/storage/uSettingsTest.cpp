@@ -1,6 +1,7 @@
 #include "storage/uSettings.h"
 
 #include "CaseTables.h"
+#include "ParameterFields.h"
 #include "SettingsFiles.h"
 #include "TempFolder.h"
 
@@ -47,31 +48,10 @@ TEST(SettingsTest, WrittenFileReadsBackToTheSameValues) {
 
 // Every field of the settings as "name=value", so that a difference names its field.
 QStringList Fields(const TSettings& s) {
-    const auto flag = [](bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); };
-    return {QStringLiteral("LanguageCode=") + s.LanguageCode,
-            QStringLiteral("BiDiCode=") + s.BiDiCode,
-            QStringLiteral("GeneratorType=%1").arg(s.GeneratorType),
-            QStringLiteral("PasswordLength=%1").arg(s.PasswordLength),
-            QStringLiteral("NumberOfPasswords=%1").arg(s.NumberOfPasswords),
-            QStringLiteral("UseLowerLetters=") + flag(s.UseLowerLetters),
-            QStringLiteral("UseUpperLetters=") + flag(s.UseUpperLetters),
-            QStringLiteral("UseDigits=") + flag(s.UseDigits),
-            QStringLiteral("DoubleDigitProbability=") + flag(s.DoubleDigitProbability),
-            QStringLiteral("NoSimilarChars=") + flag(s.NoSimilarChars),
-            QStringLiteral("CustomChars=") + s.CustomChars,
-            QStringLiteral("CustomFormat=") + s.CustomFormat,
-            QStringLiteral("UseCustomChars=") + flag(s.UseCustomChars),
-            QStringLiteral("UseCustomFormat=") + flag(s.UseCustomFormat),
-            QStringLiteral("NumberOfWords=%1").arg(s.NumberOfWords),
-            QStringLiteral("WordDelimiter=") + s.WordDelimiter,
-            QStringLiteral("WordListName=") + s.WordListName,
-            QStringLiteral("WordCase=%1").arg(s.WordCase),
-            QStringLiteral("AddRandomDigitAndSymbol=") + flag(s.AddRandomDigitAndSymbol),
-            QStringLiteral("UseEveryClass=") + flag(s.UseEveryClass),
-            QStringLiteral("ExcludeChars=") + s.ExcludeChars,
-            QStringLiteral("UseExcludeChars=") + flag(s.UseExcludeChars),
-            QStringLiteral("ClipboardClearSeconds=%1").arg(s.ClipboardClearSeconds),
-            QStringLiteral("Main=") + s.LocationTracker->SaveToString()};
+    return QStringList{QStringLiteral("LanguageCode=") + s.LanguageCode,
+                       QStringLiteral("BiDiCode=") + s.BiDiCode} +
+           ParameterFields(s) +
+           QStringList{QStringLiteral("Main=") + s.LocationTracker->SaveToString()};
 }
 
 TEST(SettingsTest, EveryKeyCarriesAValueOtherThanItsDefaultThroughAFile) {

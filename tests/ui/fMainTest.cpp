@@ -3,7 +3,9 @@
 #include "CaseTables.h"
 #include "MainWindowFixture.h"
 #include "command/uConfig.h"
+#include "generator/TPwdGenCase.h"
 #include "i18n/uTranslationKit.h"
+#include "ui/ClipboardClearer.h"
 #include "wordlists/WordLists.h"
 
 #include <QAbstractButton>
@@ -13,14 +15,17 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRawFont>
@@ -29,9 +34,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextLayout>
 #include <QTextOption>
-#include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -218,7 +223,7 @@ TEST_F(FormMainTest, NewControlsShowTheStoredValuesAndTheirCaptions) {
     EXPECT_EQ(Find<QCheckBox>("CB_UseEveryClass")->text().remove(QLatin1Char('&')),
               QStringLiteral("Use every selected kind at least once"));
     EXPECT_EQ(Find<QLabel>("Label_UseExcludeChars")->text().remove(QLatin1Char('&')),
-              QStringLiteral("Exclude characters"));
+              QStringLiteral("Exclude characters:"));
     EXPECT_EQ(Find<QLineEdit>("Edit_ExcludeChars")->text(), QStringLiteral("xyz"));
     EXPECT_FALSE(Find<QCheckBox>("CB_UseExcludeChars")->isChecked()) << "the stored flag wins";
     auto* exclude = Find<QLineEdit>("Edit_ExcludeChars");
@@ -257,39 +262,112 @@ TEST_F(FormMainTest, ExclusionsAndEveryClassReachTheBatchAndTheStrength) {
     }
 }
 
-// Waits up to five seconds for the clipboard to hold the text.
-bool ClipboardBecomes(const QString& text) {
-    for (int waited = 0; waited < 5000; waited += 50) {
-        QCoreApplication::processEvents();
-        if (QGuiApplication::clipboard()->text() == text) {
-            return true;
+// Processes events until the condition holds, for five seconds at the most.
+bool Eventually(const std::function<bool()>& condition) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > 5000) {
+            return false;
         }
-        QThread::msleep(50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-    return false;
+    return true;
 }
 
-TEST_F(FormMainTest, TextCopiedFromTheListIsClearedAfterTheSetTimeIfStillThere) {
-    m_settings.ClipboardClearSeconds = 1;
+TEST_F(FormMainTest, CopiesFromTheListArePlainSecretTextClearedAfterTheSetTime) {
+    m_settings.ClipboardClearSeconds = 3;
+    auto* clearer = Form().findChild<ClipboardClearer*>();
+    ASSERT_NE(clearer, nullptr);
+    clearer->SetTick(std::chrono::milliseconds(20));
     QClipboard* clipboard = QGuiApplication::clipboard();
+    auto* status = Find<QLabel>("Label_ClipboardStatus");
+    auto* clearNow = Find<QAction>("ActionClearClipboard");
+    EXPECT_FALSE(clearNow->isEnabled());
+
     List()->setPlainText(QStringLiteral("abc\ndef"));
     List()->selectAll();
     QTest::keyClick(List(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(clipboard->text(), QStringLiteral("abc\ndef"));
-    EXPECT_TRUE(ClipboardBecomes(QString())) << "still " << clipboard->text().toStdString();
+    const QMimeData* copied = clipboard->mimeData();
+    EXPECT_EQ(copied->formats(), QStringList({QStringLiteral("text/plain"),
+                                              QStringLiteral("x-kde-passwordManagerHint")}));
+    EXPECT_EQ(copied->text(), QStringLiteral("abc\ndef"));
+    EXPECT_EQ(copied->data(QStringLiteral("x-kde-passwordManagerHint")), QByteArray("secret"));
+    EXPECT_EQ(status->text(), QStringLiteral("Clipboard clears in 3 s"));
+    EXPECT_TRUE(clearNow->isEnabled());
+    EXPECT_TRUE(
+        Eventually([&] { return status->text() == QStringLiteral("Clipboard clears in 1 s"); }));
+    EXPECT_TRUE(Eventually([&] { return clipboard->text().isEmpty(); }));
+    EXPECT_EQ(status->text(), QString());
+    EXPECT_FALSE(clearNow->isEnabled());
 
+    // A text put there since is left alone.
     QTest::keyClick(List(), Qt::Key_C, Qt::ControlModifier);
     clipboard->setText(QStringLiteral("someone else's"));
-    QThread::msleep(1500);
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(Eventually([&] { return !clearer->Watching(); }));
     EXPECT_EQ(clipboard->text(), QStringLiteral("someone else's"));
+
+    // Cleared on demand, long before its time.
+    m_settings.ClipboardClearSeconds = 3600;
+    QTest::keyClick(List(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(status->text(), QStringLiteral("Clipboard clears in 3600 s"));
+    clearNow->trigger();
+    EXPECT_EQ(clipboard->text(), QString());
+    EXPECT_FALSE(clearer->Watching());
 
     m_settings.ClipboardClearSeconds = 0;
     QTest::keyClick(List(), Qt::Key_C, Qt::ControlModifier);
-    QThread::msleep(1500);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(clipboard->text(), QStringLiteral("abc\ndef")) << "0 is never";
+    EXPECT_FALSE(clearer->Watching()) << "0 is never";
+    EXPECT_EQ(clipboard->text(), QStringLiteral("abc\ndef"));
     clipboard->clear();
+}
+
+TEST_F(FormMainTest, ADoubleClickSelectsAWholePassPhrase) {
+    List()->setPlainText(QStringLiteral("alpha-beta\ngamma delta-epsilon\nzeta"));
+    QTextCursor inSecond(List()->document()->findBlockByNumber(1));
+    inSecond.setPosition(inSecond.position() + 8);
+    const QRect second = List()->cursorRect(inSecond);
+    QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(List()->textCursor().selectedText(), QStringLiteral("gamma delta-epsilon"));
+}
+
+TEST_F(FormMainTest, TheListsContextMenuCopiesOnePasswordOrAll) {
+    m_settings.ClipboardClearSeconds = 10;
+    List()->setPlainText(QStringLiteral("first\nsecond\nthird"));
+    QTextCursor caret(List()->document()->findBlockByNumber(1));
+    List()->setTextCursor(caret);
+    const struct {
+        const char* action;
+        const char* copied;
+    } table[]{{"ActionCopyPassword", "second"}, {"ActionCopyAllPasswords", "first\nsecond\nthird"}};
+    for (const auto& row : table) {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, List()->cursorRect().center(),
+                                List()->mapToGlobal(List()->cursorRect().center()));
+        QCoreApplication::sendEvent(List()->viewport(), &event);
+        QMenu* menu = nullptr;
+        ASSERT_TRUE(Eventually([&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* shown = qobject_cast<QMenu*>(widget);
+                    shown != nullptr && shown->isVisible()) {
+                    menu = shown;
+                }
+            }
+            return menu != nullptr;
+        }));
+        auto* action = menu->findChild<QAction*>(QLatin1String(row.action));
+        ASSERT_NE(action, nullptr) << row.action;
+        action->trigger();
+        menu->close();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(row.copied))
+            << row.action;
+        EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data(
+                      QStringLiteral("x-kde-passwordManagerHint")),
+                  QByteArray("secret"));
+        EXPECT_EQ(Find<QLabel>("Label_ClipboardStatus")->text(),
+                  QStringLiteral("Clipboard clears in 10 s"));
+        EXPECT_TRUE(Eventually([] { return QApplication::activePopupWidget() == nullptr; }));
+    }
+    QGuiApplication::clipboard()->clear();
 }
 
 TEST_F(FormMainTest, PassPhrasesFromTheTypedListName) {
@@ -613,7 +691,8 @@ TEST_F(FormMainTest, MenusHoldTheirActionsCaptionsAndShortcuts) {
          {QStringLiteral("&Generate passwords|F5"), QStringLiteral("-"),
           QStringLiteral("&Check uniqueness"), QStringLiteral("Convert &to upper case|Ctrl+U"),
           QStringLiteral("Convert to &lower case|Ctrl+L"),
-          QStringLiteral("Convert to &random case|Ctrl+R")}},
+          QStringLiteral("Convert to &random case|Ctrl+R"), QStringLiteral("-"),
+          QStringLiteral("Clear clipboard &now")}},
         {"MI_Language",
          {QStringLiteral("&Original (English)"), QStringLiteral("-"),
           QStringLiteral("&How to translate?")}},

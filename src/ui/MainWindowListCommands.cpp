@@ -9,6 +9,7 @@
 #include "ui/DialogService.h"
 #include "ui/ElidedText.h"
 #include "ui/ListEditing.h"
+#include "ui/ParameterControls.h"
 #include "ui/SaveStartFolder.h"
 #include "ui/fMain.h"
 #include "wordlists/WordLists.h"
@@ -97,20 +98,10 @@ void TFormMain::ActionSavePasswordsExecute() {
 
 QWidget* TFormMain::FocusedEditField() const {
     QWidget* focused = focusWidget();
-    if (focused == nullptr) {
-        return nullptr;
-    }
-    if (focused == m_passwords || focused == m_customChars || focused == m_excludeChars ||
-        focused == m_wordDelimiter) {
+    if (focused != nullptr && focused == m_passwords) {
         return focused;
     }
-    // A spin box's text is a line edit inside it; a combo box's does not count.
-    for (QSpinBox* spin : {m_passwordLength, m_numWords, m_numberOfPasswords}) {
-        if (focused == spin || focused->parentWidget() == spin) {
-            return spin;
-        }
-    }
-    return nullptr;
+    return m_controls->EditFieldOf(focused);
 }
 
 void TFormMain::ActionSelectAllUpdate() {

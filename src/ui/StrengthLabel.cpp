@@ -1,0 +1,69 @@
+#include "ui/StrengthLabel.h"
+
+#include "generator/PasswordStrength.h"
+#include "i18n/ResourceStrings.h"
+#include "ui/WindowTranslator.h"
+
+#include <QColor>
+#include <QPalette>
+#include <QSizePolicy>
+#include <cmath>
+
+namespace {
+
+// Strength colours readable on light and dark palettes alike.
+QColor StrengthColour(StrengthQuality quality) {
+    switch (quality) {
+    case StrengthQuality::Poor:
+        return QColor(0xE5, 0x39, 0x35);
+    case StrengthQuality::Weak:
+        return QColor(0xE0, 0x86, 0x00);
+    case StrengthQuality::Good:
+        return QColor(0x43, 0xA0, 0x47);
+    case StrengthQuality::Excellent:
+        return QColor(0x1E, 0x88, 0xE5);
+    }
+    return {};
+}
+
+QString StrengthWord(StrengthQuality quality) {
+    switch (quality) {
+    case StrengthQuality::Poor:
+        return ResourceText(rsStrengthPoor);
+    case StrengthQuality::Weak:
+        return ResourceText(rsStrengthWeak);
+    case StrengthQuality::Good:
+        return ResourceText(rsStrengthGood);
+    case StrengthQuality::Excellent:
+        return ResourceText(rsStrengthExcellent);
+    }
+    return {};
+}
+
+} // namespace
+
+StrengthLabel::StrengthLabel(QWidget* parent) : QLabel(parent) {
+    setObjectName(QStringLiteral("Label_Strength"));
+    setAlignment(Qt::AlignCenter);
+    // A long text wraps within the column rather than widening it.
+    setWordWrap(true);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    MarkAsData(*this);
+}
+
+void StrengthLabel::ShowStrengthOf(const PasswordParameters& parameters) {
+    QPalette colours = palette();
+    if (!CanMakePasswords(parameters)) {
+        setText(ResourceText(rsStrengthNone));
+        colours.setColor(QPalette::WindowText, StrengthColour(StrengthQuality::Poor));
+    } else {
+        const double bits = PasswordBits(parameters);
+        const StrengthQuality quality = StrengthQualityOf(bits);
+        setText(FormatResourceText(
+            rsStrengthCaption,
+            {StrengthWord(quality),
+             FormatResourceText(rsStrength, {QString::number(std::lround(bits))})}));
+        colours.setColor(QPalette::WindowText, StrengthColour(quality));
+    }
+    setPalette(colours);
+}

@@ -1,0 +1,9 @@
+#pragma once
+// Every generation parameter as "Key=value", in the declarations' order, so that a
+// failed comparison of two records names the fields that differ.
+
+#include "generator/PasswordParameters.h"
+
+#include <QStringList>
+
+QStringList ParameterFields(const PasswordParameters& parameters);
