@@ -9,6 +9,4 @@ preset=${1:-dev}
 "$root/scripts/install-deps.sh"
 cmake --preset "$preset" -S "$root" >/dev/null
 cmake --build "$root/build/$preset"
-# The desktop tests drive a real X server by its timing: one retry spares a loaded
-# machine a false alarm, while a real fault fails both times.
-ctest --test-dir "$root/build/$preset" --output-on-failure -j "$(nproc)" --repeat until-pass:2
+ctest --test-dir "$root/build/$preset" --output-on-failure -j "$(nproc)"

@@ -82,20 +82,6 @@ const QStringList& ReadThroughCache(const QString& fileName, const OutsideFileSt
 
 } // namespace
 
-CharacterSetOptions CharacterSetOptionsOf(const PasswordParameters& parameters) {
-    return {
-        .UseLowerLetters = parameters.UseLowerLetters,
-        .UseUpperLetters = parameters.UseUpperLetters,
-        .UseDigits = parameters.UseDigits,
-        .DoubleProbabilityOfDigits = parameters.DoubleDigitProbability,
-        .NoSimilarChars = parameters.NoSimilarChars,
-        .UseCustomChars = parameters.UseCustomChars,
-        .CustomChars = parameters.CustomChars,
-        .UseExcludeChars = parameters.UseExcludeChars,
-        .ExcludeChars = parameters.ExcludeChars,
-    };
-}
-
 QString CharacterSetOf(const PasswordParameters& parameters) {
     return AssembleCharacterSet(CharacterSetOptionsOf(parameters));
 }

@@ -19,8 +19,6 @@ public:
     using UserError::UserError;
 };
 
-// The character options of a parameter record.
-CharacterSetOptions CharacterSetOptionsOf(const PasswordParameters& parameters);
 // The character set a batch with these parameters draws from.
 QString CharacterSetOf(const PasswordParameters& parameters);
 

@@ -242,3 +242,17 @@ bool TPwdGenCharacters::DoAppendUtf8(QByteArray& batch) {
              !HoldsEveryClass(std::string_view(drawn.data(), drawn.size()), m_passwordLength));
     return true;
 }
+
+CharacterSetOptions CharacterSetOptionsOf(const PasswordParameters& parameters) {
+    return {
+        .UseLowerLetters = parameters.UseLowerLetters,
+        .UseUpperLetters = parameters.UseUpperLetters,
+        .UseDigits = parameters.UseDigits,
+        .DoubleProbabilityOfDigits = parameters.DoubleDigitProbability,
+        .NoSimilarChars = parameters.NoSimilarChars,
+        .UseCustomChars = parameters.UseCustomChars,
+        .CustomChars = parameters.CustomChars,
+        .UseExcludeChars = parameters.UseExcludeChars,
+        .ExcludeChars = parameters.ExcludeChars,
+    };
+}

@@ -3,6 +3,7 @@
 // digit and custom-character options, optionally holding every selected kind of
 // character at least once.
 
+#include "generator/PasswordParameters.h"
 #include "generator/TPwdGen.h"
 
 #include <QHash>
@@ -35,6 +36,9 @@ struct CharacterSetOptions {
 
     friend bool operator==(const CharacterSetOptions&, const CharacterSetOptions&) = default;
 };
+
+// The character options of a parameter record.
+CharacterSetOptions CharacterSetOptionsOf(const PasswordParameters& parameters);
 
 // The character set: every occurrence is one equally likely member, so duplicates
 // weigh double. The excluded characters are removed last, from every class, custom

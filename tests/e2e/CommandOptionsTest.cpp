@@ -206,7 +206,8 @@ TEST_F(CommandOptionsTest, HelpListsEveryOptionInTheLanguageChosen) {
         m_program.Run({QStringLiteral("--help"), QStringLiteral("--LANG=de")});
     EXPECT_TRUE(german.out.contains("\n\nOptionen nach --stdout, --file <Dateiname> oder "
                                     "--clipboard, nur f\xC3\xBCr diesen Aufruf (sie werden nie "
-                                    "gespeichert):\n--length=N - Zeichen pro Passwort, 1 bis "
+                                    "gespeichert):\n--count=N - Passw\xC3\xB6rter pro Durchgang, 1 "
+                                    "bis 1000.\n--length=N - Zeichen pro Passwort, 1 bis "
                                     "1000.\n"))
         << german.out.toStdString();
 }

@@ -65,7 +65,16 @@ protected:
     QString CopyFocusedText() const {
         s_desktop->SetClipboard(kSentinel);
         Keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
-        return s_desktop->Clipboard();
+        // A loaded machine may take a while to answer; a control that copies nothing
+        // leaves the sentinel, which the bound then reports.
+        QString copied;
+        X11Desktop::Eventually(
+            [&] {
+                copied = s_desktop->Clipboard();
+                return copied != kSentinel;
+            },
+            1500);
+        return copied;
     }
 
     // From the list, this many Tabs on.
@@ -115,20 +124,25 @@ TEST_F(KeyboardTest, MinimizeAndRestoreKeepAMovedWindowWhereItWas) {
                              "[Location]\r\nMain=1,300,200,640,480,0\r\n");
     const QByteArray window = StartWindow();
     ASSERT_FALSE(window.isEmpty());
-    s_desktop->Tool(QStringLiteral("xdotool"),
-                    {QStringLiteral("windowmove"), QStringLiteral("--sync"),
-                     QString::fromLatin1(window), QStringLiteral("700"), QStringLiteral("500")});
-    QThread::msleep(300);
-    const QByteArray moved = s_desktop->Position(window);
-    s_desktop->Tool(
-        QStringLiteral("xdotool"),
-        {QStringLiteral("windowminimize"), QStringLiteral("--sync"), QString::fromLatin1(window)});
-    QThread::msleep(300);
-    s_desktop->Tool(
-        QStringLiteral("xdotool"),
-        {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::fromLatin1(window)});
-    QThread::msleep(300);
-    EXPECT_EQ(s_desktop->Position(window), moved);
+    const QByteArray before = s_desktop->Position(window);
+    const auto xdotool = [&](const char* command, QStringList arguments = {}) {
+        s_desktop->Tool(QStringLiteral("xdotool"),
+                        QStringList{QLatin1String(command), QStringLiteral("--sync"),
+                                    QString::fromLatin1(window)} +
+                            arguments);
+    };
+    xdotool("windowmove", {QStringLiteral("700"), QStringLiteral("500")});
+    QByteArray moved;
+    ASSERT_TRUE(s_desktop->Eventually([&] {
+        moved = s_desktop->Position(window);
+        return moved != before;
+    }));
+    xdotool("windowminimize");
+    ASSERT_TRUE(s_desktop->Eventually(
+        [&] { return s_desktop->WaitForWindow(QStringLiteral("Brindle"), 0).isEmpty(); }));
+    xdotool("windowactivate");
+    EXPECT_TRUE(s_desktop->Eventually([&] { return s_desktop->Position(window) == moved; }))
+        << s_desktop->Position(window).toStdString() << " against " << moved.toStdString();
 }
 
 constexpr const char* kCharacterSettings = "GeneratorType=1\r\nPasswordLength=17\r\n"

@@ -5,27 +5,11 @@
 #include "ProgramFolder.h"
 #include "X11Desktop.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QThread>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
-
-// Polls until the condition holds, for twenty seconds at the most.
-bool Eventually(const std::function<bool()>& condition) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!condition()) {
-        if (waited.elapsed() > 20000) {
-            return false;
-        }
-        QThread::msleep(50);
-    }
-    return true;
-}
 
 class WindowClipboardTest : public testing::Test {
 protected:
@@ -79,7 +63,7 @@ protected:
 TEST_F(WindowClipboardTest, ACopyIsPlainSecretTextAndTheSelectionIsOfferedToNobody) {
     StartWithBatch("NumberOfPasswords=3\r\n");
     s_desktop->Keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
-    ASSERT_TRUE(Eventually([&] { return Selection("clipboard").count('\n') == 2; }))
+    ASSERT_TRUE(X11Desktop::Eventually([&] { return Selection("clipboard").count('\n') == 2; }))
         << Selection("clipboard").toStdString();
     QList<QByteArray> targets = Selection("clipboard", "TARGETS").split('\n');
     targets.removeAll(QByteArray());
@@ -96,13 +80,13 @@ TEST_F(WindowClipboardTest, ACopyIsPlainSecretTextAndTheSelectionIsOfferedToNobo
 TEST_F(WindowClipboardTest, ALaterSelectionDoesNotStopTheClearing) {
     StartWithBatch("NumberOfPasswords=3\r\nClipboardClearSeconds=2\r\n");
     s_desktop->Keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
-    ASSERT_TRUE(Eventually([&] { return Selection("clipboard").count('\n') == 2; }));
+    ASSERT_TRUE(X11Desktop::Eventually([&] { return Selection("clipboard").count('\n') == 2; }));
     // A double-click selects one password, a selection the clearing must not follow.
     s_desktop->Tool(QStringLiteral("xdotool"),
                     {QStringLiteral("mousemove"), QString::number(m_listPoint.x()),
                      QString::number(m_listPoint.y()), QStringLiteral("click"),
                      QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("1")});
-    EXPECT_TRUE(Eventually([&] { return Selection("clipboard").isEmpty(); }))
+    EXPECT_TRUE(X11Desktop::Eventually([&] { return Selection("clipboard").isEmpty(); }))
         << "still " << Selection("clipboard").toStdString();
 }
 

@@ -4,6 +4,7 @@
 // key bindings, the clipboard, focus given by the window manager, minimizing and
 // restoring. One per test suite.
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
@@ -14,15 +15,23 @@ public:
     enum class WindowManager { None, Openbox };
 
     explicit X11Desktop(WindowManager windowManager = WindowManager::Openbox) {
-        m_server.start(QStringLiteral("Xvfb"),
-                       {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                        QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp")});
-        if (!m_server.waitForReadyRead(20000)) {
+        // Two servers starting at once can race for the same free display, and the
+        // loser exits at once: it then tries the next one.
+        for (int attempt = 0; attempt < 5 && m_display.isEmpty(); ++attempt) {
+            m_server.start(QStringLiteral("Xvfb"),
+                           {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                            QStringLiteral("-screen"), QStringLiteral("0"),
+                            QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                            QStringLiteral("tcp")});
+            if (m_server.waitForReadyRead(20000)) {
+                m_display = QLatin1Char(':') + QString::fromLatin1(m_server.readLine().trimmed());
+            } else {
+                m_server.waitForFinished(5000);
+            }
+        }
+        if (m_display.isEmpty()) {
             return;
         }
-        m_display = QLatin1Char(':') + QString::fromLatin1(m_server.readLine().trimmed());
         if (windowManager == WindowManager::None) {
             m_ready = true;
             return;
@@ -79,21 +88,36 @@ public:
         QThread::msleep(150);
     }
 
-    // The id of the visible window with this exact title, waiting up to five seconds.
-    QByteArray WaitForWindow(const QString& title) const {
-        for (int attempt = 0; attempt < 50; ++attempt) {
-            const QByteArray found =
-                Tool(QStringLiteral("xdotool"),
-                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                      QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')})
-                    .split('\n')
-                    .value(0);
-            if (!found.isEmpty()) {
-                return found;
+    // The id of the visible window with this exact title, waiting up to five seconds
+    // (or as many tenths of a second as asked).
+    QByteArray WaitForWindow(const QString& title, int tenths = 50) const {
+        QByteArray found;
+        Eventually(
+            [&] {
+                found =
+                    Tool(QStringLiteral("xdotool"),
+                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                          QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')})
+                        .split('\n')
+                        .value(0);
+                return !found.isEmpty();
+            },
+            tenths * 100);
+        return found;
+    }
+
+    // Polls until the condition holds, for the bound (ten seconds unless given).
+    template <typename Condition>
+    static bool Eventually(Condition condition, int milliseconds = 10000) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!condition()) {
+            if (waited.elapsed() >= milliseconds) {
+                return false;
             }
-            QThread::msleep(100);
+            QThread::msleep(50);
         }
-        return {};
+        return true;
     }
 
     // The window's place and size on the screen, as xdotool reports them.
