@@ -58,6 +58,8 @@ constexpr std::array kAllResourceStrings{
     &rsCopyPassword,
     &rsCopyAllPasswords,
     &rsClipboardClearsIn,
+    &rsProfileNamePrompt,
+    &rsProfileToDeletePrompt,
     &rsClipboardClearNever,
     &rsSecondsUnit,
     &rsWordListsFound,

@@ -66,6 +66,8 @@ inline constexpr ResourceString rsPasswordListName{"fmain.spasswordlistname", "G
 inline constexpr ResourceString rsCopyPassword{"fmain.scopypassword", "Copy password"};
 inline constexpr ResourceString rsCopyAllPasswords{"fmain.scopyallpasswords", "Copy all passwords"};
 inline constexpr ResourceString rsClipboardClearsIn{"fmain.sclipboardclearsin", "Clipboard clears in %s s"};
+inline constexpr ResourceString rsProfileNamePrompt{"fmain.sprofilenameprompt", "Name of the profile:"};
+inline constexpr ResourceString rsProfileToDeletePrompt{"fmain.sprofiletodeleteprompt", "Profile to delete:"};
 inline constexpr ResourceString rsClipboardClearNever{"fsettings.sclipboardclearnever", "Never"};
 inline constexpr ResourceString rsSecondsUnit{"fsettings.ssecondsunit", " s"};
 inline constexpr ResourceString rsWordListsFound{"fmain.swordlistsfound", "Lists found: %s"};

@@ -43,6 +43,7 @@ struct SettingKey {
     const char* Section;
     std::variant<TextKey, QuotedTextKey, IntegerKey, BooleanKey, PlacementKey> Kind;
     Writing When = Writing::Always;
+    bool IsParameter = false; // a generation parameter, which a profile holds too
 };
 
 constexpr const char* kGeneral = "General";
@@ -53,18 +54,18 @@ SettingKey KeyOf(const ParameterDeclaration& parameter) {
     const Writing when =
         parameter.Setting.OnlyUnlessDefault ? Writing::UnlessDefault : Writing::Always;
     if (const auto* field = std::get_if<int P::*>(&parameter.Field)) {
-        return {parameter.Key, kGeneral, IntegerKey{*field, std::get<int>(parameter.Default)},
-                when};
+        return {parameter.Key, kGeneral, IntegerKey{*field, std::get<int>(parameter.Default)}, when,
+                true};
     }
     if (const auto* field = std::get_if<bool P::*>(&parameter.Field)) {
         return {parameter.Key, kGeneral, BooleanKey{*field, std::get<bool>(parameter.Default)},
-                when};
+                when, true};
     }
     const auto field = std::get<QString P::*>(parameter.Field);
     if (parameter.Setting.Quoted) {
-        return {parameter.Key, kGeneral, QuotedTextKey{field, DefaultText(parameter)}, when};
+        return {parameter.Key, kGeneral, QuotedTextKey{field, DefaultText(parameter)}, when, true};
     }
-    return {parameter.Key, kGeneral, TextKey{field, DefaultText(parameter)}, when};
+    return {parameter.Key, kGeneral, TextKey{field, DefaultText(parameter)}, when, true};
 }
 
 // The keys in the file's order: the language first, then the generation parameters
@@ -151,11 +152,16 @@ void TSettings::ReadValues(const QByteArray& fileText) {
 }
 
 QByteArray TSettings::WriteValues() {
+    return WriteKeys(false);
+}
+
+QByteArray TSettings::WriteKeys(bool parametersOnly) {
     static const QString kLineEnd = QStringLiteral("\r\n");
     QString text;
     const char* section = nullptr;
     for (const SettingKey& key : Keys()) {
-        if (key.When == Writing::UnlessDefault && HoldsDefault(*this, key)) {
+        if ((parametersOnly && !key.IsParameter) ||
+            (key.When == Writing::UnlessDefault && HoldsDefault(*this, key))) {
             continue;
         }
         if (section != key.Section) {
@@ -262,4 +268,18 @@ QString UnquoteValue(const QString& text) {
         value += text.at(index);
     }
     return value.isEmpty() ? text : value;
+}
+
+QByteArray WriteParameterValues(const PasswordParameters& parameters) {
+    TSettings settings;
+    settings.ResetDefaults();
+    static_cast<PasswordParameters&>(settings) = parameters;
+    return settings.WriteKeys(true);
+}
+
+PasswordParameters ReadParameterValues(const QByteArray& fileText) {
+    TSettings settings;
+    settings.ResetDefaults();
+    settings.ReadValues(fileText);
+    return settings;
 }

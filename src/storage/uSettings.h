@@ -43,6 +43,8 @@ public:
 
     void ReadValues(const QByteArray& fileText);
     QByteArray WriteValues();
+    // Every key, or the generation parameters' alone.
+    QByteArray WriteKeys(bool parametersOnly);
 
 private:
     QString m_unreadableFile; // read at the start and refused: kept as it is
@@ -50,6 +52,11 @@ private:
 
 // The settings of the run, filled at start-up and written at its end.
 extern TSettings Settings;
+
+// The generation parameters alone, in the format of the settings file, as a profile
+// keeps them; reading starts from the defaults and ignores every other key.
+QByteArray WriteParameterValues(const PasswordParameters& parameters);
+PasswordParameters ReadParameterValues(const QByteArray& fileText);
 
 // Encloses a non-empty text in double quotes, doubling the quotes inside, so that
 // leading and trailing blanks survive the reader's trimming.

@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 class QDialog;
 class QWidget;
@@ -30,6 +32,15 @@ public:
                                     const FileFilters& filters, const QString& defaultSuffix) = 0;
     virtual QString AskOpenFileName(QWidget* parent, const QString& startPath,
                                     const FileFilters& filters) = 0;
+    // A text the user typed, starting from text; nullopt when cancelled.
+    virtual std::optional<QString> AskText(QWidget* parent, const QString& prompt,
+                                           const QString& text) = 0;
+    // One of the items, or nullopt when cancelled.
+    virtual std::optional<QString> AskItem(QWidget* parent, const QString& prompt,
+                                           const QStringList& items) = 0;
+    // A whole number within the range, starting from value; nullopt when cancelled.
+    virtual std::optional<int> AskNumber(QWidget* parent, const QString& prompt, int value,
+                                         int minimum, int maximum) = 0;
     // Opens a web address, a "mailto:" link or a file; false when the platform refuses.
     virtual bool OpenUrl(const QString& target) = 0;
     // Shows a modal dialog and returns its result (QDialog::Accepted or Rejected).

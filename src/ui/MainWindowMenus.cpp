@@ -73,6 +73,7 @@ void TFormMain::CreateActionsAndMenu() {
     actions->addActions({unique, upper, lower, random});
     actions->addSeparator();
     actions->addAction(m_actionClearClipboard);
+    CreateProfilesMenu();
     m_languageMenu = menu("MI_Language", QStringLiteral("Language"));
     QMenu* help = menu("MI_Help", QStringLiteral("Help"));
     help->addActions({website, forum});

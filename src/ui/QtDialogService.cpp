@@ -6,11 +6,17 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
 
 namespace {
+
+// Questions are small dialogs: no minimise or maximise buttons.
+constexpr Qt::WindowFlags kDialogFlags =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 const QString kTitle = QStringLiteral("Brindle");
 
@@ -76,6 +82,30 @@ QString QtDialogService::AskOpenFileName(QWidget* parent, const QString& startPa
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile); // a missing file is reported when it is used
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+std::optional<QString> QtDialogService::AskText(QWidget* parent, const QString& prompt,
+                                                const QString& text) {
+    bool ok = false;
+    const QString answer = QInputDialog::getText(parent, QStringLiteral("Brindle"), prompt,
+                                                 QLineEdit::Normal, text, &ok, kDialogFlags);
+    return ok ? std::optional(answer) : std::nullopt;
+}
+
+std::optional<QString> QtDialogService::AskItem(QWidget* parent, const QString& prompt,
+                                                const QStringList& items) {
+    bool ok = false;
+    const QString answer = QInputDialog::getItem(parent, QStringLiteral("Brindle"), prompt, items,
+                                                 0, false, &ok, kDialogFlags);
+    return ok ? std::optional(answer) : std::nullopt;
+}
+
+std::optional<int> QtDialogService::AskNumber(QWidget* parent, const QString& prompt, int value,
+                                              int minimum, int maximum) {
+    bool ok = false;
+    const int answer = QInputDialog::getInt(parent, QStringLiteral("Brindle"), prompt, value,
+                                            minimum, maximum, 1, &ok, kDialogFlags);
+    return ok ? std::optional(answer) : std::nullopt;
 }
 
 bool QtDialogService::OpenUrl(const QString& target) {

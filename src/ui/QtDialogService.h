@@ -12,6 +12,12 @@ public:
                             const QString& defaultSuffix) override;
     QString AskOpenFileName(QWidget* parent, const QString& startPath,
                             const FileFilters& filters) override;
+    std::optional<QString> AskText(QWidget* parent, const QString& prompt,
+                                   const QString& text) override;
+    std::optional<QString> AskItem(QWidget* parent, const QString& prompt,
+                                   const QStringList& items) override;
+    std::optional<int> AskNumber(QWidget* parent, const QString& prompt, int value, int minimum,
+                                 int maximum) override;
     bool OpenUrl(const QString& target) override;
     int Execute(QDialog& dialog) override;
 };

@@ -70,6 +70,12 @@ private:
     void CreateActionsAndMenu();
     QAction* CreateAction(const char* name, const QString& caption, const QKeySequence& shortcut);
     void PopulateLanguageMenu();
+    // The Profiles menu (MainWindowProfiles.cpp).
+    void CreateProfilesMenu();
+    void ListProfilesInMenu();
+    void ActionSaveProfileExecute();
+    void ActionDeleteProfileExecute();
+    void LoadProfileIntoControls(const QString& name);
 
     // Text of the list went to the clipboard: cleared after the set time if still there.
     void PasswordsCopied(const QString& text);
@@ -117,6 +123,8 @@ private:
     QString m_savePath; // each file dialog starts at the file chosen last in it
     QString m_openPath;
     QMenu* m_languageMenu = nullptr;
+    QMenu* m_profilesMenu = nullptr;
+    QList<QAction*> m_profileEntries; // the separator and one entry per profile
     TFormSettings* m_formSettings = nullptr;
     std::unique_ptr<QtTrackedWindow> m_trackedWindow;
     ClipboardClearer* m_clipboardClearer = nullptr;

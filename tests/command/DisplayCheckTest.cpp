@@ -161,6 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr,
                     "the display DISPLAY=nonsense cannot be reached for the window: it is no X "
                     "display name"}),
-    [](const testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<DisplayCase>& display) {
+        return std::string(display.param.name);
+    });
 
 } // namespace

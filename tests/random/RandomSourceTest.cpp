@@ -45,13 +45,12 @@ TEST_P(RandomMapsReferenceOutputs, AsTheUpperHalfOfTheProduct) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Mt19937Seed5489, RandomMapsReferenceOutputs,
-                         testing::Values(ReferenceMapping{2, {1, 0, 1, 1, 0}},
-                                         ReferenceMapping{3, {2, 0, 2, 2, 0}},
-                                         ReferenceMapping{10, {8, 1, 9, 8, 1}},
-                                         ReferenceMapping{63, {51, 8, 57, 52, 8}},
-                                         ReferenceMapping{1000, {814, 135, 905, 835, 126}}),
-                         [](const auto& info) { return "n" + std::to_string(info.param.n); });
+INSTANTIATE_TEST_SUITE_P(
+    Mt19937Seed5489, RandomMapsReferenceOutputs,
+    testing::Values(ReferenceMapping{2, {1, 0, 1, 1, 0}}, ReferenceMapping{3, {2, 0, 2, 2, 0}},
+                    ReferenceMapping{10, {8, 1, 9, 8, 1}}, ReferenceMapping{63, {51, 8, 57, 52, 8}},
+                    ReferenceMapping{1000, {814, 135, 905, 835, 126}}),
+    [](const auto& reference) { return "n" + std::to_string(reference.param.n); });
 
 // The draw is written for any word width; at 8 bits every word can be tried for
 // every n, which shows exactly what the 32-bit draw does over its whole range.

@@ -13,14 +13,14 @@
 // Usage: INSTANTIATE_TEST_SUITE_P(Cases, SomeTest, testing::Values(...), CaseName);
 struct CaseNameGenerator {
     template <typename Case>
-    std::string operator()(const testing::TestParamInfo<Case>& info) const {
-        std::string name(info.param.name);
+    std::string operator()(const testing::TestParamInfo<Case>& testCase) const {
+        std::string name(testCase.param.name);
         for (char& c : name) {
             if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
                 c = '_';
             }
         }
-        return name.empty() ? "Case" + std::to_string(info.index) : name;
+        return name.empty() ? "Case" + std::to_string(testCase.index) : name;
     }
 };
 inline constexpr CaseNameGenerator CaseName{};

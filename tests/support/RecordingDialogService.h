@@ -41,6 +41,26 @@ public:
         askedFilters = filters;
         return openFileAnswer;
     }
+    // The answers to the questions, taken in order; nullopt answers a question as cancelled.
+    QList<std::optional<QString>> textAnswers;
+    QList<std::optional<int>> numberAnswers;
+    // The prompts asked, and the items offered by the last choice.
+    QStringList askedPrompts;
+    QStringList offeredItems;
+    std::optional<QString> AskText(QWidget*, const QString& prompt, const QString&) override {
+        askedPrompts.append(prompt);
+        return textAnswers.isEmpty() ? std::nullopt : textAnswers.takeFirst();
+    }
+    std::optional<QString> AskItem(QWidget*, const QString& prompt,
+                                   const QStringList& items) override {
+        askedPrompts.append(prompt);
+        offeredItems = items;
+        return textAnswers.isEmpty() ? std::nullopt : textAnswers.takeFirst();
+    }
+    std::optional<int> AskNumber(QWidget*, const QString& prompt, int, int, int) override {
+        askedPrompts.append(prompt);
+        return numberAnswers.isEmpty() ? std::nullopt : numberAnswers.takeFirst();
+    }
     bool OpenUrl(const QString& target) override;
     int Execute(QDialog& dialog) override;
 };

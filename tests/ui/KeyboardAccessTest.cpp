@@ -158,7 +158,7 @@ TEST_P(AccessKeysPerLanguageTest, UniqueInEachMenuAndOnEachPage) {
         problems += KeyProblems(title->text(), items);
         ++menus;
     }
-    EXPECT_EQ(menus, 4);
+    EXPECT_EQ(menus, 5);
     EXPECT_TRUE(problems.isEmpty()) << problems.toStdString();
 }
 
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // A sample takes no key: its label gives it one.
                     CaptionCase{"DigitsBox", "CB_UseDigits", "\u2066 1234567890\u2069"},
                     CaptionCase{"DigitsLabel", "Label_UseDigits", "Use &digits:"},
-                    CaptionCase{"LengthLabel", "Label_PasswordLength", "&Password length:"},
+                    CaptionCase{"LengthLabel", "Label_PasswordLength", "Pa&ssword length:"},
                     CaptionCase{"AddDigitAndSymbolBox", "CheckBox_AddRandomDigitAndSymbol",
                                 "Add &random digit and symbol"}),
     CaseName);
@@ -279,8 +279,8 @@ TEST_P(EnterKeyTest, StaysInTheListAsALineBreak) {
 INSTANTIATE_TEST_SUITE_P(Keys, EnterKeyTest,
                          testing::Values(EnterCase{"Return", Qt::Key_Return},
                                          EnterCase{"Enter", Qt::Key_Enter}),
-                         [](const testing::TestParamInfo<EnterCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<EnterCase>& enter) {
+                             return std::string(enter.param.name);
                          });
 
 TEST_F(KeyboardAccessTest, ALabelsKeyOnTheShownPageClicksItsCheckBoxOrFocusesItsField) {

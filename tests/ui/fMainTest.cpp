@@ -1,10 +1,12 @@
 #include "ui/fMain.h"
 
 #include "CaseTables.h"
+#include "FakeStoragePlatform.h"
 #include "MainWindowFixture.h"
 #include "command/uConfig.h"
 #include "generator/TPwdGenCase.h"
 #include "i18n/uTranslationKit.h"
+#include "storage/StorageLocations.h"
 #include "ui/ClipboardClearer.h"
 #include "wordlists/WordLists.h"
 
@@ -693,6 +695,8 @@ TEST_F(FormMainTest, MenusHoldTheirActionsCaptionsAndShortcuts) {
           QStringLiteral("Convert to &lower case|Ctrl+L"),
           QStringLiteral("Convert to &random case|Ctrl+R"), QStringLiteral("-"),
           QStringLiteral("Clear clipboard &now")}},
+        {"MI_Profiles",
+         {QStringLiteral("&Save as profile\u2026"), QStringLiteral("&Delete profile\u2026")}},
         {"MI_Language",
          {QStringLiteral("&Original (English)"), QStringLiteral("-"),
           QStringLiteral("&How to translate?")}},
@@ -708,6 +712,7 @@ TEST_F(FormMainTest, MenusHoldTheirActionsCaptionsAndShortcuts) {
     EXPECT_EQ(
         menus,
         (QStringList{QStringLiteral("MI_File=&File"), QStringLiteral("MI_Actions=&Actions"),
+                     QStringLiteral("MI_Profiles=&Profiles"),
                      QStringLiteral("MI_Language=&Language"), QStringLiteral("MI_Help=&Help")}));
     for (const MenuCase& menu : expected) {
         QStringList items;
@@ -819,3 +824,64 @@ TEST_F(FormMainLanguageTest, AWindowBuiltUnderATranslationShowsTranslatedCaption
 }
 
 } // namespace
+
+class FormMainProfilesTest : public MainWindowFixture {
+protected:
+    FormMainProfilesTest() {
+        FakeStoragePlatform platform;
+        platform.applicationFileName = m_folder.FilePath(QStringLiteral("brindle"));
+        InitStorageLocations(QStringLiteral("Storage.ini"), QStringLiteral("Kelvane"),
+                             QStringLiteral("Brindle"), platform);
+    }
+
+    // The entries of the Profiles menu after the two actions, as it shows them on opening.
+    QStringList Entries() {
+        auto* menu = Find<QMenu>("MI_Profiles");
+        Q_EMIT menu->aboutToShow();
+        QStringList entries;
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator() && action->objectName().isEmpty()) {
+                entries.append(action->text());
+            }
+        }
+        return entries;
+    }
+    QAction* Entry(const QString& name) {
+        for (QAction* action : Find<QMenu>("MI_Profiles")->actions()) {
+            if (action->text() == name) {
+                return action;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(FormMainProfilesTest, SaveLoadAndDeleteFromTheProfilesMenu) {
+    EXPECT_EQ(Entries(), QStringList());
+    EXPECT_FALSE(Find<QAction>("ActionDeleteProfile")->isEnabled());
+
+    Find<QSpinBox>("SpinEdit_PasswordLength")->setValue(24);
+    m_dialogs.textAnswers = {QStringLiteral("bank")};
+    Trigger("ActionSaveProfile");
+    EXPECT_EQ(m_dialogs.askedPrompts, QStringList({QStringLiteral("Name of the profile:")}));
+    EXPECT_TRUE(
+        m_folder.Read(QStringLiteral("Profiles/bank.ini")).contains("PasswordLength=24\r\n"));
+    m_dialogs.textAnswers = {std::nullopt}; // cancelled: nothing saved
+    Trigger("ActionSaveProfile");
+    EXPECT_EQ(Entries(), QStringList({QStringLiteral("bank")}));
+
+    Find<QSpinBox>("SpinEdit_PasswordLength")->setValue(8);
+    Entry(QStringLiteral("bank"))->trigger();
+    EXPECT_EQ(Find<QSpinBox>("SpinEdit_PasswordLength")->value(), 24);
+
+    m_dialogs.textAnswers = {QStringLiteral("../Settings")};
+    Trigger("ActionSaveProfile");
+    ASSERT_EQ(m_dialogs.boxes.size(), 1);
+    EXPECT_EQ(m_dialogs.boxes[0].Kind, QStringLiteral("warning"));
+    EXPECT_TRUE(m_dialogs.boxes[0].Text.startsWith(QStringLiteral("\"../Settings\" cannot name")));
+
+    m_dialogs.textAnswers = {QStringLiteral("bank")};
+    Trigger("ActionDeleteProfile");
+    EXPECT_EQ(m_dialogs.offeredItems, QStringList({QStringLiteral("bank")}));
+    EXPECT_EQ(Entries(), QStringList());
+}
