@@ -1,0 +1,189 @@
+#include "generator/SiteRulesCounter.h"
+
+#include "random/RandomSource.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+
+namespace {
+
+// A fraction in [0, 1) from the top 27 bits of one word and the top 26 of the next.
+double Fraction53(RandomSource& source) {
+    const std::uint32_t high = source.NextWord() >> 5;
+    const std::uint32_t low = source.NextWord() >> 6;
+    return (static_cast<double>(high) * 67108864.0 + static_cast<double>(low)) * 0x1p-53;
+}
+
+} // namespace
+
+SiteRulesCounter::SiteRulesCounter(const std::u32string& allowed,
+                                   const std::vector<std::u32string>& required, int maxLength,
+                                   int maxConsecutive)
+    : m_maxLength(std::max(maxLength, 1)) {
+    const auto requiredCount = std::min<std::size_t>(required.size(), kMaxRequired);
+    m_masks = 1U << requiredCount;
+    m_every = m_masks - 1;
+    m_maxConsecutive = maxConsecutive <= 0 ? m_maxLength : std::min(maxConsecutive, m_maxLength);
+    std::map<unsigned, std::u32string> byMet;
+    for (const char32_t c : allowed) {
+        unsigned met = 0;
+        for (std::size_t index = 0; index < requiredCount; ++index) {
+            if (required[index].find(c) != std::u32string::npos) {
+                met |= 1U << index;
+            }
+        }
+        byMet[met] += c;
+    }
+    for (auto& [met, characters] : byMet) {
+        m_groups.push_back({std::move(characters), met});
+    }
+    Count();
+}
+
+// With T(r) the passwords of r more characters whose first differs from the last one
+// (T(0) = 1 once every set is met), a run limit K gives, after a run of `run`:
+// Completions(n, run) = T(n) + T(n-1) + ... + T(n - (K - run)), the terms that stop
+// before the run would exceed K. These are differences of the prefix sums, which lose
+// nothing that matters: the terms grow with r, so the dropped part is the smaller one.
+void SiteRulesCounter::Count() {
+    const std::size_t groups = m_groups.size();
+    const std::size_t row = m_masks * groups;
+    const auto length = static_cast<std::size_t>(m_maxLength);
+    m_prefix.assign(length * row, 0.0);
+    m_afterOne.assign(length * row, 0.0);
+    m_scale.assign(length, 0);
+    std::vector<double> next(row, 0.0);
+    for (int n = 0; n < m_maxLength; ++n) {
+        if (n == 0) {
+            for (std::size_t g = 0; g < groups; ++g) {
+                next[m_every * groups + g] = 1.0;
+            }
+        } else {
+            double largest = 0;
+            for (unsigned met = 0; met < m_masks; ++met) {
+                for (std::size_t g = 0; g < groups; ++g) {
+                    double sum = 0;
+                    for (std::size_t h = 0; h < groups; ++h) {
+                        const auto choices =
+                            static_cast<double>(m_groups[h].Characters.size() - (h == g ? 1 : 0));
+                        sum += choices * m_afterOne[Index(n - 1, met | m_groups[h].Met, h)];
+                    }
+                    next[met * groups + g] = sum;
+                    largest = std::max(largest, sum);
+                }
+            }
+            const int shift = largest > 0 ? std::ilogb(largest) : 0;
+            m_scale[static_cast<std::size_t>(n)] = m_scale[static_cast<std::size_t>(n) - 1] + shift;
+            const double down = std::ldexp(1.0, -shift);
+            for (double& value : next) {
+                value *= down;
+            }
+            for (std::size_t at = 0; at < row; ++at) {
+                m_prefix[Index(n, 0, 0) + at] = m_prefix[Index(n - 1, 0, 0) + at] * down;
+            }
+        }
+        const int oldest = n - m_maxConsecutive; // the first prefix the window leaves out
+        const double oldestScale = oldest >= 0
+                                       ? std::ldexp(1.0, m_scale[static_cast<std::size_t>(oldest)] -
+                                                             m_scale[static_cast<std::size_t>(n)])
+                                       : 0.0;
+        for (std::size_t at = 0; at < row; ++at) {
+            double& prefix = m_prefix[Index(n, 0, 0) + at];
+            prefix += next[at];
+            const double dropped =
+                oldest >= 0 ? m_prefix[Index(oldest, 0, 0) + at] * oldestScale : 0;
+            m_afterOne[Index(n, 0, 0) + at] = std::max(0.0, prefix - dropped);
+        }
+    }
+}
+
+double SiteRulesCounter::Completions(int remaining, unsigned met, std::size_t group,
+                                     int run) const {
+    const int oldest = remaining - (m_maxConsecutive - run) - 1;
+    const double prefix = m_prefix[Index(remaining, met, group)];
+    if (oldest < 0) {
+        return prefix;
+    }
+    const double dropped = m_prefix[Index(oldest, met, group)] *
+                           std::ldexp(1.0, m_scale[static_cast<std::size_t>(oldest)] -
+                                               m_scale[static_cast<std::size_t>(remaining)]);
+    return std::max(0.0, prefix - dropped);
+}
+
+double SiteRulesCounter::Log2Count(int length) const {
+    if (length < 1 || length > m_maxLength) {
+        return -std::numeric_limits<double>::infinity();
+    }
+    double sum = 0;
+    for (std::size_t h = 0; h < m_groups.size(); ++h) {
+        sum += static_cast<double>(m_groups[h].Characters.size()) *
+               m_afterOne[Index(length - 1, m_groups[h].Met, h)];
+    }
+    if (sum <= 0) {
+        return -std::numeric_limits<double>::infinity();
+    }
+    return std::log2(sum) + m_scale[static_cast<std::size_t>(length) - 1];
+}
+
+void SiteRulesCounter::Draw(RandomSource& source, std::u32string& out) const {
+    const std::size_t groups = m_groups.size();
+    constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+    std::vector<double> weights(groups + 1, 0.0); // each group's, then repeating the last
+    unsigned met = 0;
+    std::size_t last = kNone;  // the group of the last character
+    std::size_t lastIndex = 0; // its place in that group
+    int run = 0;
+    for (int remaining = m_maxLength - 1; remaining >= 0; --remaining) {
+        double total = 0;
+        std::size_t possible = 0;
+        std::size_t only = 0;
+        for (std::size_t h = 0; h <= groups; ++h) {
+            double weight = 0;
+            if (h < groups) {
+                const auto choices =
+                    static_cast<double>(m_groups[h].Characters.size() - (h == last ? 1 : 0));
+                weight = choices * m_afterOne[Index(remaining, met | m_groups[h].Met, h)];
+            } else if (last != kNone && run < m_maxConsecutive) {
+                weight = Completions(remaining, met, last, run + 1);
+            }
+            weights[h] = weight;
+            if (weight > 0) {
+                total += weight;
+                ++possible;
+                only = h;
+            }
+        }
+        std::size_t chosen = only;
+        if (possible > 1) {
+            double point = Fraction53(source) * total;
+            for (std::size_t h = 0; h <= groups; ++h) {
+                if (weights[h] > 0) {
+                    chosen = h;
+                    if (point < weights[h]) {
+                        break;
+                    }
+                    point -= weights[h];
+                }
+            }
+        }
+        if (chosen == groups) {
+            out += m_groups[last].Characters[lastIndex];
+            ++run;
+            continue;
+        }
+        const std::u32string& characters = m_groups[chosen].Characters;
+        const bool skipLast = chosen == last;
+        const auto choices = static_cast<std::uint32_t>(characters.size() - (skipLast ? 1 : 0));
+        std::size_t index = choices > 1 ? Random(source, choices) : 0;
+        if (skipLast && index >= lastIndex) {
+            ++index; // the characters other than the last one, in their order
+        }
+        out += characters[index];
+        met |= m_groups[chosen].Met;
+        last = chosen;
+        lastIndex = index;
+        run = 1;
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Counts and draws the passwords that meet site rules: every character from the
+// allowed set, at least one character of each required set, and no character more
+// than a given number of times in a row. Every such password is equally likely.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class RandomSource;
+
+class SiteRulesCounter final {
+public:
+    // Allowed: distinct characters. Required: sets of allowed characters, each of
+    // which a password must touch (at most kMaxRequired of them, none a superset of
+    // another). maxConsecutive: 0 for no limit. Counts every length from 1 to
+    // maxLength (at least 1) in one pass.
+    SiteRulesCounter(const std::u32string& allowed, const std::vector<std::u32string>& required,
+                     int maxLength, int maxConsecutive);
+
+    // The required sets the counter can follow: its tables grow as 2 to this power.
+    static constexpr int kMaxRequired = 8;
+
+    int MaxLength() const { return m_maxLength; }
+    // log2 of the number of passwords of this length (1 to MaxLength) that meet the
+    // rules; minus infinity when there is none.
+    double Log2Count(int length) const;
+
+    // One password of MaxLength characters, uniformly among those that meet the
+    // rules (there must be one), appended to out. Per character, in order: two words
+    // for a 53-bit fraction that picks between repeating the previous character and
+    // each group of characters in proportion to the passwords each leaves (no words
+    // when only one of them is possible), then Random(n) over the n characters of
+    // the chosen group that may follow (no draw when n is 1). The fraction rounds
+    // weights at about 2^-50 of their size: the only departure from uniformity.
+    void Draw(RandomSource& source, std::u32string& out) const;
+
+private:
+    struct Group {
+        std::u32string Characters;
+        unsigned Met = 0; // the required sets its characters belong to
+    };
+
+    std::size_t Index(int remaining, unsigned met, std::size_t group) const {
+        return (static_cast<std::size_t>(remaining) * m_masks + met) * m_groups.size() + group;
+    }
+    // Passwords that complete `remaining` more characters after a character of the
+    // group repeated `run` times, given the sets met so far; scaled by 2^-m_scale[remaining].
+    double Completions(int remaining, unsigned met, std::size_t group, int run) const;
+    void Count();
+
+    std::vector<Group> m_groups;
+    unsigned m_masks = 1;
+    unsigned m_every = 0;
+    int m_maxLength = 0;
+    int m_maxConsecutive = 0; // never above m_maxLength: a limit no run reaches is none
+    // Indexed by (remaining characters, required sets met, group of the last
+    // character); each row of a given `remaining` is scaled by 2^-m_scale[remaining]
+    // so that counts up to 94^1000 stay within a double's range.
+    std::vector<double> m_prefix;   // sums over r <= remaining of the passwords whose
+                                    // next character differs from the last, r left
+    std::vector<double> m_afterOne; // Completions at run 1
+    std::vector<int> m_scale;
+};

@@ -1,0 +1,165 @@
+#include "generator/SiteRulesSetup.h"
+
+#include "generator/PasswordBatch.h"
+#include "generator/SiteRules.h"
+#include "i18n/ResourceStrings.h"
+#include "text/CodePoints.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+const std::u32string kLookAlikes = U"1iIl0oO";
+
+// The counter's tables hold this many doubles per character of length at most
+// (2^required sets times groups of characters): 16 MiB for the longest password.
+constexpr std::size_t kMaxTableRow = 1024;
+
+std::u32string Without(std::u32string characters, const std::u32string& removed) {
+    std::erase_if(characters, [&removed](char32_t c) { return removed.find(c) != removed.npos; });
+    return characters;
+}
+
+bool IsSubset(const std::u32string& small, const std::u32string& large) {
+    return std::includes(large.begin(), large.end(), small.begin(), small.end());
+}
+
+// A required set that holds another is met whenever that one is: only the smallest
+// ones constrain a password.
+std::vector<std::u32string> Reduced(std::vector<std::u32string> required) {
+    std::sort(required.begin(), required.end(), [](const auto& a, const auto& b) {
+        return a.size() < b.size() || (a.size() == b.size() && a < b);
+    });
+    std::vector<std::u32string> kept;
+    for (std::u32string& set : required) {
+        if (std::none_of(kept.begin(), kept.end(), [&set](const std::u32string& smaller) {
+                return IsSubset(smaller, set);
+            })) {
+            kept.push_back(std::move(set));
+        }
+    }
+    return kept;
+}
+
+// The fewest characters that touch every required set.
+int FewestCharactersForEveryRequired(const SiteRulesSetup& setup) {
+    const std::size_t count = setup.Required.size();
+    const unsigned every = (1U << count) - 1;
+    std::vector<unsigned> kinds;
+    for (const char32_t c : setup.Allowed) {
+        unsigned met = 0;
+        for (std::size_t index = 0; index < count; ++index) {
+            if (setup.Required[index].find(c) != std::u32string::npos) {
+                met |= 1U << index;
+            }
+        }
+        if (std::find(kinds.begin(), kinds.end(), met) == kinds.end()) {
+            kinds.push_back(met);
+        }
+    }
+    std::vector<int> fewest(every + 1, INT_MAX);
+    fewest[0] = 0;
+    for (unsigned met = 0; met <= every; ++met) {
+        if (fewest[met] == INT_MAX) {
+            continue;
+        }
+        for (const unsigned kind : kinds) {
+            fewest[met | kind] = std::min(fewest[met | kind], fewest[met] + 1);
+        }
+    }
+    return fewest[every];
+}
+
+std::size_t GroupCount(const SiteRulesSetup& setup) {
+    std::vector<unsigned> kinds;
+    for (const char32_t c : setup.Allowed) {
+        unsigned met = 0;
+        for (std::size_t index = 0; index < setup.Required.size(); ++index) {
+            if (setup.Required[index].find(c) != std::u32string::npos) {
+                met |= 1U << index;
+            }
+        }
+        if (std::find(kinds.begin(), kinds.end(), met) == kinds.end()) {
+            kinds.push_back(met);
+        }
+    }
+    return kinds.size();
+}
+
+} // namespace
+
+bool UsesSiteRules(const PasswordParameters& parameters) {
+    return parameters.GeneratorType != gtWords && !parameters.PasswordRules.trimmed().isEmpty();
+}
+
+int EffectivePasswordLength(const PasswordParameters& parameters) {
+    if (UsesSiteRules(parameters)) {
+        try {
+            return SiteRulesLength(ParseSiteRules(parameters.PasswordRules),
+                                   parameters.PasswordLength);
+        } catch (const GenerationError&) {
+            // Rules that cannot be read change nothing yet.
+        }
+    }
+    return kPasswordLengthRange.Clamp(parameters.PasswordLength);
+}
+
+SiteRulesSetup SiteRulesSetupOf(const PasswordParameters& parameters) {
+    const SiteRules rules = ParseSiteRules(parameters.PasswordRules);
+    std::u32string removed;
+    if (parameters.NoSimilarChars) {
+        removed += kLookAlikes;
+    }
+    if (parameters.UseExcludeChars) {
+        removed += ToCodePoints(parameters.ExcludeChars);
+    }
+    SiteRulesSetup setup;
+    setup.Allowed = Without(rules.Allowed, removed);
+    if (setup.Allowed.empty()) {
+        throw GenerationError(ResourceText(rsRulesNoCharacters));
+    }
+    std::vector<std::u32string> required;
+    for (const SiteRules::Requirement& requirement : rules.Required) {
+        std::u32string characters = Without(requirement.Characters, removed);
+        if (characters.empty()) {
+            throw GenerationError(FormatResourceText(rsRulesClassEmptied, {requirement.Name}));
+        }
+        required.push_back(std::move(characters));
+    }
+    setup.Required = Reduced(std::move(required));
+    const int minLength = rules.MinLength.value_or(0);
+    const int maxLength = rules.MaxLength.value_or(INT_MAX);
+    if (minLength > maxLength) {
+        throw GenerationError(FormatResourceText(
+            rsRulesLengthRange, {QString::number(minLength), QString::number(maxLength)}));
+    }
+    if (maxLength < kPasswordLengthRange.Min || minLength > kPasswordLengthRange.Max) {
+        throw GenerationError(ResourceText(rsRulesLengthOutOfReach));
+    }
+    setup.MinLength = kPasswordLengthRange.Clamp(minLength);
+    setup.MaxLength = kPasswordLengthRange.Clamp(maxLength);
+    setup.Length = SiteRulesLength(rules, parameters.PasswordLength);
+    setup.MaxConsecutive = rules.MaxConsecutive.value_or(0);
+    return setup;
+}
+
+SiteRulesCounter SiteRulesCounterOf(const SiteRulesSetup& setup, int maxLength) {
+    if (setup.Required.size() > static_cast<std::size_t>(SiteRulesCounter::kMaxRequired) ||
+        (std::size_t{1} << setup.Required.size()) * GroupCount(setup) > kMaxTableRow) {
+        throw GenerationError(ResourceText(rsRulesTooManyRequired));
+    }
+    const int fewest = FewestCharactersForEveryRequired(setup);
+    if (fewest > setup.Length) {
+        throw GenerationError(FormatResourceText(
+            rsRulesTooShort, {QString::number(fewest), QString::number(setup.Length)}));
+    }
+    SiteRulesCounter counter(setup.Allowed, setup.Required, std::max(maxLength, setup.Length),
+                             setup.MaxConsecutive);
+    if (std::isinf(counter.Log2Count(setup.Length))) {
+        throw GenerationError(
+            FormatResourceText(rsRulesCannotBeMet, {QString::number(setup.Length)}));
+    }
+    return counter;
+}
