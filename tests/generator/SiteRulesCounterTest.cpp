@@ -116,7 +116,7 @@ TEST(SiteRulesCounterTest, FourClassesMatchAnExactCount) {
             met[c] |= required[r].find(allowed[c]) != std::u32string::npos ? 1U << r : 0;
         }
     }
-    using Count = unsigned __int128;
+    __extension__ typedef unsigned __int128 Count;
     // ways[mask][character][run - 1]
     std::vector<Count> ways(16 * allowed.size() * kRepeat, 0);
     const auto at = [&allowed](unsigned mask, std::size_t c, int run) {
