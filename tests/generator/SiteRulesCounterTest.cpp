@@ -190,6 +190,27 @@ TEST(SiteRulesCounterTest, LongestPasswordsMatchClosedForms) {
     }
 }
 
+// The four classes with a repeat limit up to the longest password, against log2 of
+// exact counts worked out once with arbitrary-precision integers.
+TEST(SiteRulesCounterTest, FourClassesWithRepeatLimitsMatchExactCounts) {
+    struct Expected {
+        int maxConsecutive;
+        int length;
+        double bits;
+    };
+    const std::vector<std::u32string> required{kLower, kUpper, kDigits, kSpecial};
+    const SiteRulesCounter two(kPrintable, required, 1000, 2);
+    const SiteRulesCounter one(kPrintable, required, 1000, 1);
+    for (const Expected& e :
+         {Expected{2, 20, 130.92305254031473}, Expected{2, 100, 655.4430296001774},
+          Expected{2, 1000, 6554.4275902113895}, Expected{1, 20, 130.63718093791275},
+          Expected{1, 100, 653.9312945842266}, Expected{1, 1000, 6539.174241148601}}) {
+        const SiteRulesCounter& counter = e.maxConsecutive == 2 ? two : one;
+        EXPECT_NEAR(counter.Log2Count(e.length), e.bits, 1e-6)
+            << e.maxConsecutive << " " << e.length;
+    }
+}
+
 // Two words that Fraction53 reads as this fraction.
 std::vector<std::uint32_t> FractionWords(double fraction) {
     return {static_cast<std::uint32_t>(fraction * 4294967296.0), 0};

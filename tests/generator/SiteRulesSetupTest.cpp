@@ -187,6 +187,25 @@ TEST(SiteRulesBatchTest, EveryPasswordMeetsTheRulesAtTheirLength) {
     }
 }
 
+// The batch draws as the counter documents: a 53-bit fraction from two words picks
+// the group (a, b, c against d, three passwords each), Random(3) the character.
+TEST(SiteRulesBatchTest, ExactBatchFromAScriptedSource) {
+    PasswordParameters parameters =
+        WithRules("allowed: [abcd]; required: [d]; max-consecutive: 1", 2);
+    parameters.NumberOfPasswords = 2;
+    std::vector<std::uint32_t> words{0x40000000, 0};                   // 0.25: a, b or c
+    for (const std::uint32_t word : ScriptedRandom::Draws({{1, 3}})) { // b, then d
+        words.push_back(word);
+    }
+    words.insert(words.end(), {0xC0000000, 0});                        // 0.75: d
+    for (const std::uint32_t word : ScriptedRandom::Draws({{2, 3}})) { // then c
+        words.push_back(word);
+    }
+    ScriptedRandom source(words);
+    EXPECT_EQ(GeneratePasswordBatch(parameters, source), QByteArray("bd\r\ndc"));
+    EXPECT_EQ(source.WordsDrawn(), 6u);
+}
+
 TEST(SiteRulesBatchTest, PassPhrasesIgnoreTheRules) {
     PasswordParameters parameters = WithRules("minlength: 40; allowed: [", 8);
     parameters.GeneratorType = gtWords;
