@@ -16,6 +16,9 @@ double Fraction53(RandomSource& source) {
     return (static_cast<double>(high) * 67108864.0 + static_cast<double>(low)) * 0x1p-53;
 }
 
+// The relative difference below which two weights are taken as one.
+constexpr double kSameWeight = 0x1p-50;
+
 } // namespace
 
 SiteRulesCounter::SiteRulesCounter(const std::u32string& allowed,
@@ -39,6 +42,12 @@ SiteRulesCounter::SiteRulesCounter(const std::u32string& allowed,
     for (auto& [met, characters] : byMet) {
         m_groups.push_back({std::move(characters), met});
     }
+    for (std::size_t group = 0; group < m_groups.size(); ++group) {
+        for (const char32_t c : m_groups[group].Characters) {
+            m_allowed += c;
+            m_groupOf.push_back(group);
+        }
+    }
     Count();
 }
 
@@ -54,6 +63,7 @@ void SiteRulesCounter::Count() {
     m_prefix.assign(length * row, 0.0);
     m_afterOne.assign(length * row, 0.0);
     m_scale.assign(length, 0);
+    m_most.assign(length * m_masks, 0.0);
     std::vector<double> next(row, 0.0);
     for (int n = 0; n < m_maxLength; ++n) {
         if (n == 0) {
@@ -96,6 +106,12 @@ void SiteRulesCounter::Count() {
                 oldest >= 0 ? m_prefix[Index(oldest, 0, 0) + at] * oldestScale : 0;
             m_afterOne[Index(n, 0, 0) + at] = std::max(0.0, prefix - dropped);
         }
+        for (unsigned met = 0; met < m_masks; ++met) {
+            double& most = m_most[static_cast<std::size_t>(n) * m_masks + met];
+            for (std::size_t h = 0; h < groups; ++h) {
+                most = std::max(most, m_afterOne[Index(n, met | m_groups[h].Met, h)]);
+            }
+        }
     }
 }
 
@@ -128,62 +144,33 @@ double SiteRulesCounter::Log2Count(int length) const {
 }
 
 void SiteRulesCounter::Draw(RandomSource& source, std::u32string& out) const {
-    const std::size_t groups = m_groups.size();
-    constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
-    std::vector<double> weights(groups + 1, 0.0); // each group's, then repeating the last
+    constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+    const auto members = static_cast<std::uint32_t>(m_allowed.size());
     unsigned met = 0;
-    std::size_t last = kNone;  // the group of the last character
-    std::size_t lastIndex = 0; // its place in that group
+    std::uint32_t last = kNone; // the member drawn last
     int run = 0;
     for (int remaining = m_maxLength - 1; remaining >= 0; --remaining) {
-        double total = 0;
-        std::size_t possible = 0;
-        std::size_t only = 0;
-        for (std::size_t h = 0; h <= groups; ++h) {
+        const double most = m_most[static_cast<std::size_t>(remaining) * m_masks + met];
+        for (;;) {
+            const std::uint32_t member = members > 1 ? Random(source, members) : 0;
+            const std::size_t group = m_groupOf[member];
             double weight = 0;
-            if (h < groups) {
-                const auto choices =
-                    static_cast<double>(m_groups[h].Characters.size() - (h == last ? 1 : 0));
-                weight = choices * m_afterOne[Index(remaining, met | m_groups[h].Met, h)];
-            } else if (last != kNone && run < m_maxConsecutive) {
-                weight = Completions(remaining, met, last, run + 1);
+            if (member != last) {
+                weight = m_afterOne[Index(remaining, met | m_groups[group].Met, group)];
+            } else if (run < m_maxConsecutive) {
+                weight = Completions(remaining, met, group, run + 1);
             }
-            weights[h] = weight;
-            if (weight > 0) {
-                total += weight;
-                ++possible;
-                only = h;
+            // Weights that differ from the largest by rounding only are the largest:
+            // most members are, and they then cost no fraction.
+            if (weight <= 0 ||
+                (weight < most * (1 - kSameWeight) && Fraction53(source) * most >= weight)) {
+                continue;
             }
+            run = member == last ? run + 1 : 1;
+            last = member;
+            met |= m_groups[group].Met;
+            out += m_allowed[member];
+            break;
         }
-        std::size_t chosen = only;
-        if (possible > 1) {
-            double point = Fraction53(source) * total;
-            for (std::size_t h = 0; h <= groups; ++h) {
-                if (weights[h] > 0) {
-                    chosen = h;
-                    if (point < weights[h]) {
-                        break;
-                    }
-                    point -= weights[h];
-                }
-            }
-        }
-        if (chosen == groups) {
-            out += m_groups[last].Characters[lastIndex];
-            ++run;
-            continue;
-        }
-        const std::u32string& characters = m_groups[chosen].Characters;
-        const bool skipLast = chosen == last;
-        const auto choices = static_cast<std::uint32_t>(characters.size() - (skipLast ? 1 : 0));
-        std::size_t index = choices > 1 ? Random(source, choices) : 0;
-        if (skipLast && index >= lastIndex) {
-            ++index; // the characters other than the last one, in their order
-        }
-        out += characters[index];
-        met |= m_groups[chosen].Met;
-        last = chosen;
-        lastIndex = index;
-        run = 1;
     }
 }

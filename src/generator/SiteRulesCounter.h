@@ -27,12 +27,14 @@ public:
     double Log2Count(int length) const;
 
     // One password of MaxLength characters, uniformly among those that meet the
-    // rules (there must be one), appended to out. Per character, in order: two words
-    // for a 53-bit fraction that picks between repeating the previous character and
-    // each group of characters in proportion to the passwords each leaves (no words
-    // when only one of them is possible), then Random(n) over the n characters of
-    // the chosen group that may follow (no draw when n is 1). The fraction rounds
-    // weights at about 2^-50 of their size: the only departure from uniformity.
+    // rules (there must be one), appended to out. Each character is drawn in
+    // proportion to the passwords it leaves, by rejection: Random(n) over the n
+    // allowed characters (grouped as the required sets they touch, ascending within
+    // a group; no draw when n is 1) proposes one; it is taken outright when it leaves
+    // as many passwords as the best choice there (within 2^-50), refused outright
+    // when it leaves none, and otherwise taken when a 53-bit fraction (two words)
+    // times the best choice's weight falls below its own; until one is taken. Weights
+    // are doubles (relative error about 2^-50), the only departure from uniformity.
     void Draw(RandomSource& source, std::u32string& out) const;
 
 private:
@@ -50,6 +52,8 @@ private:
     void Count();
 
     std::vector<Group> m_groups;
+    std::u32string m_allowed;           // the members, group by group
+    std::vector<std::size_t> m_groupOf; // the group of each member
     unsigned m_masks = 1;
     unsigned m_every = 0;
     int m_maxLength = 0;
@@ -61,4 +65,5 @@ private:
                                     // next character differs from the last, r left
     std::vector<double> m_afterOne; // Completions at run 1
     std::vector<int> m_scale;
+    std::vector<double> m_most; // by (remaining, sets met): the largest weight of one member
 };

@@ -224,33 +224,42 @@ std::vector<std::uint32_t> Joined(std::initializer_list<std::vector<std::uint32_
     return words;
 }
 
-// [abcd] with d required and no repeats, two characters: "a?"/"b?"/"c?" leave only d
-// (3 passwords), "d?" leaves a, b or c (3 passwords).
+// [abcd] with d required and no repeats, two characters. First character: a, b or c
+// leave one password each (d must follow), d leaves three, the best. Second: what
+// completes the rules leaves one, the rest none.
 TEST(SiteRulesCounterTest, DrawsInTheDocumentedOrder) {
     const SiteRulesCounter counter(U"abcd", {U"d"}, 2, 1);
-    ScriptedRandom source(Joined({FractionWords(0.25), ScriptedRandom::Draws({{1, 3}}),
-                                  FractionWords(0.75), ScriptedRandom::Draws({{2, 3}})}));
-    std::u32string first;
-    counter.Draw(source, first);
-    EXPECT_EQ(first, U"bd"); // the group of a, b, c, then b; d is then the only choice
-    EXPECT_EQ(source.WordsDrawn(), 3u);
-    std::u32string second;
-    counter.Draw(source, second);
-    EXPECT_EQ(second, U"dc"); // d alone in its group: no draw; then only a, b or c
-    EXPECT_EQ(source.WordsDrawn(), 6u);
+    ScriptedRandom source(Joined({
+        ScriptedRandom::Draws({{1, 4}}), FractionWords(0.25), // b: 0.25 * 3 < 1, taken
+        ScriptedRandom::Draws({{0, 4}, {3, 4}}),              // a leaves none; d is best
+        ScriptedRandom::Draws({{3, 4}}),                      // d is best
+        ScriptedRandom::Draws({{3, 4}, {2, 4}}),              // d again is a repeat; c
+        ScriptedRandom::Draws({{0, 4}}), FractionWords(0.5),  // a: 0.5 * 3 >= 1, refused
+        ScriptedRandom::Draws({{1, 4}}), FractionWords(0.1),  // b: taken
+        ScriptedRandom::Draws({{3, 4}}),                      // d
+    }));
+    std::u32string passwords;
+    counter.Draw(source, passwords);
+    EXPECT_EQ(passwords, U"bd");
+    EXPECT_EQ(source.WordsDrawn(), 5u);
+    counter.Draw(source, passwords);
+    EXPECT_EQ(passwords, U"bddc");
+    EXPECT_EQ(source.WordsDrawn(), 8u);
+    counter.Draw(source, passwords);
+    EXPECT_EQ(passwords, U"bddcbd");
+    EXPECT_EQ(source.WordsDrawn(), 15u);
 }
 
-// [ab], at most two in a row, two characters: the first is one draw among both; the
-// second repeats it (weight 1) or takes the other one (weight 1, no draw for it).
-TEST(SiteRulesCounterTest, RepeatOrTheOtherCharacter) {
+// [ab], at most two alike in a row, two characters: every choice leaves as many
+// passwords as the best one, so each character is one draw and no fraction.
+TEST(SiteRulesCounterTest, EqualWeightsCostOneDrawEach) {
     const SiteRulesCounter counter(U"ab", {}, 2, 2);
-    ScriptedRandom source(Joined({ScriptedRandom::Draws({{0, 2}}), FractionWords(0.75),
-                                  ScriptedRandom::Draws({{1, 2}}), FractionWords(0.25)}));
+    ScriptedRandom source(ScriptedRandom::Draws({{0, 2}, {0, 2}, {1, 2}, {0, 2}}));
     std::u32string passwords;
     counter.Draw(source, passwords);
     counter.Draw(source, passwords);
     EXPECT_EQ(passwords, U"aaba");
-    EXPECT_EQ(source.WordsDrawn(), 6u);
+    EXPECT_EQ(source.WordsDrawn(), 4u);
 }
 
 // The 466 passwords of six characters over a, b, x with a or b, with x, and never

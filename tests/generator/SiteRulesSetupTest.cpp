@@ -187,23 +187,21 @@ TEST(SiteRulesBatchTest, EveryPasswordMeetsTheRulesAtTheirLength) {
     }
 }
 
-// The batch draws as the counter documents: a 53-bit fraction from two words picks
-// the group (a, b, c against d, three passwords each), Random(3) the character.
+// The batch draws as the counter documents: Random(4) proposes a member; b leaves
+// one password against three for d, so a fraction of 0.25 (0.25 * 3 < 1) takes it.
 TEST(SiteRulesBatchTest, ExactBatchFromAScriptedSource) {
     PasswordParameters parameters =
         WithRules("allowed: [abcd]; required: [d]; max-consecutive: 1", 2);
     parameters.NumberOfPasswords = 2;
-    std::vector<std::uint32_t> words{0x40000000, 0};                   // 0.25: a, b or c
-    for (const std::uint32_t word : ScriptedRandom::Draws({{1, 3}})) { // b, then d
-        words.push_back(word);
-    }
-    words.insert(words.end(), {0xC0000000, 0});                        // 0.75: d
-    for (const std::uint32_t word : ScriptedRandom::Draws({{2, 3}})) { // then c
-        words.push_back(word);
+    std::vector<std::uint32_t> words = ScriptedRandom::Draws({{1, 4}});
+    words.insert(words.end(), {0x40000000, 0}); // 0.25
+    for (const std::uint32_t word :
+         ScriptedRandom::Draws({{0, 4}, {3, 4}, {3, 4}, {3, 4}, {2, 4}})) {
+        words.push_back(word); // a refused, d; d; d refused as a repeat, c
     }
     ScriptedRandom source(words);
     EXPECT_EQ(GeneratePasswordBatch(parameters, source), QByteArray("bd\r\ndc"));
-    EXPECT_EQ(source.WordsDrawn(), 6u);
+    EXPECT_EQ(source.WordsDrawn(), 8u);
 }
 
 TEST(SiteRulesBatchTest, PassPhrasesIgnoreTheRules) {
