@@ -3,6 +3,7 @@
 #include "random/RandomSource.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -14,6 +15,15 @@ double Fraction53(RandomSource& source) {
     const std::uint32_t high = source.NextWord() >> 5;
     const std::uint32_t low = source.NextWord() >> 6;
     return (static_cast<double>(high) * 67108864.0 + static_cast<double>(low)) * 0x1p-53;
+}
+
+// 2^exponent for exponent <= 0, straight from the bits: a weight is rescaled on every
+// repeat of a character. Below the normal range it is 0, as good as for a weight.
+double PowerOfTwo(int exponent) {
+    if (exponent < -1022) {
+        return 0.0;
+    }
+    return std::bit_cast<double>(static_cast<std::uint64_t>(exponent + 1023) << 52);
 }
 
 // The relative difference below which two weights are taken as one.
@@ -44,8 +54,8 @@ SiteRulesCounter::SiteRulesCounter(const std::u32string& allowed,
     }
     for (std::size_t group = 0; group < m_groups.size(); ++group) {
         for (const char32_t c : m_groups[group].Characters) {
-            m_allowed += c;
-            m_groupOf.push_back(group);
+            m_members.push_back({c, m_groups[group].Met, static_cast<std::uint32_t>(group)});
+            m_allAscii = m_allAscii && c < 0x80;
         }
     }
     Count();
@@ -63,7 +73,7 @@ void SiteRulesCounter::Count() {
     m_prefix.assign(length * row, 0.0);
     m_afterOne.assign(length * row, 0.0);
     m_scale.assign(length, 0);
-    m_most.assign(length * m_masks, 0.0);
+    m_best.assign(length * m_masks, Best{});
     std::vector<double> next(row, 0.0);
     for (int n = 0; n < m_maxLength; ++n) {
         if (n == 0) {
@@ -96,8 +106,8 @@ void SiteRulesCounter::Count() {
         }
         const int oldest = n - m_maxConsecutive; // the first prefix the window leaves out
         const double oldestScale = oldest >= 0
-                                       ? std::ldexp(1.0, m_scale[static_cast<std::size_t>(oldest)] -
-                                                             m_scale[static_cast<std::size_t>(n)])
+                                       ? PowerOfTwo(m_scale[static_cast<std::size_t>(oldest)] -
+                                                    m_scale[static_cast<std::size_t>(n)])
                                        : 0.0;
         for (std::size_t at = 0; at < row; ++at) {
             double& prefix = m_prefix[Index(n, 0, 0) + at];
@@ -107,10 +117,11 @@ void SiteRulesCounter::Count() {
             m_afterOne[Index(n, 0, 0) + at] = std::max(0.0, prefix - dropped);
         }
         for (unsigned met = 0; met < m_masks; ++met) {
-            double& most = m_most[static_cast<std::size_t>(n) * m_masks + met];
+            Best& best = m_best[static_cast<std::size_t>(n) * m_masks + met];
             for (std::size_t h = 0; h < groups; ++h) {
-                most = std::max(most, m_afterOne[Index(n, met | m_groups[h].Met, h)]);
+                best.Most = std::max(best.Most, m_afterOne[Index(n, met | m_groups[h].Met, h)]);
             }
+            best.Sure = best.Most * (1 - kSameWeight);
         }
     }
 }
@@ -123,8 +134,8 @@ double SiteRulesCounter::Completions(int remaining, unsigned met, std::size_t gr
         return prefix;
     }
     const double dropped = m_prefix[Index(oldest, met, group)] *
-                           std::ldexp(1.0, m_scale[static_cast<std::size_t>(oldest)] -
-                                               m_scale[static_cast<std::size_t>(remaining)]);
+                           PowerOfTwo(m_scale[static_cast<std::size_t>(oldest)] -
+                                      m_scale[static_cast<std::size_t>(remaining)]);
     return std::max(0.0, prefix - dropped);
 }
 
@@ -143,34 +154,53 @@ double SiteRulesCounter::Log2Count(int length) const {
     return std::log2(sum) + m_scale[static_cast<std::size_t>(length) - 1];
 }
 
-void SiteRulesCounter::Draw(RandomSource& source, std::u32string& out) const {
+bool SiteRulesCounter::Takes(RandomSource& source, int remaining, unsigned met, std::uint32_t index,
+                             std::uint32_t last, int run) const {
+    const Member& member = m_members[index];
+    double weight = 0;
+    if (index != last) {
+        weight = m_afterOne[Index(remaining, met | member.Met, member.Group)];
+    } else if (run < m_maxConsecutive) {
+        weight = Completions(remaining, met, member.Group, run + 1);
+    }
+    if (weight <= 0) {
+        return false;
+    }
+    // Weights that differ from the largest by rounding only are the largest: most
+    // members are, and they then cost no fraction.
+    const Best& best = m_best[static_cast<std::size_t>(remaining) * m_masks + met];
+    return weight >= best.Sure || Fraction53(source) * best.Most < weight;
+}
+
+void SiteRulesCounter::DrawInto(RandomSource& source, char32_t* out) const {
     constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
-    const auto members = static_cast<std::uint32_t>(m_allowed.size());
+    const Member* const members = m_members.data();
+    const auto count = static_cast<std::uint32_t>(m_members.size());
+    const unsigned every = m_every;
     unsigned met = 0;
     std::uint32_t last = kNone; // the member drawn last
     int run = 0;
     for (int remaining = m_maxLength - 1; remaining >= 0; --remaining) {
-        const double most = m_most[static_cast<std::size_t>(remaining) * m_masks + met];
+        std::uint32_t index = 0;
         for (;;) {
-            const std::uint32_t member = members > 1 ? Random(source, members) : 0;
-            const std::size_t group = m_groupOf[member];
-            double weight = 0;
-            if (member != last) {
-                weight = m_afterOne[Index(remaining, met | m_groups[group].Met, group)];
-            } else if (run < m_maxConsecutive) {
-                weight = Completions(remaining, met, group, run + 1);
+            index = count > 1 ? Random(source, count) : 0;
+            // Once every set is met the groups are alike: every member but a repeat
+            // leaves the same number of passwords, the largest.
+            if ((met == every && index != last) ||
+                Takes(source, remaining, met, index, last, run)) {
+                break;
             }
-            // Weights that differ from the largest by rounding only are the largest:
-            // most members are, and they then cost no fraction.
-            if (weight <= 0 ||
-                (weight < most * (1 - kSameWeight) && Fraction53(source) * most >= weight)) {
-                continue;
-            }
-            run = member == last ? run + 1 : 1;
-            last = member;
-            met |= m_groups[group].Met;
-            out += m_allowed[member];
-            break;
         }
+        const Member& member = members[index];
+        run = index == last ? run + 1 : 1;
+        last = index;
+        met |= member.Met;
+        *out++ = member.Character;
     }
+}
+
+void SiteRulesCounter::Draw(RandomSource& source, std::u32string& out) const {
+    const std::size_t start = out.size();
+    out.resize(start + static_cast<std::size_t>(m_maxLength));
+    DrawInto(source, out.data() + start);
 }

@@ -36,6 +36,10 @@ public:
     // times the best choice's weight falls below its own; until one is taken. Weights
     // are doubles (relative error about 2^-50), the only departure from uniformity.
     void Draw(RandomSource& source, std::u32string& out) const;
+    // Whether every allowed character is ASCII.
+    bool AllAscii() const { return m_allAscii; }
+    // The same draws as Draw, written as MaxLength characters from out.
+    void DrawInto(RandomSource& source, char32_t* out) const;
 
 private:
     struct Group {
@@ -50,10 +54,18 @@ private:
     // group repeated `run` times, given the sets met so far; scaled by 2^-m_scale[remaining].
     double Completions(int remaining, unsigned met, std::size_t group, int run) const;
     void Count();
+    // Whether the proposed member is taken, by the rule Draw documents.
+    bool Takes(RandomSource& source, int remaining, unsigned met, std::uint32_t index,
+               std::uint32_t last, int run) const;
 
     std::vector<Group> m_groups;
-    std::u32string m_allowed;           // the members, group by group
-    std::vector<std::size_t> m_groupOf; // the group of each member
+    struct Member {
+        char32_t Character;
+        unsigned Met;        // the required sets it touches
+        std::uint32_t Group; // its group
+    };
+    std::vector<Member> m_members; // group by group
+    bool m_allAscii = true;
     unsigned m_masks = 1;
     unsigned m_every = 0;
     int m_maxLength = 0;
@@ -65,5 +77,11 @@ private:
                                     // next character differs from the last, r left
     std::vector<double> m_afterOne; // Completions at run 1
     std::vector<int> m_scale;
-    std::vector<double> m_most; // by (remaining, sets met): the largest weight of one member
+    // By (remaining, sets met): the largest weight of one member, and the weight from
+    // which a member counts as one of the largest.
+    struct Best {
+        double Most = 0;
+        double Sure = 0;
+    };
+    std::vector<Best> m_best;
 };

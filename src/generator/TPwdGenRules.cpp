@@ -11,15 +11,19 @@ QString TPwdGenRules::DoGenerate() {
 }
 
 bool TPwdGenRules::DoAppendUtf8(QByteArray& batch) {
-    m_password.clear();
-    m_counter.Draw(Source(), m_password);
-    if (std::all_of(m_password.begin(), m_password.end(), [](char32_t c) { return c < 0x80; })) {
-        batch.reserve(batch.size() + static_cast<qsizetype>(m_password.size()));
-        for (const char32_t c : m_password) {
-            batch += static_cast<char>(c);
-        }
+    if (m_counter.AllAscii()) {
+        // Drawn as code points, then narrowed in one tight loop: a store through a
+        // char pointer could alias anything and would slow every draw.
+        m_password.resize(static_cast<std::size_t>(m_counter.MaxLength()));
+        m_counter.DrawInto(Source(), m_password.data());
+        const qsizetype start = batch.size();
+        batch.resize(start + static_cast<qsizetype>(m_password.size()));
+        std::transform(m_password.begin(), m_password.end(), batch.data() + start,
+                       [](char32_t c) { return static_cast<char>(c); });
         return true;
     }
+    m_password.clear();
+    m_counter.Draw(Source(), m_password);
     batch += FromCodePoints(m_password).toUtf8();
     return true;
 }
