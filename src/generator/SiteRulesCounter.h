@@ -28,13 +28,14 @@ public:
 
     // One password of MaxLength characters, uniformly among those that meet the
     // rules (there must be one), appended to out. Each character is drawn in
-    // proportion to the passwords it leaves, by rejection: Random(n) over the n
-    // allowed characters (grouped as the required sets they touch, ascending within
-    // a group; no draw when n is 1) proposes one; it is taken outright when it leaves
-    // as many passwords as the best choice there (within 2^-50), refused outright
-    // when it leaves none, and otherwise taken when a 53-bit fraction (two words)
-    // times the best choice's weight falls below its own; until one is taken. Weights
-    // are doubles (relative error about 2^-50), the only departure from uniformity.
+    // proportion to the passwords it leaves, by rejection. Random(n) over the n
+    // allowed characters (ordered by the required sets they touch, bit i for the
+    // i-th set, then ascending; no draw when n is 1) proposes one. It is taken
+    // outright when it leaves as many passwords as the best choice there (within
+    // 2^-50), refused outright when it leaves none, and otherwise taken when a
+    // 53-bit fraction (two words) times the best choice's weight falls below its
+    // own; until one is taken. Weights are doubles (relative error about 2^-50):
+    // the only departure from uniformity.
     void Draw(RandomSource& source, std::u32string& out) const;
     // Whether every allowed character is ASCII.
     bool AllAscii() const { return m_allAscii; }
