@@ -43,36 +43,9 @@ std::vector<std::u32string> Reduced(std::vector<std::u32string> required) {
     return kept;
 }
 
-// The fewest characters that touch every required set.
-int FewestCharactersForEveryRequired(const SiteRulesSetup& setup) {
-    const std::size_t count = setup.Required.size();
-    const unsigned every = (1U << count) - 1;
-    std::vector<unsigned> kinds;
-    for (const char32_t c : setup.Allowed) {
-        unsigned met = 0;
-        for (std::size_t index = 0; index < count; ++index) {
-            if (setup.Required[index].find(c) != std::u32string::npos) {
-                met |= 1U << index;
-            }
-        }
-        if (std::find(kinds.begin(), kinds.end(), met) == kinds.end()) {
-            kinds.push_back(met);
-        }
-    }
-    std::vector<int> fewest(every + 1, INT_MAX);
-    fewest[0] = 0;
-    for (unsigned met = 0; met <= every; ++met) {
-        if (fewest[met] == INT_MAX) {
-            continue;
-        }
-        for (const unsigned kind : kinds) {
-            fewest[met | kind] = std::min(fewest[met | kind], fewest[met] + 1);
-        }
-    }
-    return fewest[every];
-}
-
-std::size_t GroupCount(const SiteRulesSetup& setup) {
+// The distinct sets of required sets that allowed characters touch (bit i for the
+// i-th set): the groups the counter draws from.
+std::vector<unsigned> KindsOf(const SiteRulesSetup& setup) {
     std::vector<unsigned> kinds;
     for (const char32_t c : setup.Allowed) {
         unsigned met = 0;
@@ -85,7 +58,24 @@ std::size_t GroupCount(const SiteRulesSetup& setup) {
             kinds.push_back(met);
         }
     }
-    return kinds.size();
+    return kinds;
+}
+
+// The fewest characters that touch every required set.
+int FewestCharactersForEveryRequired(const SiteRulesSetup& setup,
+                                     const std::vector<unsigned>& kinds) {
+    const unsigned every = (1U << setup.Required.size()) - 1;
+    std::vector<int> fewest(every + 1, INT_MAX);
+    fewest[0] = 0;
+    for (unsigned met = 0; met <= every; ++met) {
+        if (fewest[met] == INT_MAX) {
+            continue;
+        }
+        for (const unsigned kind : kinds) {
+            fewest[met | kind] = std::min(fewest[met | kind], fewest[met] + 1);
+        }
+    }
+    return fewest[every];
 }
 
 } // namespace
@@ -146,11 +136,14 @@ SiteRulesSetup SiteRulesSetupOf(const PasswordParameters& parameters) {
 }
 
 SiteRulesCounter SiteRulesCounterOf(const SiteRulesSetup& setup, int maxLength) {
-    if (setup.Required.size() > static_cast<std::size_t>(SiteRulesCounter::kMaxRequired) ||
-        (std::size_t{1} << setup.Required.size()) * GroupCount(setup) > kMaxTableRow) {
+    if (setup.Required.size() > static_cast<std::size_t>(SiteRulesCounter::kMaxRequired)) {
         throw GenerationError(ResourceText(rsRulesTooManyRequired));
     }
-    const int fewest = FewestCharactersForEveryRequired(setup);
+    const std::vector<unsigned> kinds = KindsOf(setup);
+    if ((std::size_t{1} << setup.Required.size()) * kinds.size() > kMaxTableRow) {
+        throw GenerationError(ResourceText(rsRulesTooManyRequired));
+    }
+    const int fewest = FewestCharactersForEveryRequired(setup, kinds);
     if (fewest > setup.Length) {
         throw GenerationError(FormatResourceText(
             rsRulesTooShort, {QString::number(fewest), QString::number(setup.Length)}));
