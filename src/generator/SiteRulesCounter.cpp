@@ -17,11 +17,11 @@ double Fraction53(RandomSource& source) {
     return (static_cast<double>(high) * 67108864.0 + static_cast<double>(low)) * 0x1p-53;
 }
 
-// 2^exponent for exponent <= 0, straight from the bits: a weight is rescaled on every
-// repeat of a character. Below the normal range it is 0, as good as for a weight.
+// 2^exponent, straight from the bits within the normal range: a weight is rescaled
+// on every repeat of a character, and ldexp costs more than the draw.
 double PowerOfTwo(int exponent) {
-    if (exponent < -1022) {
-        return 0.0;
+    if (exponent < -1022 || exponent > 1023) {
+        return std::ldexp(1.0, exponent);
     }
     return std::bit_cast<double>(static_cast<std::uint64_t>(exponent + 1023) << 52);
 }
