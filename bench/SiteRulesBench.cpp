@@ -25,9 +25,16 @@ PasswordParameters MaximalBatch(bool rules) {
     return parameters;
 }
 
+// rules: 0 none, 1 the four classes (the counter kept from the batch before), 2 the
+// same with a counter built for every batch (the length alternates between 1000 and
+// 999, so the kept one never serves).
 void BM_MaximalSiteRulesBatch(benchmark::State& state) {
-    const PasswordParameters parameters = MaximalBatch(state.range(0) != 0);
+    PasswordParameters parameters = MaximalBatch(state.range(0) != 0);
+    const bool fresh = state.range(0) == 2;
     for (auto _ : state) {
+        if (fresh) {
+            parameters.PasswordLength = parameters.PasswordLength == 1000 ? 999 : 1000;
+        }
         QByteArray batch = GeneratePasswordBatch(parameters, DefaultRandomSource());
         benchmark::DoNotOptimize(batch.data());
     }
@@ -35,13 +42,17 @@ void BM_MaximalSiteRulesBatch(benchmark::State& state) {
 BENCHMARK(BM_MaximalSiteRulesBatch)
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->ArgName("rules")
     ->Unit(benchmark::kMillisecond);
 
+// Built afresh each time (the length alternates), as after every keystroke that
+// changes the rules or the length.
 void BM_SiteRulesStrength(benchmark::State& state) {
     PasswordParameters parameters = MaximalBatch(true);
-    parameters.PasswordLength = static_cast<int>(state.range(0));
+    const auto length = static_cast<int>(state.range(0));
     for (auto _ : state) {
+        parameters.PasswordLength = parameters.PasswordLength == length ? length - 1 : length;
         benchmark::DoNotOptimize(PasswordBits(parameters));
     }
 }

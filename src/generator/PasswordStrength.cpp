@@ -68,7 +68,7 @@ double CharacterPasswordBits(const PasswordParameters& parameters, const QString
 double SiteRulesBits(const PasswordParameters& parameters) {
     try {
         const SiteRulesSetup setup = SiteRulesSetupOf(parameters);
-        return SiteRulesCounterOf(setup, setup.Length).Log2Count(setup.Length);
+        return SiteRulesCounterOf(setup, setup.Length)->Log2Count(setup.Length);
     } catch (const GenerationError&) {
         return 0; // refused rules yield no password
     }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <mutex>
 
 namespace {
 
@@ -78,6 +79,29 @@ int FewestCharactersForEveryRequired(const SiteRulesSetup& setup,
     return fewest[every];
 }
 
+// The last counter built, kept while the rules stay the same: the strength label asks
+// for it on every keystroke, and every batch after it. Its tables are a megabyte at
+// the longest, which a batch would otherwise allocate and fault in afresh.
+std::shared_ptr<const SiteRulesCounter> CachedCounter(const SiteRulesSetup& setup, int maxLength) {
+    struct Cache {
+        std::u32string Allowed;
+        std::vector<std::u32string> Required;
+        int MaxLength = 0;
+        int MaxConsecutive = 0;
+        std::shared_ptr<const SiteRulesCounter> Counter;
+    };
+    static std::mutex mutex;
+    static Cache cache;
+    const std::lock_guard lock(mutex);
+    if (!cache.Counter || cache.Allowed != setup.Allowed || cache.Required != setup.Required ||
+        cache.MaxLength != maxLength || cache.MaxConsecutive != setup.MaxConsecutive) {
+        cache = {setup.Allowed, setup.Required, maxLength, setup.MaxConsecutive,
+                 std::make_shared<const SiteRulesCounter>(setup.Allowed, setup.Required, maxLength,
+                                                          setup.MaxConsecutive)};
+    }
+    return cache.Counter;
+}
+
 } // namespace
 
 bool UsesSiteRules(const PasswordParameters& parameters) {
@@ -135,7 +159,8 @@ SiteRulesSetup SiteRulesSetupOf(const PasswordParameters& parameters) {
     return setup;
 }
 
-SiteRulesCounter SiteRulesCounterOf(const SiteRulesSetup& setup, int maxLength) {
+std::shared_ptr<const SiteRulesCounter> SiteRulesCounterOf(const SiteRulesSetup& setup,
+                                                           int maxLength) {
     if (setup.Required.size() > static_cast<std::size_t>(SiteRulesCounter::kMaxRequired)) {
         throw GenerationError(ResourceText(rsRulesTooManyRequired));
     }
@@ -148,9 +173,9 @@ SiteRulesCounter SiteRulesCounterOf(const SiteRulesSetup& setup, int maxLength) 
         throw GenerationError(FormatResourceText(
             rsRulesTooShort, {QString::number(fewest), QString::number(setup.Length)}));
     }
-    SiteRulesCounter counter(setup.Allowed, setup.Required, std::max(maxLength, setup.Length),
-                             setup.MaxConsecutive);
-    if (std::isinf(counter.Log2Count(setup.Length))) {
+    std::shared_ptr<const SiteRulesCounter> counter =
+        CachedCounter(setup, std::max(maxLength, setup.Length));
+    if (std::isinf(counter->Log2Count(setup.Length))) {
         throw GenerationError(
             FormatResourceText(rsRulesCannotBeMet, {QString::number(setup.Length)}));
     }

@@ -6,6 +6,7 @@
 #include "generator/PasswordParameters.h"
 #include "generator/SiteRulesCounter.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,10 @@ int EffectivePasswordLength(const PasswordParameters& parameters);
 // length, and for a required class left without characters.
 SiteRulesSetup SiteRulesSetupOf(const PasswordParameters& parameters);
 
-// The counter of the passwords of the setup, for every length up to maxLength.
-// Throws GenerationError when the rules are more than it can follow, when the
-// setup's Length is too short to meet every required class, or when no password of
-// that length meets the rules.
-SiteRulesCounter SiteRulesCounterOf(const SiteRulesSetup& setup, int maxLength);
+// The counter of the passwords of the setup, for every length up to maxLength (at
+// least the setup's Length), which it draws. The last one is kept and shared while
+// the setup stays the same. Throws GenerationError when the rules are more than it
+// can follow, when the setup's Length is too short to meet every required class, or
+// when no password of that length meets the rules.
+std::shared_ptr<const SiteRulesCounter> SiteRulesCounterOf(const SiteRulesSetup& setup,
+                                                           int maxLength);

@@ -36,12 +36,13 @@ int SmallestReaching(int lo, int hi, double bits, const std::function<double(int
 int SiteRulesLengthFor(const PasswordParameters& parameters, double bits) {
     SiteRulesSetup setup = SiteRulesSetupOf(parameters);
     setup.Length = setup.MaxLength; // refused only if even the longest cannot be served
-    const SiteRulesCounter counter = SiteRulesCounterOf(setup, setup.MaxLength);
+    const std::shared_ptr<const SiteRulesCounter> counter =
+        SiteRulesCounterOf(setup, setup.MaxLength);
     double most = 0;
     // Every length of the range is counted in one pass; a longer password may even be
     // weaker (a tight repeat limit), so each is looked at.
     for (int length = setup.MinLength; length <= setup.MaxLength; ++length) {
-        const double lengthBits = counter.Log2Count(length);
+        const double lengthBits = counter->Log2Count(length);
         if (lengthBits + kTolerance >= bits) {
             return length;
         }

@@ -58,10 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     try {
         SiteRulesSetup setup = SiteRulesSetupOf(parameters);
-        const SiteRulesCounter counter = SiteRulesCounterOf(setup, setup.Length);
+        const auto counter = SiteRulesCounterOf(setup, setup.Length);
         Mt19937 source(size);
         std::u32string password;
-        counter.Draw(source, password);
+        counter->Draw(source, password);
         FUZZ_CHECK(password.size() == static_cast<std::size_t>(setup.Length));
         FUZZ_CHECK(MeetsRules(password, setup));
     } catch (const GenerationError&) {
