@@ -2,6 +2,8 @@
 
 #include "files/OutsideFile.h"
 #include "generator/EveryClass.h"
+#include "generator/SiteRulesSetup.h"
+#include "generator/TPwdGenRules.h"
 #include "generator/TPwdGenWords.h"
 #include "i18n/ResourceStrings.h"
 #include "text/FileNames.h"
@@ -33,6 +35,11 @@ void CheckEveryClassCanBeServed(const PasswordParameters& parameters, const QStr
 
 std::unique_ptr<TPwdGen> BuildCharacterGenerator(const PasswordParameters& parameters,
                                                  RandomSource& source) {
+    if (UsesSiteRules(parameters)) {
+        // The rules stand in for the kinds of characters and the custom format.
+        const SiteRulesSetup setup = SiteRulesSetupOf(parameters);
+        return std::make_unique<TPwdGenRules>(source, SiteRulesCounterOf(setup, setup.Length));
+    }
     auto generator = std::make_unique<TPwdGenCharacters>(source);
     generator->SetPasswordLength(parameters.PasswordLength);
     generator->SetCharacterSetOptions(CharacterSetOptionsOf(parameters));

@@ -2,6 +2,7 @@
 
 #include "generator/EveryClass.h"
 #include "generator/PasswordBatch.h"
+#include "generator/SiteRulesSetup.h"
 #include "generator/TPwdGenCase.h"
 #include "generator/TPwdGenWords.h"
 #include "random/Mt19937.h"
@@ -40,6 +41,9 @@ double PasswordBits(const PasswordParameters& parameters) {
         }
         return PassPhraseBits(parameters, words);
     }
+    if (UsesSiteRules(parameters)) {
+        return SiteRulesBits(parameters);
+    }
     return CharacterPasswordBits(parameters, CharacterSetOf(parameters));
 }
 
@@ -59,6 +63,15 @@ double CharacterPasswordBits(const PasswordParameters& parameters, const QString
         counts[member] += 1;
     }
     return EntropyOfCounts(counts) * static_cast<double>(kept);
+}
+
+double SiteRulesBits(const PasswordParameters& parameters) {
+    try {
+        const SiteRulesSetup setup = SiteRulesSetupOf(parameters);
+        return SiteRulesCounterOf(setup, setup.Length)->Log2Count(setup.Length);
+    } catch (const GenerationError&) {
+        return 0; // refused rules yield no password
+    }
 }
 
 double PassPhraseBits(const PasswordParameters& parameters, const QStringList& words) {

@@ -7,8 +7,9 @@
 
 #include <QStringList>
 
-// The strength of one password of a batch with these parameters: characters, or
-// words from the list the parameters name (none when it cannot be read).
+// The strength of one password of a batch with these parameters: characters (under
+// site rules when the parameters have them), or words from the list the parameters
+// name (none when it cannot be read).
 double PasswordBits(const PasswordParameters& parameters);
 
 // Characters: the entropy of one draw from the weighted set, times the number of
@@ -16,6 +17,11 @@ double PasswordBits(const PasswordParameters& parameters);
 // class asked for: the entropy of the kept characters given that they hold every
 // class, and 0 when such a request is refused.
 double CharacterPasswordBits(const PasswordParameters& parameters, const QString& characterSet);
+
+// Characters under site rules (UsesSiteRules): log2 of the number of passwords that
+// meet them at the effective length, each as likely as the others; 0 when the
+// rules are refused.
+double SiteRulesBits(const PasswordParameters& parameters);
 
 // Pass phrases: the entropy of one word as it comes out of its case (random case
 // adds up to a bit; words that the case makes alike merge), times the number of

@@ -1,0 +1,71 @@
+// Site rules: any text parses or is refused with a GenerationError; a parsed record
+// keeps its classes within the allowed set and never holds the space; and where the
+// rules can be served, a drawn password meets them.
+
+#include "FuzzCheck.h"
+#include "generator/PasswordBatch.h"
+#include "generator/SiteRules.h"
+#include "generator/SiteRulesSetup.h"
+#include "random/Mt19937.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+bool MeetsRules(const std::u32string& password, const SiteRulesSetup& setup) {
+    for (const std::u32string& set : setup.Required) {
+        if (password.find_first_of(set) == std::u32string::npos) {
+            return false;
+        }
+    }
+    int run = 0;
+    for (std::size_t at = 0; at < password.size(); ++at) {
+        if (setup.Allowed.find(password[at]) == std::u32string::npos) {
+            return false;
+        }
+        run = at > 0 && password[at] == password[at - 1] ? run + 1 : 1;
+        if (setup.MaxConsecutive > 0 && run > setup.MaxConsecutive) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 1) {
+        return 0;
+    }
+    PasswordParameters parameters;
+    parameters.GeneratorType = gtCharacters;
+    parameters.PasswordLength = 1 + data[0] % 64; // short: a draw per input stays cheap
+    parameters.PasswordRules = QString::fromUtf8(reinterpret_cast<const char*>(data + 1),
+                                                 static_cast<qsizetype>(size - 1));
+    SiteRules rules;
+    try {
+        rules = ParseSiteRules(parameters.PasswordRules);
+    } catch (const GenerationError&) {
+        return 0;
+    }
+    FUZZ_CHECK(std::is_sorted(rules.Allowed.begin(), rules.Allowed.end()));
+    FUZZ_CHECK(rules.Allowed.find(U' ') == std::u32string::npos);
+    for (const SiteRules::Requirement& requirement : rules.Required) {
+        FUZZ_CHECK(std::includes(rules.Allowed.begin(), rules.Allowed.end(),
+                                 requirement.Characters.begin(), requirement.Characters.end()));
+    }
+    try {
+        SiteRulesSetup setup = SiteRulesSetupOf(parameters);
+        const auto counter = SiteRulesCounterOf(setup, setup.Length);
+        Mt19937 source(size);
+        std::u32string password;
+        counter->Draw(source, password);
+        FUZZ_CHECK(password.size() == static_cast<std::size_t>(setup.Length));
+        FUZZ_CHECK(MeetsRules(password, setup));
+    } catch (const GenerationError&) {
+        return 0;
+    }
+    return 0;
+}
