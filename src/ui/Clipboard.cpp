@@ -1,8 +1,6 @@
 #include "ui/Clipboard.h"
 
-#include "command/uConfig.h"
-#include "files/Descriptors.h"
-#include "files/SystemError.h"
+#include "command/ClipboardHelper.h"
 #include "generator/PasswordParameters.h"
 #include "text/UserError.h"
 
@@ -22,12 +20,6 @@
 #include <cerrno>
 #include <memory>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
-#endif
-
 namespace {
 
 // Tells clipboard managers and history tools on X11 and Wayland not to keep the text.
@@ -38,7 +30,6 @@ const QString kWindowsExclusion = QStringLiteral(
     "application/x-qt-windows-mime;value=\"ExcludeClipboardContentFromMonitorProcessing\"");
 #endif
 
-constexpr char kReady = '1';
 // How often a helper checks that it still owns the clipboard, besides being told.
 constexpr int kOwnershipCheckMs = 1000;
 
@@ -105,50 +96,6 @@ bool ServerSaysWeOwnTheClipboard() {
 #endif
 }
 
-// Starts the helper with the seconds to clear after (a first line) and the text on
-// its standard input, and waits until it owns the clipboard.
-void HandToHelper(const QString& text, int clearAfterSeconds) {
-    const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
-    const QByteArray helperSwitch = kServeClipboardSwitch.toUtf8();
-    int input[2];
-    int ready[2];
-    if (pipe2(input, O_CLOEXEC) != 0 || pipe2(ready, O_CLOEXEC) != 0) {
-        Fail(SystemErrorText());
-    }
-    const pid_t child = fork();
-    if (child < 0) {
-        Fail(SystemErrorText());
-    }
-    if (child == 0) {
-        // Detached from the terminal's session, so the run's end does not end it, and
-        // holding none of the caller's descriptors, so no pipe of the caller's waits
-        // for the helper to end.
-        setsid();
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(input[0], STDIN_FILENO);
-        dup2(ready[1], STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
-        CloseDescriptorsFrom(STDERR_FILENO + 1);
-        setenv(kServeClipboardHandshake, "1", 1);
-        execl(program.constData(), program.constData(), helperSwitch.constData(),
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(input[0]);
-    close(ready[1]);
-    if (!WriteAll(input[1], QByteArray::number(clearAfterSeconds) + '\n' + text.toUtf8())) {
-        Fail(SystemErrorText());
-    }
-    close(input[1]);
-
-    pollfd wait{ready[0], POLLIN, 0};
-    char answer = 0;
-    const bool answered = poll(&wait, 1, 10000) == 1 && read(ready[0], &answer, 1) == 1;
-    close(ready[0]);
-    if (!answered || answer != kReady) {
-        Fail(QStringLiteral("the clipboard helper did not take the clipboard"));
-    }
-}
 #endif
 
 } // namespace
@@ -160,7 +107,7 @@ void PublishToClipboard(const QString& text, int clearAfterSeconds) {
     }
 #ifdef Q_OS_UNIX
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        HandToHelper(text, std::max(clearAfterSeconds, 0));
+        HandToClipboardHelper(kHelperRouteX11, text, std::max(clearAfterSeconds, 0));
         return;
     }
 #endif
@@ -175,18 +122,16 @@ void PublishToClipboard(const QString& text, int clearAfterSeconds) {
 }
 
 int ServeClipboard() {
-    QFile input;
-    if (!input.open(stdin, QIODevice::ReadOnly)) {
+    HelperInput input;
+    if (!input.Read()) {
         return 1;
     }
-    const QByteArray received = input.readAll();
-    const qsizetype lineEnd = received.indexOf('\n');
-    bool isNumber = false;
-    const int clearAfterSeconds = received.left(lineEnd).toInt(&isNumber);
-    if (lineEnd < 0 || !isNumber) {
-        return 1;
-    }
-    const QString text = QString::fromUtf8(received.mid(lineEnd + 1));
+    // Taking the clipboard is bounded: a helper that cannot (no memory, a server that
+    // does not answer) ends by itself, the batch wiped, and never spins.
+    BoundHelperStart(&input);
+    const int clearAfterSeconds = input.ClearAfterSeconds();
+    const QString text = QString::fromUtf8(input.Text());
+    input.Wipe();
     QClipboard* clipboard = QGuiApplication::clipboard();
     const auto quitUnlessOwner = [clipboard] {
         if (!clipboard->ownsClipboard() || !ServerSaysWeOwnTheClipboard()) {
@@ -214,13 +159,11 @@ int ServeClipboard() {
     if (clearAfterSeconds > 0) {
         clearing.start(ClearingMilliseconds(clearAfterSeconds));
     }
-    QFile output;
-    if (!output.open(stdout, QIODevice::WriteOnly) || !clipboard->ownsClipboard()) {
+    if (!clipboard->ownsClipboard()) {
         return 1;
     }
-    output.write(&kReady, 1);
-    output.close();
-    fclose(stdout); // the run waiting for this byte goes on now
+    CancelHelperBound();
+    ReportHelperReady();
     return QCoreApplication::exec();
 }
 
