@@ -118,9 +118,16 @@ ExitStatus ServeClipboard(int& argc, char* argv[]) {
     }
     // Bounded from the start: a platform that hangs while starting ends the helper.
     BoundHelperStart(nullptr);
-    const WindowLibraryEntryPoints& windows = LoadWindowLibrary(ExecutableFolder());
-    const std::unique_ptr<QCoreApplication> application(CreateGuiApplication(windows, argc, argv));
-    return StatusOf(windows.ServeClipboard());
+    try {
+        const WindowLibraryEntryPoints& windows = LoadWindowLibrary(ExecutableFolder());
+        const std::unique_ptr<QCoreApplication> application(
+            CreateGuiApplication(windows, argc, argv));
+        return StatusOf(windows.ServeClipboard());
+    } catch (const std::exception& error) {
+        // The helper's standard error goes nowhere: the run that waits says it.
+        ReportHelperPlatformFailure(error.what());
+        throw;
+    }
 }
 
 // The publisher of the clipboard's route.
