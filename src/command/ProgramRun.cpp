@@ -71,10 +71,13 @@ protected:
 // between the check and the start); the run ends with the usage status and says why.
 // A helper says it to the run that waits for it.
 bool s_isHelper = false;
+QtMessageHandler s_qtHandler = nullptr;
 
-void EndOnFatalMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+void EndOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtFatalMsg) {
-        std::cerr << message.toLocal8Bit().constData() << '\n';
+        if (s_qtHandler != nullptr) {
+            s_qtHandler(type, context, message);
+        }
         return;
     }
     const QByteArray reason = message.toLocal8Bit();
@@ -89,7 +92,7 @@ void EndOnFatalMessage(QtMsgType type, const QMessageLogContext&, const QString&
 
 QCoreApplication* CreateGuiApplication(const WindowLibraryEntryPoints& windows, int& argc,
                                        char* argv[]) {
-    qInstallMessageHandler(EndOnFatalMessage);
+    s_qtHandler = qInstallMessageHandler(EndOnFatalMessage);
     try {
         return windows.CreateApplication(argc, argv);
     } catch (const std::bad_alloc&) {

@@ -231,14 +231,17 @@ TEST_F(WaylandTest, ClipboardBatchStaysWithWlCopyAfterTheRunWithAWarning) {
         << pasted.toStdString();
 }
 
-// With --clear-after=1 the watcher clears the clipboard a second later, but only while
-// it still holds the batch, byte for byte; it leaves as soon as it no longer does.
+// With --clear-after the watcher clears the clipboard when the time is up, but only
+// while it still holds the batch, byte for byte; it leaves as soon as it no longer
+// does, long before a time of ten minutes is up.
 struct ClearAfterCase {
     const char* name;
+    const char* seconds;
     const char* copiedSince; // nothing, or text copied after the run; "+" adds it to the batch
     bool cleared;
     friend void PrintTo(const ClearAfterCase& c, std::ostream* out) {
-        PrintCase(out, c.name, "copiedSince", c.copiedSince, "cleared", c.cleared);
+        PrintCase(out, c.name, "seconds", c.seconds, "copiedSince", c.copiedSince, "cleared",
+                  c.cleared);
     }
 };
 
@@ -246,8 +249,10 @@ class WaylandClearAfterTest : public WaylandTest,
                               public testing::WithParamInterface<ClearAfterCase> {};
 
 TEST_P(WaylandClearAfterTest, ClearsOnlyTheBatch) {
-    const ProgramRun run = m_program.Run(
-        {QStringLiteral("--clipboard"), QStringLiteral("--clear-after=1")}, s_session->Variables());
+    const ProgramRun run =
+        m_program.Run({QStringLiteral("--clipboard"),
+                       QStringLiteral("--clear-after=") + QLatin1String(GetParam().seconds)},
+                      s_session->Variables());
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QByteArray batch = s_session->Paste();
     QByteArray expected;
@@ -264,12 +269,13 @@ TEST_P(WaylandClearAfterTest, ClearsOnlyTheBatch) {
     EXPECT_EQ(s_session->Paste(), GetParam().cleared ? QByteArray() : expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WaylandClearAfterTest,
-                         testing::Values(ClearAfterCase{"BatchStillThere", "", true},
-                                         ClearAfterCase{"OtherTextCopiedSince", "kept", false},
-                                         ClearAfterCase{"LongerTextCopiedSince", "+ and more",
-                                                        false}),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WaylandClearAfterTest,
+    testing::Values(ClearAfterCase{"BatchStillThere", "1", "", true},
+                    ClearAfterCase{"OtherTextCopiedSince", "1", "kept", false},
+                    ClearAfterCase{"LongerTextCopiedSince", "1", "+ and more", false},
+                    ClearAfterCase{"WatcherLeavesLongBeforeItsTime", "600", "kept", false}),
+    CaseName);
 
 TEST_F(WaylandTest, WindowComesUpOnWayland) {
     QProcess window;
