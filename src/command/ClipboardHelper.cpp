@@ -99,8 +99,14 @@ void HandToClipboardHelper(const char* route, const QString& text, int clearAfte
     input.Read.Close();
     answer.Write.Close();
     QByteArray bytes = QByteArray::number(clearAfterSeconds) + '\n' + text.toUtf8();
-    const bool sent = WriteAll(input.Write.Get(), bytes);
-    const int sendError = errno;
+    bool sent = false;
+    int sendError = 0;
+    {
+        // A helper that ended early must not end this run with it.
+        const BrokenPipesReported reported;
+        sent = WriteAll(input.Write.Get(), bytes);
+        sendError = errno;
+    }
     sodium_memzero(bytes.data(), static_cast<size_t>(bytes.size()));
     input.Write.Close();
     const QByteArray reply = ReadAnswer(answer.Read.Get(), deadline);

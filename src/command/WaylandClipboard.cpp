@@ -398,7 +398,11 @@ int RunTool(const char* program, const QList<QByteArray>& arguments, QByteArrayV
     in.Read.Close();
     out.Write.Close();
     err.Write.Close();
-    const bool sent = WriteAll(in.Write.Get(), input);
+    bool sent = false;
+    {
+        const BrokenPipesReported reported; // a tool that ended early ends no run
+        sent = WriteAll(in.Write.Get(), input);
+    }
     in.Write.Close();
     const auto take = [](int fd, QByteArray* into, qsizetype most) {
         char buffer[4096];

@@ -186,6 +186,17 @@ pid_t SpawnDetached(const SpawnRequest& request) {
     return program;
 }
 
+BrokenPipesReported::BrokenPipesReported() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, &m_previous);
+}
+
+BrokenPipesReported::~BrokenPipesReported() {
+    sigaction(SIGPIPE, &m_previous, nullptr);
+}
+
 int WaitForExit(pid_t child) {
     int status = 0;
     for (;;) {

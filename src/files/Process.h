@@ -7,6 +7,7 @@
 #include <QList>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <sys/types.h>
 
 struct SpawnRequest {
@@ -33,6 +34,20 @@ pid_t Spawn(const SpawnRequest& request);
 // intermediate process, so that init reaps it and no zombie stays behind here. The
 // process id of the program. Throws UserError as Spawn does.
 pid_t SpawnDetached(const SpawnRequest& request);
+
+// While it lives, a write to a pipe whose reader has gone fails with EPIPE instead of
+// ending the process: for writes to a child that may have ended early. Not for
+// threads that write elsewhere meanwhile (the disposition is the process's).
+class BrokenPipesReported final {
+public:
+    BrokenPipesReported();
+    ~BrokenPipesReported();
+    BrokenPipesReported(const BrokenPipesReported&) = delete;
+    BrokenPipesReported& operator=(const BrokenPipesReported&) = delete;
+
+private:
+    struct sigaction m_previous {};
+};
 
 // The child's exit status once it has ended; -1 when it ended by a signal or its end
 // cannot be known.

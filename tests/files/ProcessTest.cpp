@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -137,6 +138,26 @@ TEST(SpawnTest, DetachedProgramRunsInItsOwnSessionAndLeavesNoChild) {
     errno = 0;
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "nothing left to reap here";
     EXPECT_EQ(errno, ECHILD);
+}
+
+TEST(SpawnTest, WriteToAChildThatEndedEarlyIsReportedNotFatal) {
+    EXPECT_TRUE(SucceedsInChild([] { std::signal(SIGPIPE, SIG_DFL); },
+                                [] {
+                                    Pipe input = OpenPipe();
+                                    SpawnRequest request = Shell("exit 0", -1);
+                                    request.Input = input.Read.Get();
+                                    WaitForExit(Spawn(request));
+                                    input.Read.Close();
+                                    bool written = true;
+                                    {
+                                        const BrokenPipesReported reported;
+                                        written = WriteAll(input.Write.Get(), "batch");
+                                    }
+                                    struct sigaction restored {};
+                                    sigaction(SIGPIPE, nullptr, &restored);
+                                    return !written && errno == EPIPE &&
+                                           restored.sa_handler == SIG_DFL;
+                                }));
 }
 
 } // namespace
