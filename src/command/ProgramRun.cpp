@@ -164,8 +164,8 @@ ExitStatus Run(int& argc, char* argv[], unsigned closedStandardDescriptors) {
     const Command command = ParseCommandLine(parameters);
     ClosedOutput closedOutput;
     std::ostream closed(&closedOutput);
-    std::ostream& out =
-        (closedStandardDescriptors & (1U << STDOUT_FILENO)) != 0 ? closed : std::cout;
+    constexpr unsigned kStandardOutputBit = 1U << 1; // descriptor 1
+    std::ostream& out = (closedStandardDescriptors & kStandardOutputBit) != 0 ? closed : std::cout;
     if (command.Kind == CommandKind::Version) {
         // Needs neither the settings nor a language: nothing to bring up or write back.
         CommandRunner(Settings, DefaultRandomSource, out).Run(command);

@@ -156,7 +156,7 @@ private:
 };
 
 // The globals the clipboard needs: a seat and a data-control manager of either kind.
-struct Globals {
+struct Globals final {
     wl_seat* Seat = nullptr;
     ext_data_control_manager_v1* ExtManager = nullptr;
     zwlr_data_control_manager_v1* WlrManager = nullptr;
@@ -211,7 +211,7 @@ private:
 };
 
 // The two data-control protocols differ only in their names: one server serves both.
-struct ExtProtocol {
+struct ExtProtocol final {
     using Manager = ext_data_control_manager_v1;
     using Device = ext_data_control_device_v1;
     using Source = ext_data_control_source_v1;
@@ -241,7 +241,7 @@ struct ExtProtocol {
     static void Destroy(Offer* o) { ext_data_control_offer_v1_destroy(o); }
 };
 
-struct WlrProtocol {
+struct WlrProtocol final {
     using Manager = zwlr_data_control_manager_v1;
     using Device = zwlr_data_control_device_v1;
     using Source = zwlr_data_control_source_v1;

@@ -24,7 +24,7 @@ struct Report {
 };
 
 // Everything the child needs, made before fork: nothing is allocated after it.
-struct Prepared {
+struct Prepared final {
     explicit Prepared(const SpawnRequest& request) : m_request(request) {
         for (const QByteArray& argument : m_request.Arguments) {
             m_arguments.push_back(const_cast<char*>(argument.constData()));
