@@ -1,5 +1,6 @@
 #include "command/DisplayCheck.h"
 
+#include "command/DataControlClipboard.h"
 #include "command/ExitStatus.h"
 #include "command/WaylandClipboard.h"
 #include "files/Descriptors.h"

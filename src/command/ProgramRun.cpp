@@ -2,6 +2,7 @@
 
 #include "command/ClipboardHelper.h"
 #include "command/CommandRunner.h"
+#include "command/DataControlClipboard.h"
 #include "command/DisplayCheck.h"
 #include "command/StartUp.h"
 #include "command/WaylandClipboard.h"

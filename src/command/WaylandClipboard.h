@@ -1,9 +1,10 @@
 #pragma once
 // The clipboard of a Wayland session. A Wayland client may offer the clipboard only
 // while it lives, so the batch is served by a helper run of this program through the
-// clipboard managers' protocol (data-control, ext or wlr) straight from its memory;
+// clipboard managers' protocol (DataControlClipboard.h) straight from its memory;
 // where the compositor lacks that protocol, Debian's wl-copy (package wl-clipboard)
-// serves it instead, spooling it to a file under /tmp while it does.
+// serves it instead, spooling it to a file under /tmp while it does. Here: the
+// compositor's socket, and the wl-copy route.
 
 #include <QString>
 
@@ -14,15 +15,6 @@ QString WaylandSocketPath(const QString& display, const QString& runtimeFolder);
 // Why a compositor's socket must not be used, or "" when it is a socket of the user
 // running: a socket of another user's could hand the batch to that user.
 QString ForeignSocketReason(const QString& socketPath);
-
-// Whether the compositor at the socket offers a data-control manager and a seat.
-bool DataControlOffered(const QString& socketPath);
-
-// The helper run of the data-control route: reads the seconds and the text, takes the
-// clipboard, answers ready, serves the text from memory on each request until another
-// client takes the clipboard or the time is up (then it clears the clipboard it still
-// owns), and wipes the text. The process's exit status.
-int ServeDataControlClipboard();
 
 // Hands the text to wl-copy through its standard input (never its command line), with
 // a warning that wl-copy keeps it in a file while it serves. After clearAfterSeconds
