@@ -8,7 +8,8 @@ packages=(
   qt6-base-dev libsodium-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   pwgen xkcdpass python3 openssl
-  xvfb xauth xdotool xclip x11-utils weston wl-clipboard qt6-wayland
+  xvfb xauth xdotool xclip x11-utils weston wl-clipboard qt6-wayland sway
+  libwayland-dev libwayland-bin
   gettext
   dpkg-dev desktop-file-utils appstream
   clang libclang-rt-14-dev clang-format ent time

@@ -1,6 +1,8 @@
 #include "command/DisplayCheck.h"
 
+#include "command/DataControlClipboard.h"
 #include "command/ExitStatus.h"
+#include "command/WaylandClipboard.h"
 #include "files/Descriptors.h"
 #include "files/SystemError.h"
 
@@ -48,16 +50,89 @@ QString ReachX11(const QString& display, const DisplayEnvironment& environment) 
     return environment.Connect(host, kX11BasePort + number.toInt());
 }
 
+QString WaylandSocketOf(const QString& display, const DisplayEnvironment& environment) {
+    return WaylandSocketPath(display, environment.Variable(QStringLiteral("XDG_RUNTIME_DIR")));
+}
+
 QString ReachWayland(const QString& display, const DisplayEnvironment& environment) {
-    if (display.startsWith(QLatin1Char('/'))) {
-        return environment.Connect(display, -1);
-    }
-    const QString runtime = environment.Variable(QStringLiteral("XDG_RUNTIME_DIR"));
-    if (runtime.isEmpty()) {
+    const QString socket = WaylandSocketOf(display, environment);
+    if (socket.isEmpty()) {
         return QStringLiteral("XDG_RUNTIME_DIR is not set");
     }
-    return environment.Connect(runtime + QLatin1Char('/') + display, -1);
+    // Another user's compositor would be handed what this run shows or copies.
+    if (environment.ForeignSocket) {
+        if (const QString reason = environment.ForeignSocket(socket); !reason.isEmpty()) {
+            return reason;
+        }
+    }
+    return environment.Connect(socket, -1);
 }
+
+const QString kWithoutDisplay =
+    QStringLiteral("; to generate without one, use --file NAME or --stdout.");
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// The clipboard's route: the batch must outlive the run, which only a helper of ours
+// (data-control, X11) or wl-copy can give it.
+QString ChooseClipboardRoute(const DisplayEnvironment& environment) {
+    const QString xcb = QStringLiteral("xcb");
+    const QString wayland = QStringLiteral("wayland");
+    const QString chosen =
+        environment.Variable(QStringLiteral("QT_QPA_PLATFORM")).section(QLatin1Char(':'), 0, 0);
+    if (!chosen.isEmpty() && chosen != xcb && chosen != wayland) {
+        throw UsageError(
+            QStringLiteral("the clipboard of the \"%1\" platform does not keep the passwords "
+                           "after this run has ended; use an X11 display, or --file NAME or "
+                           "--stdout.")
+                .arg(chosen));
+    }
+    const QString waylandDisplay = environment.Variable(QStringLiteral("WAYLAND_DISPLAY"));
+    const QString x11Display = environment.Variable(QStringLiteral("DISPLAY"));
+    const bool x11Allowed = !x11Display.isEmpty() && chosen != wayland;
+    QString firstFailure;
+    if (!waylandDisplay.isEmpty() && chosen != xcb) {
+        const QString reason = ReachWayland(waylandDisplay, environment);
+        if (reason.isEmpty()) {
+            if (environment.DataControlOffered(WaylandSocketOf(waylandDisplay, environment))) {
+                return kDataControl;
+            }
+            // GNOME has no data-control, and carries X11 selections to Wayland clients.
+            if (x11Allowed && ReachX11(x11Display, environment).isEmpty()) {
+                return xcb;
+            }
+            if (environment.ProgramAvailable(kWlCopy)) {
+                return kWlCopy;
+            }
+            throw UsageError(
+                QStringLiteral("the Wayland compositor of WAYLAND_DISPLAY=%1 offers no clipboard "
+                               "protocol for other programs (ext or wlr data-control), no X "
+                               "display reaches it through XWayland, and wl-copy is not "
+                               "installed: install the package wl-clipboard, or use --file NAME "
+                               "or --stdout.")
+                    .arg(waylandDisplay));
+        }
+        firstFailure = QStringLiteral("the display WAYLAND_DISPLAY=%1 cannot be reached for the "
+                                      "clipboard: %2")
+                           .arg(waylandDisplay, reason);
+    }
+    if (x11Allowed) {
+        const QString reason = ReachX11(x11Display, environment);
+        if (reason.isEmpty()) {
+            return xcb;
+        }
+        if (firstFailure.isEmpty()) {
+            firstFailure =
+                QStringLiteral("the display DISPLAY=%1 cannot be reached for the clipboard: %2")
+                    .arg(x11Display, reason);
+        }
+    }
+    if (firstFailure.isEmpty()) {
+        throw UsageError(QStringLiteral("no display is available for the clipboard") +
+                         kWithoutDisplay);
+    }
+    throw UsageError(firstFailure + kWithoutDisplay);
+}
+#endif
 
 #ifdef Q_OS_UNIX
 QString ConnectLocal(const QString& name) {
@@ -144,6 +219,8 @@ DisplayEnvironment SystemDisplayEnvironment() {
     environment.ProgramAvailable = [](const QString& program) {
         return !QStandardPaths::findExecutable(program).isEmpty();
     };
+    environment.ForeignSocket = ForeignSocketReason;
+    environment.DataControlOffered = DataControlOffered;
     return environment;
 }
 
@@ -158,24 +235,17 @@ QString ChooseDisplayPlatform(DisplayUse use, const DisplayEnvironment& environm
     const auto variableOf = [&](const QString& platform) {
         return platform == xcb ? QStringLiteral("DISPLAY") : QStringLiteral("WAYLAND_DISPLAY");
     };
+    if (use == DisplayUse::Clipboard) {
+        return ChooseClipboardRoute(environment);
+    }
     QList<Candidate> candidates;
     const QString chosen =
         environment.Variable(QStringLiteral("QT_QPA_PLATFORM")).section(QLatin1Char(':'), 0, 0);
-    // A Wayland session's clipboard outlives the run only in wl-copy's keeping.
-    const QString waylandDisplay = environment.Variable(variableOf(wayland));
-    if (use == DisplayUse::Clipboard && !waylandDisplay.isEmpty() &&
-        (chosen.isEmpty() || chosen == wayland) &&
-        environment.ProgramAvailable(QStringLiteral("wl-copy")) &&
-        ReachWayland(waylandDisplay, environment).isEmpty()) {
-        return kWlCopy;
-    }
     if (!chosen.isEmpty()) {
         candidates.append({chosen, variableOf(chosen)});
     } else {
-        // The batch outlives the run only through the X11 helper, so the clipboard
-        // tries X11 first; the window follows the session's kind.
+        // The window follows the session's kind.
         const bool waylandFirst =
-            use == DisplayUse::Window &&
             environment.Variable(QStringLiteral("XDG_SESSION_TYPE")) == wayland;
         for (const QString& platform :
              waylandFirst ? QStringList{wayland, xcb} : QStringList{xcb, wayland}) {
@@ -210,21 +280,7 @@ QString ChooseDisplayPlatform(DisplayUse use, const DisplayEnvironment& environm
         }
     }
     if (platform.isEmpty()) {
-        throw UsageError(firstFailure +
-                         QStringLiteral("; to generate without one, use --file NAME or --stdout."));
-    }
-    if (use == DisplayUse::Clipboard && platform == wayland) {
-        throw UsageError(QStringLiteral("the Wayland clipboard keeps the passwords after this run "
-                                        "only through wl-copy, which is not installed: install "
-                                        "the package wl-clipboard, or use --file NAME or "
-                                        "--stdout."));
-    }
-    if (use == DisplayUse::Clipboard && platform != xcb) {
-        throw UsageError(
-            QStringLiteral("the clipboard of the \"%1\" platform does not keep the passwords "
-                           "after this run has ended; use an X11 display, or --file NAME or "
-                           "--stdout.")
-                .arg(platform));
+        throw UsageError(firstFailure + kWithoutDisplay);
     }
     return platform;
 #else

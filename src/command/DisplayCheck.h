@@ -18,16 +18,24 @@ struct DisplayEnvironment {
     std::function<QString(const QString& hostOrSocket, int port)> Connect;
     // Whether a program is on the PATH.
     std::function<bool(const QString& program)> ProgramAvailable;
+    // Why a Wayland socket must not be used (another user's), or "" when it may.
+    std::function<QString(const QString& socketPath)> ForeignSocket;
+    // Whether the compositor at the socket offers a data-control manager and a seat.
+    std::function<bool(const QString& socketPath)> DataControlOffered;
 };
 
-// What ChooseDisplayPlatform answers when a Wayland clipboard batch goes to wl-copy:
-// no Qt platform at all is needed then.
+// The clipboard's routes besides Qt's "xcb", which ChooseDisplayPlatform answers for
+// the clipboard: the Wayland compositor's data-control protocol served by a helper of
+// our own, or wl-copy. No Qt platform is needed for either.
+inline const QString kDataControl = QStringLiteral("data-control");
 inline const QString kWlCopy = QStringLiteral("wl-copy");
 DisplayEnvironment SystemDisplayEnvironment();
 
-// The Qt platform the run is to use ("xcb", "wayland", or the one QT_QPA_PLATFORM
-// names), with the display it names checked by connecting to it; for the clipboard of
-// a Wayland session with wl-copy installed, kWlCopy. Throws UsageError naming the
-// display and the reason when none can be used.
+// The Qt platform the window is to use ("xcb", "wayland", or the one QT_QPA_PLATFORM
+// names), with the display it names checked by connecting to it. For the clipboard,
+// its route: on Wayland kDataControl when the compositor offers it, else "xcb" when an
+// X display (XWayland) answers, else kWlCopy when installed; elsewhere "xcb". Throws
+// UsageError naming the display and the reason, or what is missing, when none can be
+// used.
 QString ChooseDisplayPlatform(DisplayUse use,
                               const DisplayEnvironment& environment = SystemDisplayEnvironment());

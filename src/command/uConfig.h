@@ -29,11 +29,12 @@ enum class CommandKind {
     Stdout,
     Help,
     Version,
-    ServeClipboard, // the helper run that keeps a clipboard batch on X11; internal
+    ServeClipboard, // the helper run that keeps a clipboard batch after --clipboard; internal
 };
 
-// The switch of the clipboard helper run, which the clipboard starts on X11, and the
-// variable that run sets for it: without it, the switch was typed by hand.
+// The switch of the clipboard helper run, which --clipboard starts, and the variable
+// that run sets for it to the helper's route (command/ClipboardHelper.h): without it,
+// the switch was typed by hand.
 inline const QString kServeClipboardSwitch = QStringLiteral("--serve-clipboard");
 inline constexpr char kServeClipboardHandshake[] = "BRINDLE_CLIPBOARD_HANDSHAKE";
 

@@ -3,6 +3,7 @@
 #include "ScriptedRandom.h"
 #include "TempFolder.h"
 #include "command/ExitStatus.h"
+#include "command/ProgramRun.h"
 #include "random/Mt19937.h"
 #include "random/SecureRandom.h"
 #include "storage/uSettings.h"
@@ -27,22 +28,16 @@ protected:
         m_parameters.NumberOfPasswords = 2;
     }
 
-    // The exit status main would choose, with the error's text in m_err.
+    // The exit status of the program's run, with its report in m_err.
     ExitStatus Run(const Command& command) {
         return Run(command, [this]() -> RandomSource& { return m_source; });
     }
     ExitStatus Run(const Command& command, CommandRunner::RandomSourceProvider source) {
         CommandRunner runner(m_parameters, std::move(source), m_out, m_clipboard);
-        try {
+        return RunReported(m_err, [&] {
             runner.Run(command);
             return ExitStatus::Success;
-        } catch (const UsageError& error) {
-            m_err << error.what();
-            return ExitStatus::Usage;
-        } catch (const UserError& error) {
-            m_err << error.what();
-            return ExitStatus::Failure;
-        }
+        });
     }
     Command ToFile(const QString& name) const {
         return {CommandKind::File, m_folder.FilePath(name)};
@@ -78,8 +73,8 @@ TEST_F(CommandRunnerTest, RefusedGenerationReportsAndLeavesTheFileAlone) {
     m_parameters.UseCustomChars = false;
     m_folder.Write(QStringLiteral("out.txt"), "keep me");
     EXPECT_EQ(Run(ToFile(QStringLiteral("out.txt"))), ExitStatus::Failure);
-    EXPECT_EQ(m_err.str(), "Selected parameters do not allow any characters to be used "
-                           "for generation of passwords.");
+    EXPECT_EQ(m_err.str(), "brindle: Selected parameters do not allow any characters to be used "
+                           "for generation of passwords.\n");
     EXPECT_EQ(m_folder.Read(QStringLiteral("out.txt")), QByteArray("keep me"));
 }
 
@@ -90,7 +85,8 @@ TEST_F(CommandRunnerTest, UnavailableSecureSourceRefusesGeneration) {
             QStringLiteral("The secure random number generator could not be initialised."));
     });
     EXPECT_EQ(status, ExitStatus::Failure);
-    EXPECT_EQ(m_err.str(), "The secure random number generator could not be initialised.");
+    EXPECT_EQ(m_err.str(),
+              "brindle: The secure random number generator could not be initialised.\n");
     EXPECT_EQ(m_folder.Read(QStringLiteral("out.txt")), QByteArray("keep me"));
 }
 
@@ -99,7 +95,7 @@ TEST_F(CommandRunnerTest, MissingFileNameIsAUsageError) {
          {Command{CommandKind::File, std::nullopt}, Command{CommandKind::File, QString()}}) {
         m_err.str({});
         EXPECT_EQ(Run(command), ExitStatus::Usage);
-        EXPECT_EQ(m_err.str(), "--file needs the name of the file to write.");
+        EXPECT_EQ(m_err.str(), "brindle: --file needs the name of the file to write.\n");
     }
     EXPECT_EQ(m_source.WordsDrawn(), 0u);
 }
@@ -107,8 +103,9 @@ TEST_F(CommandRunnerTest, MissingFileNameIsAUsageError) {
 TEST_F(CommandRunnerTest, UnwritableFileIsNamedInTheError) {
     const Command command = ToFile(QStringLiteral("no/such/folder.txt"));
     EXPECT_EQ(Run(command), ExitStatus::Failure);
-    EXPECT_EQ(m_err.str().rfind("Cannot write \"" + command.FileName->toStdString() + "\": ", 0),
-              0u)
+    EXPECT_EQ(
+        m_err.str().rfind("brindle: Cannot write \"" + command.FileName->toStdString() + "\": ", 0),
+        0u)
         << m_err.str();
 }
 
@@ -137,7 +134,7 @@ TEST_F(CommandRunnerTest, ClipboardReceivesTheBatchOrItsFailureIsReported) {
 
     m_clipboard = [](const QString&, int) { throw UserError(QStringLiteral("no clipboard here")); };
     EXPECT_EQ(Run({CommandKind::Clipboard, {}}), ExitStatus::Failure);
-    EXPECT_EQ(m_err.str(), "no clipboard here");
+    EXPECT_EQ(m_err.str(), "brindle: no clipboard here\n");
 }
 
 TEST_F(CommandRunnerTest, RefusedGenerationLeavesTheClipboardAlone) {

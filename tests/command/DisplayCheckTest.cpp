@@ -10,7 +10,10 @@ namespace {
 struct DisplayCase {
     const char* name;
     QMap<QString, QString> variables;
-    QStringList reachable; // the sockets and host:port pairs that answer, and the programs there
+    // The sockets and host:port pairs that answer, the programs there, the Wayland
+    // sockets that offer data-control ("data-control:SOCKET") and those of another
+    // user ("foreign:SOCKET").
+    QStringList reachable;
     DisplayUse use;
     const char* platform; // nullptr: refused
     const char* error;    // the start of the refusal's message
@@ -32,6 +35,14 @@ TEST_P(DisplayCheckTest, ChoosesAReachablePlatformOrSaysWhyNot) {
     };
     environment.ProgramAvailable = [&c](const QString& program) {
         return c.reachable.contains(program);
+    };
+    environment.ForeignSocket = [&c](const QString& socket) {
+        return c.reachable.contains(QStringLiteral("foreign:") + socket)
+                   ? QStringLiteral("the socket belongs to another user")
+                   : QString();
+    };
+    environment.DataControlOffered = [&c](const QString& socket) {
+        return c.reachable.contains(QStringLiteral("data-control:") + socket);
     };
     if (c.platform != nullptr) {
         EXPECT_EQ(ChooseDisplayPlatform(c.use, environment), QString::fromUtf8(c.platform));
@@ -116,20 +127,57 @@ INSTANTIATE_TEST_SUITE_P(
                     DisplayUse::Clipboard,
                     "xcb",
                     nullptr},
-        DisplayCase{"ClipboardOnWaylandWithoutWlCopyNamesThePackage",
+        DisplayCase{"ClipboardOnWaylandWithNothingToKeepItNamesWhatIsMissing",
                     {{kWayland, QStringLiteral("/run/w")}},
                     {QStringLiteral("/run/w")},
                     DisplayUse::Clipboard,
                     nullptr,
-                    "the Wayland clipboard keeps the passwords after this run only through "
-                    "wl-copy, which is not installed: install the package wl-clipboard"},
-        DisplayCase{"ClipboardOnWaylandGoesToWlCopy",
+                    "the Wayland compositor of WAYLAND_DISPLAY=/run/w offers no clipboard "
+                    "protocol for other programs (ext or wlr data-control), no X display reaches "
+                    "it through XWayland, and wl-copy is not installed: install the package "
+                    "wl-clipboard"},
+        DisplayCase{"ClipboardOnWaylandPrefersDataControl",
+                    {{kWayland, QStringLiteral("/run/w")}, {kDisplay, QStringLiteral(":0")}},
+                    {QStringLiteral("/run/w"), QStringLiteral("data-control:/run/w"),
+                     QStringLiteral("@/tmp/.X11-unix/X0"), QStringLiteral("wl-copy")},
+                    DisplayUse::Clipboard,
+                    "data-control",
+                    nullptr},
+        DisplayCase{
+            "DataControlInTheRuntimeFolder",
+            {{kWayland, QStringLiteral("wayland-1")}, {kRuntime, QStringLiteral("/run/u")}},
+            {QStringLiteral("/run/u/wayland-1"), QStringLiteral("data-control:/run/u/wayland-1")},
+            DisplayUse::Clipboard,
+            "data-control",
+            nullptr},
+        DisplayCase{"ClipboardOnWaylandTakesXWaylandBeforeWlCopy",
                     {{kWayland, QStringLiteral("/run/w")}, {kDisplay, QStringLiteral(":0")}},
                     {QStringLiteral("/run/w"), QStringLiteral("@/tmp/.X11-unix/X0"),
                      QStringLiteral("wl-copy")},
                     DisplayUse::Clipboard,
+                    "xcb",
+                    nullptr},
+        DisplayCase{"ClipboardOnWaylandWithoutXGoesToWlCopy",
+                    {{kWayland, QStringLiteral("/run/w")}},
+                    {QStringLiteral("/run/w"), QStringLiteral("wl-copy")},
+                    DisplayUse::Clipboard,
                     "wl-copy",
                     nullptr},
+        DisplayCase{"WaylandSocketOfAnotherUserIsRefused",
+                    {{kWayland, QStringLiteral("/run/w")}},
+                    {QStringLiteral("/run/w"), QStringLiteral("foreign:/run/w"),
+                     QStringLiteral("data-control:/run/w")},
+                    DisplayUse::Clipboard,
+                    nullptr,
+                    "the display WAYLAND_DISPLAY=/run/w cannot be reached for the clipboard: the "
+                    "socket belongs to another user; to generate without one"},
+        DisplayCase{"WindowRefusesAWaylandSocketOfAnotherUser",
+                    {{kWayland, QStringLiteral("/run/w")}},
+                    {QStringLiteral("/run/w"), QStringLiteral("foreign:/run/w")},
+                    DisplayUse::Window,
+                    nullptr,
+                    "the display WAYLAND_DISPLAY=/run/w cannot be reached for the window: the "
+                    "socket belongs to another user"},
         DisplayCase{"WlCopyNeedsAReachableWaylandDisplay",
                     {{kWayland, QStringLiteral("/run/gone")}, {kDisplay, QStringLiteral(":0")}},
                     {QStringLiteral("@/tmp/.X11-unix/X0"), QStringLiteral("wl-copy")},

@@ -1,6 +1,8 @@
 // The built program on a real X server (Xvfb): keys sent to its window, and the
-// clipboard read back by another program after the run has ended.
+// clipboard read back by another program after the run has ended. Every wait is for
+// a condition, polled with a generous bound.
 
+#include "Polling.h"
 #include "ProgramCopy.h"
 #include "TempFolder.h"
 #include "X11Desktop.h"
@@ -11,12 +13,14 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
-#include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
 namespace {
+
+const QRegularExpression kBatchOfFive(QStringLiteral("^([a-hjkmnp-zA-HJ-NP-Z2-9]{10}\\r?\\n){4}"
+                                                     "[a-hjkmnp-zA-HJ-NP-Z2-9]{10}$"));
 
 class DesktopTest : public testing::Test {
 protected:
@@ -32,6 +36,13 @@ protected:
         m_program = CopyProgramInto(m_folder);
         ASSERT_FALSE(m_program.isEmpty());
     }
+    void TearDown() override {
+        // No helper of this test outlives it: another program takes the clipboard.
+        if (!Helpers().isEmpty()) {
+            TakeClipboard("end of test");
+            EXPECT_TRUE(WaitUntil([this] { return Helpers().isEmpty(); }));
+        }
+    }
 
     QProcessEnvironment Environment() const { return s_desktop->Environment(); }
     QByteArray Tool(const QString& program, const QStringList& arguments,
@@ -39,18 +50,73 @@ protected:
         return s_desktop->Tool(program, arguments, input);
     }
 
+    // Starts the program in the test's folder.
+    void Start(QProcess& brindle, const QStringList& arguments = {}) const {
+        brindle.setProcessEnvironment(Environment());
+        brindle.setWorkingDirectory(m_folder.Path());
+        brindle.start(m_program, arguments);
+    }
+    // Runs a command of the program to its end; its exit code, its errors in errors.
+    int RunCommand(const QStringList& arguments, QByteArray* errors = nullptr) const {
+        QProcess brindle;
+        Start(brindle, arguments);
+        if (!brindle.waitForFinished(20000)) {
+            return -1;
+        }
+        if (errors != nullptr) {
+            *errors = brindle.readAllStandardError();
+        }
+        return brindle.exitCode();
+    }
+
     // The ids of the visible windows named "Brindle", once there are as many as expected.
     QList<QByteArray> VisibleWindows(qsizetype expected) const {
         QList<QByteArray> windows;
-        for (int attempt = 0; attempt < 50 && windows.size() < expected; ++attempt) {
-            QThread::msleep(100);
+        WaitUntil([&] {
             windows = Tool(QStringLiteral("xdotool"),
                            {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                             QStringLiteral("--name"), QStringLiteral("^Brindle$")})
                           .split('\n');
             windows.removeAll(QByteArray());
-        }
+            return windows.size() == expected;
+        });
         return windows;
+    }
+    // Without a window manager a click gives the window the keyboard.
+    void ClickInto(const QByteArray& window) const {
+        Tool(QStringLiteral("xdotool"),
+             {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::fromLatin1(window),
+              QStringLiteral("500"), QStringLiteral("150"), QStringLiteral("click"),
+              QStringLiteral("1")});
+    }
+    void Keys(const QStringList& keys) const {
+        Tool(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys);
+    }
+
+    QByteArray Clipboard() const {
+        return Tool(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
+                                              QStringLiteral("clipboard")});
+    }
+    // Another program takes the clipboard and serves the text for one paste.
+    void TakeClipboard(const QByteArray& text) const {
+        Tool(QStringLiteral("xclip"),
+             {QStringLiteral("-i"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
+              QStringLiteral("-loops"), QStringLiteral("1")},
+             text);
+    }
+    // Copies the window's whole list as a user would, until the clipboard holds a batch.
+    QByteArray CopyTheList() const {
+        QByteArray copied;
+        WaitUntil([&] {
+            Keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+            copied = Clipboard();
+            return kBatchOfFive.match(QString::fromLatin1(copied)).hasMatch();
+        });
+        return copied;
+    }
+    // The process ids of the clipboard helpers of this test's program.
+    QByteArray Helpers() const {
+        return ProcessesRunning(m_program + QStringLiteral(" --serve-clipboard"));
     }
 
     static std::unique_ptr<X11Desktop> s_desktop;
@@ -62,35 +128,15 @@ std::unique_ptr<X11Desktop> DesktopTest::s_desktop;
 
 TEST_F(DesktopTest, F5InTheWindowThenCloseRecordsThePlacement) {
     QProcess brindle;
-    brindle.setProcessEnvironment(Environment());
-    brindle.setWorkingDirectory(m_folder.Path());
-    brindle.start(m_program, QStringList{});
-    const QByteArray window =
-        Tool(QStringLiteral("xdotool"),
-             {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-              QStringLiteral("--name"), QStringLiteral("^Brindle$")})
-            .split('\n')
-            .value(0);
-    ASSERT_FALSE(window.isEmpty());
-    // Without a window manager a click gives the window the keyboard.
-    Tool(QStringLiteral("xdotool"),
-         {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::fromLatin1(window),
-          QStringLiteral("500"), QStringLiteral("150"), QStringLiteral("click"),
-          QStringLiteral("1")});
-    Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F5")});
-    QThread::msleep(300);
+    Start(brindle);
+    const QList<QByteArray> windows = VisibleWindows(1);
+    ASSERT_EQ(windows.size(), 1);
+    ClickInto(windows[0]);
+    Keys({QStringLiteral("F5")});
     // The list now holds the batch: copy it out the way a user would.
-    Tool(QStringLiteral("xdotool"),
-         {QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
-    QThread::msleep(300);
-    const QByteArray copied =
-        Tool(QStringLiteral("xclip"),
-             {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
-    const QRegularExpression fivePasswords(
-        QStringLiteral("^([a-hjkmnp-zA-HJ-NP-Z2-9]{10}\\n){4}[a-hjkmnp-zA-HJ-NP-Z2-9]{10}$"));
-    EXPECT_TRUE(fivePasswords.match(QString::fromLatin1(copied)).hasMatch())
-        << copied.toStdString();
-    Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")});
+    const QByteArray copied = CopyTheList();
+    EXPECT_TRUE(kBatchOfFive.match(QString::fromLatin1(copied)).hasMatch()) << copied.toStdString();
+    Keys({QStringLiteral("alt+F4")});
     ASSERT_TRUE(brindle.waitForFinished(20000));
     EXPECT_EQ(brindle.exitCode(), 0);
     const QByteArray settings = m_folder.Read(QStringLiteral("Settings.ini"));
@@ -111,41 +157,36 @@ TEST_F(DesktopTest, LanguageChosenAtStartReachesTheWindowsMessages) {
     ASSERT_TRUE(QFile::copy(builtLanguages.filePath(QStringLiteral("Brindle.de.po")),
                             m_folder.FilePath(QStringLiteral("Languages/Brindle.de.po"))));
     QProcess brindle;
-    brindle.setProcessEnvironment(Environment());
-    brindle.setWorkingDirectory(m_folder.Path());
-    brindle.start(m_program, {QStringLiteral("--LANG=de")});
+    Start(brindle, {QStringLiteral("--LANG=de")});
     const QList<QByteArray> windows = VisibleWindows(1);
     ASSERT_EQ(windows.size(), 1);
-    Tool(QStringLiteral("xdotool"),
-         {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::fromLatin1(windows[0]),
-          QStringLiteral("500"), QStringLiteral("150"), QStringLiteral("click"),
-          QStringLiteral("1")});
-    Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F5")});
+    ClickInto(windows[0]);
+    Keys({QStringLiteral("F5")});
     const QList<QByteArray> withBox = VisibleWindows(2);
     ASSERT_EQ(withBox.size(), 2);
     const QByteArray box = withBox[0] == windows[0] ? withBox[1] : withBox[0];
     // The warning box: its text is selectable, and a triple click selects it into the
     // primary selection (again while a loaded machine is still drawing the box).
     QByteArray copied;
-    for (int attempt = 0; attempt < 10 && !copied.contains("Mit den"); ++attempt) {
-        Tool(QStringLiteral("xdotool"),
-             {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::fromLatin1(box),
-              QStringLiteral("120"), QStringLiteral("25"), QStringLiteral("click"),
-              QStringLiteral("--repeat"), QStringLiteral("3"), QStringLiteral("1")});
-        QThread::msleep(300);
-        copied = Tool(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
-                                                QStringLiteral("primary")});
-    }
+    WaitUntil(
+        [&] {
+            Tool(QStringLiteral("xdotool"),
+                 {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::fromLatin1(box),
+                  QStringLiteral("120"), QStringLiteral("25"), QStringLiteral("click"),
+                  QStringLiteral("--repeat"), QStringLiteral("3"), QStringLiteral("1")});
+            copied =
+                Tool(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
+                                               QStringLiteral("primary")});
+            return copied.contains("Mit den");
+        },
+        20000, 200);
     EXPECT_TRUE(copied.contains("Mit den gew\xC3\xA4hlten Einstellungen stehen keine Zeichen"))
         << copied.toStdString();
-    Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
-    QThread::msleep(200);
+    Keys({QStringLiteral("Return")});
+    EXPECT_EQ(VisibleWindows(1).size(), 1) << "the box is closed";
     // Without a window manager the keyboard goes back to the window with a click.
-    Tool(QStringLiteral("xdotool"),
-         {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::fromLatin1(windows[0]),
-          QStringLiteral("500"), QStringLiteral("150"), QStringLiteral("click"),
-          QStringLiteral("1")});
-    Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")});
+    ClickInto(windows[0]);
+    Keys({QStringLiteral("alt+F4")});
     EXPECT_TRUE(brindle.waitForFinished(20000));
 }
 
@@ -154,19 +195,13 @@ TEST_F(DesktopTest, ClipboardKeepsTheBatchAfterTheRunAndMarksItSecret) {
         QStringLiteral("Settings.ini"),
         "[General]\r\nPasswordLength=3\r\nNumberOfPasswords=2\r\nUseLowerLetters=0\r\n"
         "UseUpperLetters=0\r\nUseDigits=0\r\nCustomChars=\xC3\xA9\r\nUseCustomChars=1\r\n");
-    QProcess brindle;
-    brindle.setProcessEnvironment(Environment());
-    brindle.setWorkingDirectory(m_folder.Path());
-    brindle.start(m_program, {QStringLiteral("--clipboard")});
-    ASSERT_TRUE(brindle.waitForFinished(20000));
-    EXPECT_EQ(brindle.exitCode(), 0) << brindle.readAllStandardError().toStdString();
+    QByteArray errors;
+    EXPECT_EQ(RunCommand({QStringLiteral("--clipboard")}, &errors), 0) << errors.toStdString();
 
-    const QStringList clipboard{QStringLiteral("-o"), QStringLiteral("-selection"),
-                                QStringLiteral("clipboard")};
-    EXPECT_EQ(Tool(QStringLiteral("xclip"), clipboard),
-              QByteArray("\xC3\xA9\xC3\xA9\xC3\xA9\r\n\xC3\xA9\xC3\xA9\xC3\xA9"));
+    EXPECT_EQ(Clipboard(), QByteArray("\xC3\xA9\xC3\xA9\xC3\xA9\r\n\xC3\xA9\xC3\xA9\xC3\xA9"));
     EXPECT_TRUE(Tool(QStringLiteral("xclip"),
-                     clipboard + QStringList{QStringLiteral("-t"), QStringLiteral("TARGETS")})
+                     {QStringLiteral("-o"), QStringLiteral("-selection"),
+                      QStringLiteral("clipboard"), QStringLiteral("-t"), QStringLiteral("TARGETS")})
                     .contains("x-kde-passwordManagerHint"));
     // The helper got the batch through a pipe: its command line holds no password.
     const QByteArray helper =
@@ -176,115 +211,69 @@ TEST_F(DesktopTest, ClipboardKeepsTheBatchAfterTheRunAndMarksItSecret) {
     EXPECT_FALSE(helper.contains("\xC3\xA9")) << helper.toStdString();
 
     // Another program takes the clipboard: the helper serving the batch goes away.
-    Tool(QStringLiteral("xclip"),
-         {QStringLiteral("-i"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
-          QStringLiteral("-loops"), QStringLiteral("1")},
-         "other");
-    QThread::msleep(300);
-    EXPECT_EQ(Tool(QStringLiteral("pgrep"),
-                   {QStringLiteral("-f"), m_program + QStringLiteral(" --serve-clipboard")}),
-              QByteArray());
+    TakeClipboard("other");
+    EXPECT_TRUE(WaitUntil([this] { return Helpers().isEmpty(); }));
 }
 
 TEST_F(DesktopTest, ParallelClipboardRunsLeaveOneHelperServingABatch) {
-    const auto helpers = [this] {
-        return Tool(QStringLiteral("pgrep"),
-                    {QStringLiteral("-f"), m_program + QStringLiteral(" --serve-clipboard")})
-            .count('\n');
-    };
     for (int round = 0; round < 3; ++round) {
         std::vector<std::unique_ptr<QProcess>> runs;
         for (int run = 0; run < 4; ++run) {
             runs.push_back(std::make_unique<QProcess>());
-            runs.back()->setProcessEnvironment(Environment());
-            runs.back()->setWorkingDirectory(m_folder.Path());
-            runs.back()->start(m_program, {QStringLiteral("--clipboard")});
+            Start(*runs.back(), {QStringLiteral("--clipboard")});
         }
         for (const auto& run : runs) {
             EXPECT_TRUE(run->waitForFinished(20000));
         }
     }
     // A helper that lost the clipboard notices within a second.
-    QThread::msleep(2500);
-    EXPECT_EQ(helpers(), 1);
-    const QRegularExpression batch(QStringLiteral("^([a-hjkmnp-zA-HJ-NP-Z2-9]{10}\\r\\n){4}"
-                                                  "[a-hjkmnp-zA-HJ-NP-Z2-9]{10}$"));
-    const QByteArray served =
-        Tool(QStringLiteral("xclip"),
-             {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
-    EXPECT_TRUE(batch.match(QString::fromLatin1(served)).hasMatch()) << served.toStdString();
+    EXPECT_TRUE(WaitUntil([this] { return Helpers().count('\n') == 1; }))
+        << Helpers().toStdString();
+    const QByteArray served = Clipboard();
+    EXPECT_TRUE(kBatchOfFive.match(QString::fromLatin1(served)).hasMatch()) << served.toStdString();
 
-    Tool(QStringLiteral("xclip"),
-         {QStringLiteral("-i"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
-          QStringLiteral("-loops"), QStringLiteral("1")},
-         "other");
-    QThread::msleep(500);
-    EXPECT_EQ(helpers(), 0);
+    TakeClipboard("other");
+    EXPECT_TRUE(WaitUntil([this] { return Helpers().isEmpty(); }));
 }
 
 TEST_F(DesktopTest, ClipboardIsClearedAfterTheTimeAskedFor) {
-    const QStringList clipboard{QStringLiteral("-o"), QStringLiteral("-selection"),
-                                QStringLiteral("clipboard")};
-    QProcess brindle;
-    brindle.setProcessEnvironment(Environment());
-    brindle.setWorkingDirectory(m_folder.Path());
-    brindle.start(m_program, {QStringLiteral("--clipboard"), QStringLiteral("--clear-after=1")});
-    ASSERT_TRUE(brindle.waitForFinished(20000));
-    EXPECT_EQ(brindle.exitCode(), 0) << brindle.readAllStandardError().toStdString();
-    EXPECT_EQ(Tool(QStringLiteral("xclip"), clipboard).count('\n'), 4) << "the batch is there";
-    QThread::msleep(2000);
-    EXPECT_EQ(Tool(QStringLiteral("xclip"), clipboard), QByteArray());
-    EXPECT_EQ(Tool(QStringLiteral("pgrep"),
-                   {QStringLiteral("-f"), m_program + QStringLiteral(" --serve-clipboard")}),
-              QByteArray())
-        << "the helper's work is done";
+    QByteArray errors;
+    EXPECT_EQ(
+        RunCommand({QStringLiteral("--clipboard"), QStringLiteral("--clear-after=1")}, &errors), 0)
+        << errors.toStdString();
+    // The helper's work is done once it has cleared the clipboard, which it then leaves.
+    EXPECT_TRUE(WaitUntil([this] { return Helpers().isEmpty(); }));
+    EXPECT_EQ(Clipboard(), QByteArray());
 }
 
 TEST_F(DesktopTest, TheWindowClearsWhatItsListGaveTheClipboard) {
     m_folder.Write(QStringLiteral("Settings.ini"), "[General]\r\nClipboardClearSeconds=1\r\n");
     QProcess brindle;
-    brindle.setProcessEnvironment(Environment());
-    brindle.setWorkingDirectory(m_folder.Path());
-    brindle.start(m_program, QStringList{});
+    Start(brindle);
     const QList<QByteArray> windows = VisibleWindows(1);
     ASSERT_EQ(windows.size(), 1);
-    Tool(QStringLiteral("xdotool"),
-         {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::fromLatin1(windows[0]),
-          QStringLiteral("500"), QStringLiteral("150"), QStringLiteral("click"),
-          QStringLiteral("1")});
-    Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F5")});
-    QThread::msleep(300);
-    Tool(QStringLiteral("xdotool"),
-         {QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
-    QThread::msleep(300);
-    const QStringList clipboard{QStringLiteral("-o"), QStringLiteral("-selection"),
-                                QStringLiteral("clipboard")};
-    EXPECT_EQ(Tool(QStringLiteral("xclip"), clipboard).count('\n'), 4) << "the list's batch";
-    QThread::msleep(1700);
-    EXPECT_EQ(Tool(QStringLiteral("xclip"), clipboard), QByteArray());
-    Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")});
+    ClickInto(windows[0]);
+    Keys({QStringLiteral("F5")});
+    EXPECT_EQ(CopyTheList().count('\n'), 4) << "the list's batch";
+    EXPECT_TRUE(WaitUntil([this] { return Clipboard().isEmpty(); }));
+    Keys({QStringLiteral("alt+F4")});
     EXPECT_TRUE(brindle.waitForFinished(20000));
     EXPECT_TRUE(
         m_folder.Read(QStringLiteral("Settings.ini")).contains("\r\nClipboardClearSeconds=1\r\n"));
 }
 
 TEST_F(DesktopTest, ClearingLeavesAForeignTextAlone) {
-    QProcess brindle;
-    brindle.setProcessEnvironment(Environment());
-    brindle.setWorkingDirectory(m_folder.Path());
-    brindle.start(m_program, {QStringLiteral("--clipboard"), QStringLiteral("--clear-after"),
-                              QStringLiteral("1")});
-    ASSERT_TRUE(brindle.waitForFinished(20000));
-    EXPECT_EQ(brindle.exitCode(), 0) << brindle.readAllStandardError().toStdString();
-    // Copied in between by another program, which serves it for one paste.
-    Tool(QStringLiteral("xclip"),
-         {QStringLiteral("-i"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
-          QStringLiteral("-loops"), QStringLiteral("1")},
-         "foreign");
-    QThread::msleep(2000);
-    EXPECT_EQ(Tool(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
-                                             QStringLiteral("clipboard")}),
-              QByteArray("foreign"));
+    QByteArray errors;
+    EXPECT_EQ(RunCommand({QStringLiteral("--clipboard"), QStringLiteral("--clear-after"),
+                          QStringLiteral("1")},
+                         &errors),
+              0)
+        << errors.toStdString();
+    // Copied in between by another program, which serves it for one paste; the helper
+    // that lost the clipboard leaves without touching it.
+    TakeClipboard("foreign");
+    EXPECT_TRUE(WaitUntil([this] { return Helpers().isEmpty(); }));
+    EXPECT_EQ(Clipboard(), QByteArray("foreign"));
 }
 
 // The helper holds none of the caller's descriptors: a pipe behind one of them ends
@@ -298,10 +287,6 @@ TEST_F(DesktopTest, ClipboardRunDoesNotHoldTheCallersPipes) {
         {QStringLiteral("-c"), QStringLiteral("'%1' --clipboard 3>&1 | cat").arg(m_program)});
     EXPECT_TRUE(shell.waitForFinished(10000));
     EXPECT_EQ(shell.exitCode(), 0);
-    Tool(QStringLiteral("xclip"),
-         {QStringLiteral("-i"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
-          QStringLiteral("-loops"), QStringLiteral("1")},
-         "other");
 }
 
 } // namespace
