@@ -1,20 +1,21 @@
 # bash completion for brindle.
 #
 # Completes the command (the first word), the options that follow --stdout,
-# --file NAME and --clipboard, the values of --case, the word lists of --list (the
+# --strength, --file NAME and --clipboard, the values of --case, the profiles of
+# --profile (as the installed program lists them), the word lists of --list (the
 # Words folder beside the installed program), the languages of --LANG and file
 # names after --file. Options taking a value are offered as "--opt="; both
 # "--opt=value" and "--opt value" are understood.
 
 # The command line as the program reads it: keep in step with its --help.
-_brindle_commands=(--file --clipboard --stdout --help --version --LANG=)
+_brindle_commands=(--file --clipboard --stdout --strength --profiles --help --version --LANG=)
 # Read after --stdout, --file NAME and --clipboard, and after --clipboard only, in
 # the order of --help (a test holds them to the program's option table).
 _brindle_options=(
-  --count= --length=
+  --profile= --target-bits= --count= --length=
   --lower --no-lower --upper --no-upper --digits --no-digits
   --double-digits --no-double-digits --similar --no-similar
-  --custom= --format= --every-class --no-every-class --exclude=
+  --custom= --format= --every-class --no-every-class --exclude= --rules=
   --words= --delimiter= --list= --case= --digit-symbol --no-digit-symbol
   --LANG=
 )
@@ -80,6 +81,13 @@ _brindle_values() {
         _brindle_add "$typed" "$prefix" "${names[@]}"
       fi
       ;;
+    --profile)
+      # The names the installed program lists; a name with a line break cannot be one.
+      if _brindle_program_folder; then
+        while IFS= read -r file; do names+=("$file"); done < <("$REPLY/brindle" --profiles 2>/dev/null)
+      fi
+      _brindle_add "$typed" "$prefix" "${names[@]}"
+      ;;
     --LANG)
       names=(en)
       if _brindle_program_folder; then
@@ -102,9 +110,9 @@ _brindle_values() {
 _brindle_allowed_after() {
   case $1 in
     '') _brindle_allowed=("${_brindle_commands[@]}") ;;
-    --stdout | --file) _brindle_allowed=("${_brindle_options[@]}") ;;
+    --stdout | --file | --strength) _brindle_allowed=("${_brindle_options[@]}") ;;
     --clipboard) _brindle_allowed=("${_brindle_options[@]}" "${_brindle_clipboard_options[@]}") ;;
-    --help | --version) _brindle_allowed=("${_brindle_info_options[@]}") ;;
+    --help | --version | --profiles) _brindle_allowed=("${_brindle_info_options[@]}") ;;
     *) _brindle_allowed=() ;;
   esac
 }

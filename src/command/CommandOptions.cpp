@@ -2,7 +2,9 @@
 
 #include "command/ExitStatus.h"
 #include "generator/ParameterDeclarations.h"
+#include "generator/StrengthTarget.h"
 #include "i18n/ResourceStrings.h"
+#include "storage/Profiles.h"
 
 #include <algorithm>
 #include <optional>
@@ -26,15 +28,54 @@ struct OptionValue {
     QString Text;
 };
 
-// An option is a parameter's declaration seen from the command line.
+// What an option does: set its parameter, or shape the run as a whole.
+enum class OptionKind {
+    Parameter,  // sets its parameter's field
+    Profile,    // starts from a saved profile instead of the saved parameters
+    TargetBits, // the length or word count is fitted to a strength, after every other option
+    ClearAfter, // the clipboard's time, no generation parameter
+};
+
+// An option is mostly a parameter's declaration seen from the command line.
 struct OptionRow {
     const char* Name;
     ValueType Type;
     ParameterTab AppliesTo;
     const ResourceString* Help;
     IntRange Range;
-    std::span<const char* const> Choices;
-    const ParameterDeclaration* Parameter;
+    std::span<const char* const> Choices{};
+    const ParameterDeclaration* Parameter = nullptr;
+    OptionKind Kind = OptionKind::Parameter;
+};
+
+constexpr IntRange kTargetBitsRange{1, 65536};
+
+// The options that shape a run rather than set one parameter.
+const OptionRow kRunOptions[] = {
+    {"profile",
+     ValueType::Text,
+     ParameterTab::Any,
+     &rsCommandLineHelpProfile,
+     {},
+     {},
+     nullptr,
+     OptionKind::Profile},
+    {"target-bits",
+     ValueType::Number,
+     ParameterTab::Any,
+     &rsCommandLineHelpTargetBits,
+     kTargetBitsRange,
+     {},
+     nullptr,
+     OptionKind::TargetBits},
+    {"clear-after",
+     ValueType::Number,
+     ParameterTab::Clipboard,
+     &rsCommandLineHelpClearAfter,
+     kClipboardClearSecondsRange,
+     {},
+     nullptr,
+     OptionKind::ClearAfter},
 };
 
 ValueType TypeOf(const ParameterDeclaration& parameter) {
@@ -48,17 +89,22 @@ ValueType TypeOf(const ParameterDeclaration& parameter) {
 }
 
 // The options in the order of their help: those of any run, then each tab's, then
-// the clipboard's; within each, as the parameters are declared.
+// the clipboard's; within each, the run's own first, then as the parameters are declared.
 const std::vector<OptionRow>& Options() {
     static const std::vector<OptionRow> rows = [] {
         std::vector<OptionRow> all;
         for (const ParameterTab tab : {ParameterTab::Any, ParameterTab::Characters,
                                        ParameterTab::Words, ParameterTab::Clipboard}) {
+            for (const OptionRow& row : kRunOptions) {
+                if (row.AppliesTo == tab) {
+                    all.push_back(row);
+                }
+            }
             for (const ParameterDeclaration& parameter : ParameterDeclarations()) {
                 if (parameter.Option.Name != nullptr && parameter.Tab == tab) {
                     all.push_back({parameter.Option.Name, TypeOf(parameter), tab,
                                    parameter.Option.Help, parameter.Limits,
-                                   parameter.Option.Choices, &parameter});
+                                   parameter.Option.Choices, &parameter, OptionKind::Parameter});
                 }
             }
         }
@@ -240,6 +286,13 @@ CommandOption ReadOption(const QStringList& parameters, qsizetype& index, bool t
     }
     const QString text = ValueText(named, name, parameters, index);
     ValueOf(named, name, text);
+    if (named.Row->Kind == OptionKind::Profile) {
+        try {
+            CheckProfileName(text);
+        } catch (const ProfileError& error) {
+            throw UsageError(QStringLiteral("%1: %2").arg(kPrefix + name, error.Message()));
+        }
+    }
     if (named.Row->AppliesTo == ParameterTab::Clipboard && !toClipboard) {
         throw UsageError(QStringLiteral("%1 applies to --clipboard only.").arg(kPrefix + name));
     }
@@ -264,16 +317,45 @@ QList<CommandOption> ParseCommandOptions(const QStringList& parameters, bool toC
 
 PasswordParameters WithCommandOptions(PasswordParameters parameters,
                                       const QList<CommandOption>& options) {
+    std::optional<int> targetBits;
     for (const CommandOption& option : options) {
         const Named named = Find(option.Name);
-        Apply(*named.Row, parameters, ValueOf(named, option.Name, option.Value));
-        if (named.Row->AppliesTo == ParameterTab::Characters) {
-            parameters.GeneratorType = gtCharacters;
-        } else if (named.Row->AppliesTo == ParameterTab::Words) {
-            parameters.GeneratorType = gtWords;
+        const OptionValue value = ValueOf(named, option.Name, option.Value);
+        switch (named.Row->Kind) {
+        case OptionKind::Profile:
+            try {
+                parameters = LoadProfile(option.Value);
+            } catch (const ProfileError& error) {
+                throw UsageError(QStringLiteral("--profile: %1").arg(error.Message()));
+            }
+            break;
+        case OptionKind::TargetBits:
+            targetBits = value.Number;
+            break;
+        case OptionKind::ClearAfter:
+            break;
+        case OptionKind::Parameter:
+            Apply(*named.Row, parameters, value);
+            if (named.Row->AppliesTo == ParameterTab::Characters) {
+                parameters.GeneratorType = gtCharacters;
+            } else if (named.Row->AppliesTo == ParameterTab::Words) {
+                parameters.GeneratorType = gtWords;
+            }
+            break;
         }
     }
-    return parameters;
+    // Fitted last, to the parameters every other option made.
+    return targetBits ? WithStrengthTarget(parameters, *targetBits) : parameters;
+}
+
+int ClipboardClearSecondsWith(int saved, const QList<CommandOption>& options) {
+    for (const CommandOption& option : options) {
+        const Named named = Find(option.Name);
+        if (named.Row->Kind == OptionKind::ClearAfter) {
+            saved = ValueOf(named, option.Name, option.Value).Number;
+        }
+    }
+    return kClipboardClearSecondsRange.Clamp(saved);
 }
 
 QString CommandOptionsHelp() {

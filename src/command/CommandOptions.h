@@ -28,9 +28,14 @@ QList<CommandOption> ParseCommandOptions(const QStringList& parameters, bool toC
 
 // The parameters with the options applied in order (a later option wins over an
 // earlier one). An option of the Characters tab asks for character passwords, one
-// of the Words tab for pass phrases.
+// of the Words tab for pass phrases; --profile starts again from a saved profile
+// (throws UsageError when there is none of that name); --target-bits fits the
+// length or word count last (throws GenerationError when out of reach).
 PasswordParameters WithCommandOptions(PasswordParameters parameters,
                                       const QList<CommandOption>& options);
+
+// The clipboard's time for the run: the saved one, or the last --clear-after.
+int ClipboardClearSecondsWith(int saved, const QList<CommandOption>& options);
 
 // The help of the options: a title and one line per option, separated by CR LF,
 // with no line break after the last.

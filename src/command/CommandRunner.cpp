@@ -3,7 +3,9 @@
 #include "command/ExitStatus.h"
 #include "files/SystemError.h"
 #include "generator/PasswordBatch.h"
+#include "generator/PasswordStrength.h"
 #include "storage/PasswordFile.h"
+#include "storage/Profiles.h"
 
 #include <cerrno>
 #include <ostream>
@@ -21,9 +23,10 @@ QByteArray WithLineFeeds(QByteArray bytes) {
 } // namespace
 
 CommandRunner::CommandRunner(PasswordParameters parameters, RandomSourceProvider randomSource,
-                             std::ostream& out, ClipboardPublisher clipboard)
+                             std::ostream& out, ClipboardPublisher clipboard,
+                             int clipboardClearSeconds)
     : m_parameters(std::move(parameters)), m_randomSource(std::move(randomSource)), m_out(out),
-      m_clipboard(std::move(clipboard)) {}
+      m_clipboard(std::move(clipboard)), m_clipboardClearSeconds(clipboardClearSeconds) {}
 
 void CommandRunner::Run(const Command& command) {
     const PasswordParameters run = WithCommandOptions(m_parameters, command.Options);
@@ -35,7 +38,14 @@ void CommandRunner::Run(const Command& command) {
         GenerateToStdout(run);
         break;
     case CommandKind::Clipboard:
-        GenerateToClipboard(run);
+        GenerateToClipboard(run,
+                            ClipboardClearSecondsWith(m_clipboardClearSeconds, command.Options));
+        break;
+    case CommandKind::Strength:
+        PrintStrength(run);
+        break;
+    case CommandKind::Profiles:
+        PrintProfiles();
         break;
     case CommandKind::Help:
         Print(WithLineFeeds(HelpOfAllCommands()) + QLatin1Char('\n'));
@@ -64,12 +74,26 @@ void CommandRunner::GenerateToStdout(const PasswordParameters& run) {
     }
 }
 
-void CommandRunner::GenerateToClipboard(const PasswordParameters& run) {
+void CommandRunner::GenerateToClipboard(const PasswordParameters& run, int clearAfterSeconds) {
     if (!m_clipboard) {
         throw UserError(QStringLiteral("the clipboard is not available to this run."));
     }
-    m_clipboard(QString::fromUtf8(GenerateBatch(run)),
-                kClipboardClearSecondsRange.Clamp(run.ClipboardClearSeconds));
+    m_clipboard(QString::fromUtf8(GenerateBatch(run)), clearAfterSeconds);
+}
+
+void CommandRunner::PrintStrength(const PasswordParameters& run) {
+    const PasswordParameters limited = WithinWindowLimits(run);
+    // A request the batch would refuse is refused with the batch's own message.
+    BuildPasswordGenerator(limited, m_randomSource());
+    const double bits = PasswordBits(limited);
+    Print(QStringLiteral("%1 %2\n").arg(QString::number(bits, 'f', 2),
+                                        StrengthQualityName(StrengthQualityOf(bits))));
+}
+
+void CommandRunner::PrintProfiles() {
+    for (const QString& name : ProfileNames()) {
+        Print(name + QLatin1Char('\n'));
+    }
 }
 
 QByteArray CommandRunner::GenerateBatch(const PasswordParameters& run) {

@@ -19,8 +19,10 @@ public:
     // holds the batch then (0: never); throws UserError when it cannot.
     using ClipboardPublisher = std::function<void(const QString& text, int clearAfterSeconds)>;
 
+    // clipboardClearSeconds: the saved time after which a clipboard batch is cleared.
     CommandRunner(PasswordParameters parameters, RandomSourceProvider randomSource,
-                  std::ostream& out, ClipboardPublisher clipboard = {});
+                  std::ostream& out, ClipboardPublisher clipboard = {},
+                  int clipboardClearSeconds = 0);
 
     // Throws UsageError for an incomplete command line, UserError for a refused
     // generation or an output that could not be written.
@@ -29,7 +31,9 @@ public:
 private:
     void GenerateToFile(const std::optional<QString>& fileName, const PasswordParameters& run);
     void GenerateToStdout(const PasswordParameters& run);
-    void GenerateToClipboard(const PasswordParameters& run);
+    void GenerateToClipboard(const PasswordParameters& run, int clearAfterSeconds);
+    void PrintStrength(const PasswordParameters& run);
+    void PrintProfiles();
     QByteArray GenerateBatch(const PasswordParameters& run);
     void Print(const QString& text);
     void Print(const QByteArray& bytes);
@@ -38,4 +42,5 @@ private:
     RandomSourceProvider m_randomSource;
     std::ostream& m_out;
     ClipboardPublisher m_clipboard;
+    int m_clipboardClearSeconds;
 };

@@ -184,10 +184,15 @@ ExitStatus Run(int& argc, char* argv[], unsigned closedStandardDescriptors) {
     }
     const QCoreApplication application(argc, argv);
     StartUp(parameters);
-    CommandRunner(Settings, DefaultRandomSource, out, std::move(clipboard)).Run(command);
+    CommandRunner(Settings, DefaultRandomSource, out, std::move(clipboard),
+                  Settings.ClipboardClearSeconds)
+        .Run(command);
     // Only a run that did what it was asked writes the settings back: a usage error or
-    // a failed output leaves them as they were.
-    ShutDown();
+    // a failed output leaves them as they were. Asking for a strength or the profiles
+    // makes nothing to write.
+    if (command.Kind != CommandKind::Strength && command.Kind != CommandKind::Profiles) {
+        ShutDown();
+    }
     return ExitStatus::Success;
 }
 

@@ -37,6 +37,8 @@ QString GetCommandLineHelp() {
 QString HelpOfAllCommands() {
     return GetCommandLineHelp() + kLineBreak +
            HelpLine(rsCommandLineHelpGenerateToStdout, "stdout") + kLineBreak +
+           HelpLine(rsCommandLineHelpStrength, "strength") + kLineBreak +
+           HelpLine(rsCommandLineHelpProfiles, "profiles") + kLineBreak +
            HelpLine(rsCommandLineHelpHelp, "help") + kLineBreak +
            HelpLine(rsCommandLineHelpVersion, "version") + kLineBreak + kLineBreak +
            CommandOptionsHelp();
@@ -54,6 +56,12 @@ Command ParseCommandLine(const QStringList& parameters) {
     }
     if (first == Switch("stdout")) {
         return {CommandKind::Stdout, std::nullopt, ParseCommandOptions(parameters.mid(1), false)};
+    }
+    if (first == Switch("strength")) {
+        return {CommandKind::Strength, std::nullopt, ParseCommandOptions(parameters.mid(1), false)};
+    }
+    if (first == Switch("profiles")) {
+        return {CommandKind::Profiles, std::nullopt};
     }
     if (first == Switch("help")) {
         return {CommandKind::Help, std::nullopt};

@@ -29,6 +29,8 @@ enum class CommandKind {
     Stdout,
     Help,
     Version,
+    Strength,       // the strength of one password, nothing generated
+    Profiles,       // the names of the saved profiles
     ServeClipboard, // the helper run that keeps a clipboard batch after --clipboard; internal
 };
 

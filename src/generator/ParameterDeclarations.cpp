@@ -230,13 +230,21 @@ const ParameterDeclaration kParameters[] = {
                  .Name = "CB_UseExcludeChars",
                  .Hint = "Leave out the characters typed beside.",
                  .Label = "Label_UseExcludeChars"}},
-    {.Key = "ClipboardClearSeconds",
-     .Field = &P::ClipboardClearSeconds,
-     .Default = 0,
-     .Tab = Tab::Clipboard,
-     .Limits = kClipboardClearSecondsRange,
+    {.Key = "PasswordRules",
+     .Field = &P::PasswordRules,
+     .Default = "",
+     .Tab = Tab::Characters,
      .Setting = kAdded,
-     .Option = {.Name = "clear-after", .Help = &rsCommandLineHelpClearAfter}},
+     .Option = {.Name = "rules", .Help = &rsCommandLineHelpRules},
+     .Control = {.Kind = Kind::LineEdit,
+                 .Name = "Edit_PasswordRules",
+                 .Hint = "The rules a site states for its passwords, in the passwordrules form: "
+                         "rules separated by semicolons, such as minlength: 12; maxlength: 20; "
+                         "required: lower; required: upper; required: digit; required: [-!@#]; "
+                         "max-consecutive: 2. They replace the kinds of characters, the custom "
+                         "characters and the format.",
+                 .Label = "Label_PasswordRules",
+                 .LabelCaption = "Site rules:"}},
 };
 
 template <typename... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };

@@ -45,8 +45,7 @@ struct PasswordParameters {
     bool UseEveryClass = false; // every selected kind of character at least once
     QString ExcludeChars;       // removed from the set, whatever kind they belong to
     bool UseExcludeChars = false;
-    int ClipboardClearSeconds = 0; // how long a batch put on the clipboard stays there
-    QString PasswordRules;         // a site's `passwordrules` text; empty: no rules
+    QString PasswordRules; // a site's `passwordrules` text; empty: no rules
 };
 
 // The parameters as the window's controls would hold them: numbers within the

@@ -5,6 +5,7 @@
 #include "generator/SiteRulesSetup.h"
 #include "generator/TPwdGenCase.h"
 #include "generator/TPwdGenWords.h"
+#include "i18n/ResourceStrings.h"
 #include "random/Mt19937.h"
 #include "text/CodePoints.h"
 
@@ -124,4 +125,18 @@ bool CanMakePasswords(const PasswordParameters& parameters) {
     } catch (const UserError&) {
         return false;
     }
+}
+
+QString StrengthQualityName(StrengthQuality quality) {
+    switch (quality) {
+    case StrengthQuality::Poor:
+        return ResourceText(rsStrengthPoor);
+    case StrengthQuality::Weak:
+        return ResourceText(rsStrengthWeak);
+    case StrengthQuality::Good:
+        return ResourceText(rsStrengthGood);
+    case StrengthQuality::Excellent:
+        return ResourceText(rsStrengthExcellent);
+    }
+    return {};
 }

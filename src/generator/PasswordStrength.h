@@ -32,6 +32,8 @@ double PassPhraseBits(const PasswordParameters& parameters, const QStringList& w
 // 100, Excellent from 100 on.
 enum class StrengthQuality { Poor, Weak, Good, Excellent };
 StrengthQuality StrengthQualityOf(double bits);
+// The quality's word in the interface language.
+QString StrengthQualityName(StrengthQuality quality);
 
 // Whether a batch with these parameters (brought within the window's limits) can be
 // generated at all: false for every request the generation refuses (no characters,

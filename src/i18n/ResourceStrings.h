@@ -66,6 +66,12 @@ inline constexpr ResourceString rsCommandLineHelpList{"uconfig.scommandlinehelp_
 inline constexpr ResourceString rsCommandLineHelpDelimiter{"uconfig.scommandlinehelp_delimiter", "%s=TEXT - the text between the words."};
 inline constexpr ResourceString rsCommandLineHelpCase{"uconfig.scommandlinehelp_case", "%s=%s - the case of the words."};
 inline constexpr ResourceString rsCommandLineHelpDigitSymbol{"uconfig.scommandlinehelp_digitsymbol", "%s, %s - add a random digit and a random symbol to each pass phrase, or not."};
+inline constexpr ResourceString rsCommandLineHelpRules{"uconfig.scommandlinehelp_rules", "%s=RULES - passwords that meet a site's rules in the passwordrules form, such as \"minlength: 12; required: digit; max-consecutive: 2\" (empty: none)."};
+inline constexpr ResourceString rsCommandLineHelpProfile{"uconfig.scommandlinehelp_profile", "%s=NAME - start from the saved profile NAME instead of the saved parameters; later options still apply."};
+inline constexpr ResourceString rsCommandLineHelpTargetBits{"uconfig.scommandlinehelp_targetbits", "%s=N - the shortest length, or fewest words, whose strength reaches N bits, %s to %s."};
+inline constexpr ResourceString rsCommandLineHelpStrength{"uconfig.scommandlinehelp_strength", "%s - print the strength of one password in bits, for the saved parameters and the options; nothing is generated."};
+inline constexpr ResourceString rsCommandLineHelpProfiles{"uconfig.scommandlinehelp_profiles", "%s - list the saved profiles, one name per line."};
+inline constexpr ResourceString rsRulesLengthUsed{"fmain.sruleslengthused", "Passwords of %s characters meet these rules."};
 inline constexpr ResourceString rsCommandLineHelpClearAfter{"uconfig.scommandlinehelp_clearafter", "%s=N - with --clipboard: clear the clipboard after N seconds if it still holds the passwords, %s to %s (0: never)."};
 inline constexpr ResourceString rsCommandLineHelpOptionValues{"uconfig.scommandlinehelp_optionvalues", "A value may also follow its option as the next parameter, as in %s 20. Options of the Characters tab ask for character passwords, options of the Words tab for pass phrases."};
 inline constexpr ResourceString rsOriginal{"upasswordgenerator.soriginal", "Original"};

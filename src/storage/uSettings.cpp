@@ -79,6 +79,8 @@ const std::vector<SettingKey>& Keys() {
         for (const ParameterDeclaration& parameter : ParameterDeclarations()) {
             all.push_back(KeyOf(parameter));
         }
+        all.push_back({"ClipboardClearSeconds", kGeneral,
+                       IntegerKey{&TSettings::ClipboardClearSeconds, 0}, Writing::UnlessDefault});
         all.push_back({"Main", kLocation, PlacementKey{}});
         return all;
     }();

@@ -18,6 +18,9 @@ class TSettings final : public PasswordParameters {
 public:
     QString LanguageCode;
     QString BiDiCode;
+    // How long a batch put on the clipboard stays there (0: until replaced); the
+    // Settings dialog's, no generation parameter.
+    int ClipboardClearSeconds = 0;
     // The main window's placement, stored under [Location] Main=.
     std::unique_ptr<TFormLocationTracker> LocationTracker =
         std::make_unique<TFormLocationTracker>();

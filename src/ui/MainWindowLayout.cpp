@@ -8,6 +8,7 @@
 #include "ui/ParameterControls.h"
 #include "ui/PasswordListEdit.h"
 #include "ui/StrengthLabel.h"
+#include "ui/WindowTranslator.h"
 #include "ui/fMain.h"
 
 #include <QCheckBox>
@@ -94,6 +95,12 @@ QWidget* TFormMain::CreateCharactersTab() {
     switched(&P::UseExcludeChars, &P::ExcludeChars);
     form->addRow(controls.Make(&P::UseEveryClass, tab));
     switched(&P::UseCustomFormat, &P::CustomFormat);
+    labelled(&P::PasswordRules);
+    // What the rules mean for the passwords, or why they cannot be met, as they are typed.
+    m_rulesState = MakeNamed<QLabel>("Label_RulesState", tab);
+    m_rulesState->setWordWrap(true);
+    MarkAsData(*m_rulesState);
+    form->addRow(m_rulesState);
 
     auto* format = controls.Make<QComboBox>(&P::CustomFormat, tab);
     format->addItems(

@@ -4,7 +4,6 @@
 
 #include "i18n/ResourceStrings.h"
 #include "storage/Profiles.h"
-#include "storage/uSettings.h"
 #include "ui/DialogService.h"
 #include "ui/fMain.h"
 
@@ -75,10 +74,7 @@ void TFormMain::ActionDeleteProfileExecute() {
 
 void TFormMain::LoadProfileIntoControls(const QString& name) {
     try {
-        PasswordParameters parameters = LoadProfile(name);
-        // The clipboard's time is no generation parameter: it stays as set.
-        parameters.ClipboardClearSeconds = m_settings.ClipboardClearSeconds;
-        ParametersToControls(parameters);
+        ParametersToControls(LoadProfile(name));
     } catch (const UserError& error) {
         m_dialogs.ShowWarning(this, error.Message());
     }

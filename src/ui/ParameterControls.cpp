@@ -62,7 +62,7 @@ QString IsolatedLeftToRight(const QString& text) {
 ParameterControls::ParameterControls(std::function<void()> changed)
     : m_changed(std::move(changed)) {}
 
-QWidget* ParameterControls::ControlOf(const ParameterField& field) const {
+QWidget* ParameterControls::Control(const ParameterField& field) const {
     for (const Binding& binding : m_bindings) {
         if (binding.Declaration->Field == field) {
             return binding.Control;
@@ -72,7 +72,7 @@ QWidget* ParameterControls::ControlOf(const ParameterField& field) const {
 }
 
 QWidget* ParameterControls::Make(const ParameterField& field, QWidget* parent) {
-    if (QWidget* made = ControlOf(field)) {
+    if (QWidget* made = Control(field)) {
         return made;
     }
     const ParameterDeclaration* declaration = DeclarationOf(field);
@@ -95,7 +95,7 @@ QLabel* ParameterControls::LabelOf(const ParameterField& field) const {
 }
 
 void ParameterControls::SetChoices(const ParameterField& field, NamedValueList choices) {
-    auto* list = qobject_cast<QComboBox*>(ControlOf(field));
+    auto* list = qobject_cast<QComboBox*>(Control(field));
     Q_ASSERT(list != nullptr);
     for (const NamedValue& choice : std::as_const(choices)) {
         list->addItem(choice.Name, choice.Value);
@@ -125,7 +125,7 @@ void ParameterControls::Connect(const Binding& binding) {
     // A text ticks its box as it is typed, and unticks it when emptied.
     QObject::connect(edit, &QLineEdit::textChanged, control, [this, switches](const QString& text) {
         if (switches != nullptr) {
-            if (auto* box = qobject_cast<QCheckBox*>(ControlOf(switches))) {
+            if (auto* box = qobject_cast<QCheckBox*>(Control(switches))) {
                 box->setChecked(!text.isEmpty());
             }
         }
@@ -239,7 +239,7 @@ void ParameterControls::IsolateSamples() const {
 
 void ParameterControls::TieLabelsToFields() const {
     for (auto label = m_labels.cbegin(); label != m_labels.cend(); ++label) {
-        label.value()->setBuddy(ControlOf(label.key()->Field));
+        label.value()->setBuddy(Control(label.key()->Field));
     }
 }
 

@@ -24,6 +24,8 @@ public:
     template <typename Widget> Widget* Make(const ParameterField& field, QWidget* parent) {
         return qobject_cast<Widget*>(Make(field, parent));
     }
+    // The field's control once made, else nullptr.
+    QWidget* Control(const ParameterField& field) const;
     // The label the field's declaration names and captions, made with its control;
     // nullptr when it has none of its own.
     QLabel* LabelOf(const ParameterField& field) const;
@@ -52,7 +54,6 @@ private:
     void Connect(const Binding& binding);
     void ShowValue(const Binding& binding, const PasswordParameters& parameters) const;
     void ReadValue(const Binding& binding, PasswordParameters& parameters) const;
-    QWidget* ControlOf(const ParameterField& field) const;
     QLabel* LabelNamed(const char* name) const;
 
     std::function<void()> m_changed;

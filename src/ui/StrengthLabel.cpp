@@ -26,20 +26,6 @@ QColor StrengthColour(StrengthQuality quality) {
     return {};
 }
 
-QString StrengthWord(StrengthQuality quality) {
-    switch (quality) {
-    case StrengthQuality::Poor:
-        return ResourceText(rsStrengthPoor);
-    case StrengthQuality::Weak:
-        return ResourceText(rsStrengthWeak);
-    case StrengthQuality::Good:
-        return ResourceText(rsStrengthGood);
-    case StrengthQuality::Excellent:
-        return ResourceText(rsStrengthExcellent);
-    }
-    return {};
-}
-
 } // namespace
 
 StrengthLabel::StrengthLabel(QWidget* parent) : QLabel(parent) {
@@ -61,7 +47,7 @@ void StrengthLabel::ShowStrengthOf(const PasswordParameters& parameters) {
         const StrengthQuality quality = StrengthQualityOf(bits);
         setText(FormatResourceText(
             rsStrengthCaption,
-            {StrengthWord(quality),
+            {StrengthQualityName(quality),
              FormatResourceText(rsStrength, {QString::number(std::lround(bits))})}));
         colours.setColor(QPalette::WindowText, StrengthColour(quality));
     }

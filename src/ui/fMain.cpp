@@ -5,6 +5,7 @@
 
 #include "generator/ParameterDeclarations.h"
 #include "generator/PasswordBatch.h"
+#include "generator/SiteRulesSetup.h"
 #include "generator/TPwdGenCase.h"
 #include "i18n/ResourceStrings.h"
 #include "storage/uSettings.h"
@@ -215,7 +216,37 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 }
 
 void TFormMain::UpdateStrength() {
-    if (m_strength != nullptr) { // not while the window is being built
-        m_strength->ShowStrengthOf(ControlsToParameters());
+    if (m_strength == nullptr) { // not while the window is being built
+        return;
     }
+    const PasswordParameters parameters = ControlsToParameters();
+    m_strength->ShowStrengthOf(parameters);
+    ShowRulesState(parameters);
+}
+
+void TFormMain::ShowRulesState(const PasswordParameters& parameters) {
+    using P = PasswordParameters;
+    PasswordParameters characters = parameters;
+    characters.GeneratorType = gtCharacters;
+    const bool rules = UsesSiteRules(characters);
+    for (const ParameterField& replaced :
+         {ParameterField(&P::UseLowerLetters), ParameterField(&P::UseUpperLetters),
+          ParameterField(&P::UseDigits), ParameterField(&P::DoubleDigitProbability),
+          ParameterField(&P::UseCustomChars), ParameterField(&P::CustomChars),
+          ParameterField(&P::UseEveryClass), ParameterField(&P::UseCustomFormat),
+          ParameterField(&P::CustomFormat)}) {
+        m_controls->Control(replaced)->setEnabled(!rules);
+    }
+    QString state;
+    if (rules) {
+        try {
+            SiteRulesSetupOf(characters);
+            state = FormatResourceText(rsRulesLengthUsed,
+                                       {QString::number(EffectivePasswordLength(characters))});
+        } catch (const UserError& error) {
+            state = error.Message();
+        }
+    }
+    m_rulesState->setText(state);
+    m_rulesState->setVisible(rules);
 }

@@ -100,6 +100,9 @@ private:
     // The focused field when it is one Select All works on, otherwise nothing.
     QWidget* FocusedEditField() const;
     void UpdateStrength();
+    // While the field holds site rules, the controls they replace are disabled and the
+    // length the rules give, or why they cannot be met, is shown under it.
+    void ShowRulesState(const PasswordParameters& parameters);
 
     TSettings& m_settings;
     DialogService& m_dialogs;
@@ -114,6 +117,7 @@ private:
     QSpinBox* m_numberOfPasswords = nullptr;
     QPushButton* m_generate = nullptr;
     StrengthLabel* m_strength = nullptr;
+    QLabel* m_rulesState = nullptr;
     QPlainTextEdit* m_passwords = nullptr;
     QWidget* m_parametersColumn = nullptr;
 

@@ -33,7 +33,8 @@ protected:
         return Run(command, [this]() -> RandomSource& { return m_source; });
     }
     ExitStatus Run(const Command& command, CommandRunner::RandomSourceProvider source) {
-        CommandRunner runner(m_parameters, std::move(source), m_out, m_clipboard);
+        CommandRunner runner(m_parameters, std::move(source), m_out, m_clipboard,
+                             m_clipboardClearSeconds);
         return RunReported(m_err, [&] {
             runner.Run(command);
             return ExitStatus::Success;
@@ -49,6 +50,7 @@ protected:
     std::ostringstream m_out;
     std::ostringstream m_err;
     CommandRunner::ClipboardPublisher m_clipboard;
+    int m_clipboardClearSeconds = 0;
 };
 
 TEST_F(CommandRunnerTest, FileReceivesTheBatchExactly) {
@@ -146,7 +148,7 @@ TEST_F(CommandRunnerTest, RefusedGenerationLeavesTheClipboardAlone) {
 }
 
 TEST_F(CommandRunnerTest, OptionsChangeTheRunOnlyAndTheClipboardsTime) {
-    m_parameters.ClipboardClearSeconds = 30;
+    m_clipboardClearSeconds = 30;
     const PasswordParameters saved = m_parameters;
     int clearAfter = -1;
     m_clipboard = [&clearAfter](const QString&, int seconds) { clearAfter = seconds; };
@@ -184,6 +186,9 @@ TEST_F(CommandRunnerTest, HelpAndVersionGoToStandardOutput) {
               "--file <filename> - generate passwords and store them in the specified file.\n"
               "--clipboard - generate passwords and copy them into the clipboard.\n"
               "--stdout - generate passwords and write them to standard output, one per line.\n"
+              "--strength - print the strength of one password in bits, for the saved "
+              "parameters and the options; nothing is generated.\n"
+              "--profiles - list the saved profiles, one name per line.\n"
               "--help - show this help.\n"
               "--version - show the version.\n"
               "\n" +

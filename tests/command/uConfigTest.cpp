@@ -41,7 +41,10 @@ TEST(GetCommandLineUsageTest, AddsTheExtraCommandsAndTheOptionsAfterTheHelp) {
     EXPECT_EQ(HelpOfAllCommands(),
               GetCommandLineHelp() +
                   QStringLiteral("\r\n--stdout - generate passwords and write them to standard "
-                                 "output, one per line.\r\n--help - show this help.\r\n"
+                                 "output, one per line.\r\n--strength - print the strength of one "
+                                 "password in bits, for the saved parameters and the options; "
+                                 "nothing is generated.\r\n--profiles - list the saved profiles, "
+                                 "one name per line.\r\n--help - show this help.\r\n"
                                  "--version - show the version.\r\n\r\n") +
                   CommandOptionsHelp());
 }
@@ -52,6 +55,10 @@ TEST(GetCommandLineUsageTest, ListsEveryOptionWithItsLimits) {
         QStringLiteral(
             "Options after --stdout, --file <filename> or --clipboard, for this run only (they "
             "are never saved):\r\n"
+            "--profile=NAME - start from the saved profile NAME instead of the saved parameters; "
+            "later options still apply.\r\n"
+            "--target-bits=N - the shortest length, or fewest words, whose strength reaches N "
+            "bits, 1 to 65536.\r\n"
             "--count=N - passwords in the batch, 1 to 1000.\r\n"
             "--length=N - characters per password, 1 to 1000.\r\n"
             "--lower, --no-lower - use lower-case letters, or not.\r\n"
@@ -67,6 +74,8 @@ TEST(GetCommandLineUsageTest, ListsEveryOptionWithItsLimits) {
             "password at least once, or not.\r\n"
             "--exclude=CHARS - remove these characters from the set, whatever kind they are "
             "(empty: none).\r\n"
+            "--rules=RULES - passwords that meet a site's rules in the passwordrules form, such "
+            "as \"minlength: 12; required: digit; max-consecutive: 2\" (empty: none).\r\n"
             "--words=N - pass phrases of N words, 1 to 100.\r\n"
             "--delimiter=TEXT - the text between the words.\r\n"
             "--list=NAME - the word list: a name from the Words folder, or a file.\r\n"
@@ -333,9 +342,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandOptionsApplyTest, ClearAfterReachesTheClipboardRun) {
     const Command command =
         ParseCommandLine({QStringLiteral("--clipboard"), QStringLiteral("--clear-after=0")});
-    PasswordParameters saved = Saved();
-    saved.ClipboardClearSeconds = 30;
-    EXPECT_EQ(WithCommandOptions(saved, command.Options).ClipboardClearSeconds, 0);
+    EXPECT_EQ(ClipboardClearSecondsWith(30, command.Options), 0);
+    EXPECT_EQ(ClipboardClearSecondsWith(30, {}), 30) << "the saved time";
 }
 
 struct VersionCase {

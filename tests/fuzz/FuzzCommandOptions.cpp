@@ -30,13 +30,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     TSettings defaults;
     defaults.ResetDefaults();
-    const PasswordParameters run = WithCommandOptions(defaults, command.Options);
+    PasswordParameters run;
+    try {
+        run = WithCommandOptions(defaults, command.Options);
+    } catch (const UserError&) {
+        return 0; // no such profile, or a strength out of reach
+    }
+    const int clearAfter = ClipboardClearSecondsWith(0, command.Options);
+    FUZZ_CHECK(clearAfter >= 0 && clearAfter <= 3600);
     const PasswordParameters bounded = WithinWindowLimits(run);
     FUZZ_CHECK(bounded.PasswordLength == run.PasswordLength);
     FUZZ_CHECK(bounded.NumberOfPasswords == run.NumberOfPasswords);
     FUZZ_CHECK(bounded.NumberOfWords == run.NumberOfWords);
     FUZZ_CHECK(bounded.WordCase == run.WordCase);
-    FUZZ_CHECK(bounded.ClipboardClearSeconds == run.ClipboardClearSeconds);
     if (run.GeneratorType == gtCharacters) {
         // No distribution of the kept characters holds more than all of them uniform.
         const QString set = CharacterSetOf(run);

@@ -31,7 +31,7 @@ TEST(ParameterDeclarationsTest, EveryFieldOfTheRecordIsDeclaredOnceInTheFilesOrd
     [[maybe_unused]] const auto& [type, length, count, lower, upper, digits, doubleDigits,
                                   noSimilar, customChars, customFormat, useCustomChars,
                                   useCustomFormat, words, delimiter, listName, wordCase,
-                                  digitSymbol, everyClass, exclude, useExclude, clearSeconds] =
+                                  digitSymbol, everyClass, exclude, useExclude, rules] =
         PasswordParameters{};
     EXPECT_EQ(ParameterDeclarations().size(), 21u);
     EXPECT_EQ(Keys(), Texts({"GeneratorType",
@@ -54,7 +54,7 @@ TEST(ParameterDeclarationsTest, EveryFieldOfTheRecordIsDeclaredOnceInTheFilesOrd
                              "UseEveryClass",
                              "ExcludeChars",
                              "UseExcludeChars",
-                             "ClipboardClearSeconds"}));
+                             "PasswordRules"}));
     for (const ParameterDeclaration& declaration : ParameterDeclarations()) {
         EXPECT_EQ(DeclarationOf(declaration.Field), &declaration)
             << declaration.Key << " shares its field with an earlier row";
@@ -82,7 +82,7 @@ TEST(ParameterDeclarationsTest, DefaultsAreTheDocumentedOnes) {
                                                            "UseEveryClass=0",
                                                            "ExcludeChars=",
                                                            "UseExcludeChars=0",
-                                                           "ClipboardClearSeconds=0"}));
+                                                           "PasswordRules="}));
 }
 
 // Names the window, the translations and the command line look a parameter up by:

@@ -27,7 +27,6 @@ PasswordParameters Valid() {
     p.WordCase = pwcCapitalize;
     p.UseEveryClass = true;
     p.ExcludeChars = QStringLiteral(" 0O ");
-    p.ClipboardClearSeconds = 45;
     return p;
 }
 
@@ -73,11 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"WordsZero", &P::NumberOfWords, 0, 1},
                     NumberCase{"WordsNegative", &P::NumberOfWords, -1, 1},
                     NumberCase{"WordsAbove", &P::NumberOfWords, 101, 100},
-                    NumberCase{"WordsFarAbove", &P::NumberOfWords, 1000, 100},
-                    NumberCase{"ClearNever", &P::ClipboardClearSeconds, 0, 0},
-                    NumberCase{"ClearHighest", &P::ClipboardClearSeconds, 3600, 3600},
-                    NumberCase{"ClearNegative", &P::ClipboardClearSeconds, -1, 0},
-                    NumberCase{"ClearAbove", &P::ClipboardClearSeconds, 3601, 3600}),
+                    NumberCase{"WordsFarAbove", &P::NumberOfWords, 1000, 100}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(

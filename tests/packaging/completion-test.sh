@@ -15,7 +15,7 @@ trap 'PATH=$original_path rm -rf "$tmp"' EXIT
 # its link, with data beside its real path.
 program_folder=$tmp/usr/lib/brindle
 mkdir -p "$program_folder/Words" "$program_folder/Languages/Flags" "$tmp/usr/bin" "$tmp/empty"
-printf '#!/bin/sh\nexit 0\n' >"$program_folder/brindle"
+printf '#!/bin/sh\n[ "$1" = --profiles ] && printf "bank\\nwork\\n"\nexit 0\n' >"$program_folder/brindle"
 chmod +x "$program_folder/brindle"
 ln -s ../lib/brindle/brindle "$tmp/usr/bin/brindle"
 touch "$program_folder/Words/English.wordlist" "$program_folder/Words/German.wordlist" \
@@ -78,16 +78,16 @@ check() {
   fi
 }
 
-all_options=(--count= --length= --lower --no-lower --upper --no-upper --digits --no-digits
+all_options=(--profile= --target-bits= --count= --length= --lower --no-lower --upper --no-upper --digits --no-digits
   --double-digits --no-double-digits --similar --no-similar --custom= --format= --every-class
-  --no-every-class --exclude= --words= --delimiter= --list= --case= --digit-symbol
+  --no-every-class --exclude= --rules= --words= --delimiter= --list= --case= --digit-symbol
   --no-digit-symbol --LANG=)
 cases=(original lower upper capitalize random)
 lists=(English German "Portuguese (Brazil)")
 
 # The commands, only as the first word.
-check 'brindle|' --file --clipboard --stdout --help --version --LANG=
-check 'brindle|--st' --stdout
+check 'brindle|' --file --clipboard --stdout --strength --profiles --help --version --LANG=
+check 'brindle|--st' --stdout --strength
 check 'brindle|--c' --clipboard
 check 'brindle|--lenght|' # no command: the program reads nothing after it
 check 'brindle|--stdout|--st'
@@ -99,6 +99,8 @@ check 'brindle|--clipboard|--' "${all_options[@]}" --clear-after=
 check 'brindle|--file|out.txt|--' "${all_options[@]}"
 check 'brindle|--clipboard|--c' --count= --custom= --case= --clear-after=
 check 'brindle|--stdout|--c' --count= --custom= --case=
+check 'brindle|--strength|--profile=b' --profile=bank
+check 'brindle|--file|out.txt|--profile=' --profile=bank --profile=work
 check 'brindle|--file|out.txt|--no-d' --no-digits --no-double-digits --no-digit-symbol
 check 'brindle|--help|' --LANG=
 check 'brindle|--version|--c'

@@ -51,6 +51,7 @@ QStringList Fields(const TSettings& s) {
     return QStringList{QStringLiteral("LanguageCode=") + s.LanguageCode,
                        QStringLiteral("BiDiCode=") + s.BiDiCode} +
            ParameterFields(s) +
+           QStringList{QStringLiteral("ClipboardClearSeconds=%1").arg(s.ClipboardClearSeconds)} +
            QStringList{QStringLiteral("Main=") + s.LocationTracker->SaveToString()};
 }
 
@@ -78,6 +79,7 @@ TEST(SettingsTest, EveryKeyCarriesAValueOtherThanItsDefaultThroughAFile) {
     changed.UseEveryClass = true;
     changed.ExcludeChars = QStringLiteral(" 0O ");
     changed.UseExcludeChars = true;
+    changed.PasswordRules = QStringLiteral("minlength: 12");
     changed.ClipboardClearSeconds = 30;
     changed.LocationTracker->LoadFromString(QStringLiteral("1,100,80,640,400,2"));
 

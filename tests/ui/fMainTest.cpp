@@ -656,9 +656,9 @@ TEST_P(ShippedLanguageTest, EveryCaptionFitsTheWindowAtItsMinimumWidthAndTheDial
         QCoreApplication::processEvents();
         EXPECT_EQ(CutCaptions(*Find<QWidget>("Panel_Parameters"), looked), QStringList());
     }
-    // Fifteen labels (nine and four on the tabs, the count on both), seven check boxes
+    // Sixteen labels (ten and four on the tabs, the count on both), seven check boxes
     // with a caption, the Generate button on both tabs.
-    EXPECT_EQ(looked, 24);
+    EXPECT_EQ(looked, 25);
     EXPECT_GE(tabs->tabBar()->width(), tabs->tabBar()->sizeHint().width());
 
     for (const char* name : {"TFormSettings", "TFormAbout"}) {
@@ -884,4 +884,43 @@ TEST_F(FormMainProfilesTest, SaveLoadAndDeleteFromTheProfilesMenu) {
     Trigger("ActionDeleteProfile");
     EXPECT_EQ(m_dialogs.offeredItems, QStringList({QStringLiteral("bank")}));
     EXPECT_EQ(Entries(), QStringList());
+}
+
+TEST_F(FormMainTest, SiteRulesAreCheckedAsTypedAndReplaceTheKindsOfCharacters) {
+    auto* rules = Find<QLineEdit>("Edit_PasswordRules");
+    auto* state = Find<QLabel>("Label_RulesState");
+    auto* strength = Find<QLabel>("Label_Strength");
+    Form().show();
+    EXPECT_FALSE(state->isVisible());
+    EXPECT_TRUE(Find<QCheckBox>("CB_UseDigits")->isEnabled());
+
+    rules->setText(QStringLiteral("minlength 12"));
+    EXPECT_TRUE(state->isVisible());
+    EXPECT_TRUE(state->text().startsWith(
+        QStringLiteral("The password rules cannot be read at character 11 (\"12\"): ")))
+        << state->text().toStdString();
+    EXPECT_EQ(strength->text(), QStringLiteral("Strength: no password can be made"));
+
+    // Ten characters asked for, clamped up into the rules' range; 26^16 passwords.
+    rules->setText(QStringLiteral("minlength: 16; allowed: lower"));
+    EXPECT_EQ(state->text(), QStringLiteral("Passwords of 16 characters meet these rules."));
+    EXPECT_EQ(strength->text(), QStringLiteral("Strength: Good (\u2248 75 bits)"));
+    for (const char* replaced :
+         {"CB_UseLowerLetters", "CB_UseUpperLetters", "CB_UseDigits", "CB_DoubleDigitProbability",
+          "CB_UseCustomChars", "Edit_CustomChars", "CB_UseEveryClass", "CB_UseCustomFormat",
+          "CB_CustomFormat"}) {
+        EXPECT_FALSE(Find<QWidget>(replaced)->isEnabled()) << replaced;
+    }
+    for (const char* kept : {"SpinEdit_PasswordLength", "CB_NoSimilarChars", "Edit_ExcludeChars"}) {
+        EXPECT_TRUE(Find<QWidget>(kept)->isEnabled()) << kept;
+    }
+    PressF5();
+    const QRegularExpression lower(QStringLiteral("^[a-z]{16}(\\n[a-z]{16}){4}$"));
+    EXPECT_TRUE(lower.match(ListText()).hasMatch()) << ListText().toStdString();
+
+    rules->clear();
+    EXPECT_FALSE(state->isVisible());
+    EXPECT_TRUE(Find<QCheckBox>("CB_UseDigits")->isEnabled());
+    Form().close();
+    EXPECT_EQ(m_settings.PasswordRules, QString());
 }
