@@ -4,6 +4,7 @@
 #include "ProgramFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -87,6 +88,7 @@ TEST_F(SiteRulesAndProfilesTest, ATargetSetsTheSmallestLengthOrIsRefused) {
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^[a-z]{13}$")).match(password).hasMatch())
             << password.toStdString();
     }
+    QFile::remove(m_program.FilePath(QStringLiteral("Settings.ini")));
     const ProgramRun unreachable =
         m_program.Run({QStringLiteral("--file"), QStringLiteral("out.txt"),
                        QStringLiteral("--target-bits=65536")});
@@ -117,8 +119,8 @@ TEST_F(SiteRulesAndProfilesTest, AProfileStartsTheRunAndLaterOptionsStillApply) 
         {{QStringLiteral("--length=9"), QStringLiteral("--profile=bank")}, "^[a-z]{7}$"},
     };
     for (const auto& row : table) {
-        const ProgramRun run = m_program.Run(
-            QStringList{QStringLiteral("--stdout"), QStringLiteral("--count=3")} + row.options);
+        const ProgramRun run = m_program.Run(QStringList{QStringLiteral("--stdout")} + row.options +
+                                             QStringList{QStringLiteral("--count=3")});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         const QStringList passwords = Lines(run.out);
         ASSERT_EQ(passwords.size(), 3);

@@ -894,17 +894,18 @@ TEST_F(FormMainTest, SiteRulesAreCheckedAsTypedAndReplaceTheKindsOfCharacters) {
     EXPECT_FALSE(state->isVisible());
     EXPECT_TRUE(Find<QCheckBox>("CB_UseDigits")->isEnabled());
 
-    rules->setText(QStringLiteral("minlength 12"));
+    rules->setText(QStringLiteral("minlength: twelve"));
     EXPECT_TRUE(state->isVisible());
-    EXPECT_TRUE(state->text().startsWith(
-        QStringLiteral("The password rules cannot be read at character 11 (\"12\"): ")))
-        << state->text().toStdString();
+    EXPECT_EQ(state->text(), QStringLiteral("The password rules cannot be read at character 12 "
+                                            "(\"twelve\"): a whole number of 0 or more is "
+                                            "expected."));
     EXPECT_EQ(strength->text(), QStringLiteral("Strength: no password can be made"));
 
-    // Ten characters asked for, clamped up into the rules' range; 26^16 passwords.
+    // Ten characters asked for, clamped up into the rules' range; the look-alikes still
+    // leave, so 23^16 passwords.
     rules->setText(QStringLiteral("minlength: 16; allowed: lower"));
     EXPECT_EQ(state->text(), QStringLiteral("Passwords of 16 characters meet these rules."));
-    EXPECT_EQ(strength->text(), QStringLiteral("Strength: Good (\u2248 75 bits)"));
+    EXPECT_EQ(strength->text(), QStringLiteral("Strength: Weak (\u2248 72 bits)"));
     for (const char* replaced :
          {"CB_UseLowerLetters", "CB_UseUpperLetters", "CB_UseDigits", "CB_DoubleDigitProbability",
           "CB_UseCustomChars", "Edit_CustomChars", "CB_UseEveryClass", "CB_UseCustomFormat",
