@@ -1,8 +1,8 @@
 #pragma once
 // Reading the files that come from outside the program (Storage.ini, Settings.ini,
-// translations, word lists): only a regular file, after following links, and only up
-// to a size cap, so that a pipe, a device or a huge file can neither hang the run nor
-// exhaust its memory.
+// translations, word lists): only a regular file, after following the links that
+// the kernel's protected_symlinks rule would follow, and only up to a size cap, so that a pipe, a
+// device or a huge file can neither hang the run nor exhaust its memory.
 
 #include "text/UserError.h"
 
@@ -29,12 +29,17 @@ inline constexpr qint64 kMaximalWordListFileSize = 64 * kMebibyte;    // a word 
 QByteArray ReadOutsideFile(const QString& fileName, qint64 maximalSize);
 
 // What a name stands for once its links are followed, for telling whether a file
-// read before has changed.
+// read before has changed: a file rewritten with the same size and its modification
+// time put back still has a new change time, and one replaced by another a new inode.
 struct OutsideFileStatus {
     bool Exists = false;
     bool IsFolder = false;
     qint64 Size = 0;
     qint64 ModifiedNanoseconds = 0;
+    quint64 Device = 0;
+    quint64 Inode = 0;
+    qint64 ChangedNanoseconds = 0;
+    bool Readable = false; // by the user running, now
 
     friend bool operator==(const OutsideFileStatus&, const OutsideFileStatus&) = default;
 };
