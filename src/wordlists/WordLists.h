@@ -40,6 +40,9 @@ void LoadWordList(const QString& fileName, QStringList& words);
 qsizetype FirstLineNotUtf8(const QByteArray& bytes);
 // The entries of a word list file's bytes, as LoadWordList reads them.
 QStringList WordListFromBytes(const QByteArray& bytes);
+// The same from the decoded text: the header's "###" lines at the top left out, each
+// line trimmed as CleanWordList trims it, the lines left empty dropped.
+QStringList WordListFromText(const QString& text);
 // Removes the "###" lines at the very top.
 void RemoveWordListHeader(QStringList& words);
 // Trims codes 0 to 32 from both ends of every line and drops the lines left empty.
