@@ -37,6 +37,15 @@ QStringList WordListOf(const PasswordParameters& parameters);
 std::unique_ptr<TPwdGen> BuildPasswordGenerator(const PasswordParameters& parameters,
                                                 RandomSource& source);
 
+// The largest batch made, in UTF-8 bytes: far above any real need (1000 passwords
+// of 1000 four-byte characters take under 4 MiB), and what keeps a huge custom
+// format or a list of huge words from exhausting memory and time.
+inline constexpr qint64 kMaximalBatchBytes = 64 * 1024 * 1024;
+
+// The most UTF-8 bytes one password from the generator, built from the same
+// parameters, can take.
+qint64 LargestPasswordBytes(const PasswordParameters& parameters, TPwdGen& generator);
+
 // Count passwords from a generator, separated by CR LF, with every trailing
 // character below code 33 trimmed from the end of the whole text, as UTF-8.
 QByteArray GeneratePasswordListUtf8(TPwdGen& generator, int count);
@@ -46,5 +55,6 @@ QString GeneratePasswordList(TPwdGen& generator, int count);
 // The whole batch as UTF-8 (the encoding of the files, the clipboard and the
 // terminal): the parameters brought within the window's limits, a generator built
 // from them and the list of NumberOfPasswords passwords. Throws as
-// BuildPasswordGenerator does, and RandomSourceError when the source fails.
+// BuildPasswordGenerator does, GenerationError before anything is drawn when the
+// batch could exceed kMaximalBatchBytes, and RandomSourceError when the source fails.
 QByteArray GeneratePasswordBatch(const PasswordParameters& parameters, RandomSource& source);

@@ -15,6 +15,7 @@ constexpr std::array kAllResourceStrings{
     &rsNoPasswordCharacters,
     &rsTooShortForEveryClass,
     &rsEveryClassTooUnlikely,
+    &rsBatchTooLarge,
     &rsFoundDuplicated,
     &rsPasswordsAreUnique,
     &rsCommandLineParameters,

@@ -23,6 +23,7 @@ inline constexpr ResourceString rsWordListIsEmpty{"fmain.swordlistisempty", "Wor
 inline constexpr ResourceString rsNoPasswordCharacters{"fmain.snopasswordcharacters", "Selected parameters do not allow any characters to be used for generation of passwords."};
 inline constexpr ResourceString rsTooShortForEveryClass{"fmain.stooshortforeveryclass", "Passwords need at least %s drawn characters to hold every selected kind of character, but have %s."};
 inline constexpr ResourceString rsEveryClassTooUnlikely{"fmain.severyclasstoounlikely", "The selected kinds of characters are too rare in the set to appear together in a password of this length: make the passwords longer, or give the rarest kind more characters."};
+inline constexpr ResourceString rsBatchTooLarge{"fmain.sbatchtoolarge", "A batch of these passwords may take up to %s MiB, more than the %s MiB a batch may take: make fewer or shorter passwords."};
 inline constexpr ResourceString rsFoundDuplicated{"fmain.sfoundduplicated", "Found at least one duplicated password:"};
 inline constexpr ResourceString rsPasswordsAreUnique{"fmain.spasswordsareunique", "No duplicated passwords have been found."};
 inline constexpr ResourceString rsCommandLineParameters{"uconfig.scommandlineparameters", "Command line parameters:"};
