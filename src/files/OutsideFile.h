@@ -19,7 +19,10 @@ inline constexpr qint64 kMebibyte = 1024 * 1024;
 // The caps, far above any real file of each kind.
 inline constexpr qint64 kMaximalSettingsFileSize = 1 * kMebibyte;     // Settings.ini, Storage.ini
 inline constexpr qint64 kMaximalTranslationFileSize = 16 * kMebibyte; // a PO file
-inline constexpr qint64 kMaximalWordListFileSize = 64 * kMebibyte;    // a word list
+// A word list is held as one text per entry, about eleven bytes of memory for each
+// byte of a list of short words: 8 MiB, twice the largest dictionaries, stays near
+// 90 MB and under a second.
+inline constexpr qint64 kMaximalWordListFileSize = 8 * kMebibyte;
 
 // Names are taken byte for byte, as text/FileNames carries them, and shown in
 // messages with their stray bytes escaped.

@@ -33,7 +33,7 @@ QString WordListFileNameFromName(const QString& name);
 QString ResolveWordListFileName(const QString& nameOrFileName);
 
 // Replaces words by the entries of the file. Throws WordListError, leaving words
-// empty, when the file is no regular file, larger than 64 MiB, cannot be read or is
+// empty, when the file is no regular file, larger than 8 MiB, cannot be read or is
 // not UTF-8 text; the message names the file (and the first line that is no UTF-8).
 void LoadWordList(const QString& fileName, QStringList& words);
 // The number of the first line (from 1) that is not valid UTF-8, or 0 when all are.
