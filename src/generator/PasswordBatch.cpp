@@ -79,7 +79,10 @@ const QStringList& ReadThroughCache(const QString& fileName, const OutsideFileSt
     if (cache.FilePath != path || cache.Status != status) {
         QStringList words;
         LoadWordList(fileName, words);
-        cache = {path, status, std::move(words)};
+        // A list that changed while it was read is not kept under either status:
+        // the next call reads it again.
+        const bool unchanged = StatusOfOutsideFile(fileName) == status;
+        cache = {path, unchanged ? status : OutsideFileStatus{}, std::move(words)};
     }
     return cache.Words;
 }

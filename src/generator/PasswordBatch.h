@@ -26,9 +26,9 @@ QString CharacterSetOf(const PasswordParameters& parameters);
 
 // The entries of the word list the parameters name (trimmed, then resolved as a
 // list name or a file name), read through a cache that rereads the file only when
-// its path, size or modification time changed. Throws GenerationError when no list
-// is named, the file does not exist or holds no entry, WordListError when it
-// cannot be read.
+// its path, device, inode, size, modification or change time, or readability changed. Throws
+// GenerationError when no list is named, the file does not exist or holds no entry, WordListError
+// when it cannot be read.
 QStringList WordListOf(const PasswordParameters& parameters);
 
 // A fresh generator configured from the parameters, which must be within the
