@@ -33,8 +33,8 @@ struct SafeFileOptions {
 // (0600), whatever the umask. A replaced file keeps its mode (0600 with
 // OwnerOnly) and, when root replaces it, its owner and group; with OwnerOnly, the
 // owner only when they own the folder too, so that root's secrets never go to a
-// user who merely had a file in root's folder. Opening a named
-// pipe waits for a reader, as `cat > pipe` does. Throws FileWriteError naming the
-// file and the reason; no temporary file is ever left behind.
+// user who merely had a file in root's folder. Opening a named pipe waits for a
+// reader, as `cat > pipe` does. Throws FileWriteError naming the file and the
+// reason; no temporary file is ever left behind.
 void WriteFileSafely(const QString& fileName, const QByteArray& bytes,
                      const SafeFileOptions& options = {});
