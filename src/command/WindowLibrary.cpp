@@ -1,5 +1,8 @@
 #include "command/WindowLibrary.h"
 
+#include "command/LibraryFileCheck.h"
+#include "text/FileNames.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -34,6 +37,17 @@ const WindowLibraryEntryPoints& LoadWindowLibrary(const QString& folder) {
                            "use --file NAME or --stdout, which need no window.")
                 .arg(reason));
     };
+#ifdef Q_OS_LINUX
+    // Looked at before the loader maps it: a damaged file would crash the run.
+    const QString file =
+        QDir(folder).filePath(QStringLiteral("lib%1.so").arg(QLatin1String(kLibraryName)));
+    if (QFileInfo::exists(file)) {
+        if (const std::optional<QString> problem =
+                LibraryFileProblem(file, QByteArrayLiteral("lib") + kLibraryName + ".so")) {
+            throw fail(QStringLiteral("%1: %2").arg(PrintableFileName(file), *problem));
+        }
+    }
+#endif
     if (!library.load()) {
         throw fail(library.errorString());
     }

@@ -1,6 +1,7 @@
 #include "files/OutsideFile.h"
 
 #include "files/Descriptors.h"
+#include "files/PathWalk.h"
 #include "files/SystemError.h"
 #include "text/FileNames.h"
 
@@ -49,26 +50,30 @@ QString KindOf(mode_t mode) {
 
 QByteArray ReadOutsideFile(const QString& fileName, qint64 maximalSize) {
 #ifdef Q_OS_UNIX
-    const QByteArray path = FileNameToBytes(fileName);
     struct stat status {};
-    // Looked at before it is opened: opening a pipe would wait for a writer, and
-    // opening a device may act on it.
-    if (stat(path.constData(), &status) != 0) {
-        Fail(fileName, SystemErrorText());
-    }
-    if (!S_ISREG(status.st_mode)) {
-        Fail(fileName, KindOf(status.st_mode));
-    }
-    const Descriptor file(open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (file.Get() < 0) {
-        Fail(fileName, SystemErrorText());
-    }
-    // The file opened may have replaced the one looked at.
-    if (fstat(file.Get(), &status) != 0) {
-        Fail(fileName, SystemErrorText());
-    }
-    if (!S_ISREG(status.st_mode)) {
-        Fail(fileName, KindOf(status.st_mode));
+    Descriptor file;
+    try {
+        // Opened first, as a handle that neither waits for a pipe's writer nor acts on
+        // a device; the kind is decided from what was opened.
+        const PathWalk walk(FileNameToBytes(fileName));
+        if (!walk.Exists()) {
+            Fail(fileName, SystemErrorText(ENOENT));
+        }
+        if (!S_ISREG(walk.Status().st_mode)) {
+            Fail(fileName, KindOf(walk.Status().st_mode));
+        }
+        file.Reset(walk.Open(O_RDONLY | O_NONBLOCK));
+        if (file.Get() < 0) {
+            Fail(fileName, SystemErrorText());
+        }
+        if (fstat(file.Get(), &status) != 0) {
+            Fail(fileName, SystemErrorText());
+        }
+        if (!IsSameFile(status, walk.Status())) {
+            Fail(fileName, QStringLiteral("it changed while it was read"));
+        }
+    } catch (const PathWalkError& error) {
+        Fail(fileName, error.Reason());
     }
     if (status.st_size > maximalSize) {
         Fail(fileName, TooLarge(maximalSize));
@@ -131,11 +136,17 @@ OutsideFileStatus StatusOfOutsideFile(const QString& fileName) {
     if (stat(FileNameToBytes(fileName).constData(), &status) != 0) {
         return {};
     }
+    constexpr qint64 kNanoseconds = 1000000000;
     return {.Exists = true,
             .IsFolder = S_ISDIR(status.st_mode),
             .Size = static_cast<qint64>(status.st_size),
             .ModifiedNanoseconds =
-                static_cast<qint64>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+                static_cast<qint64>(status.st_mtim.tv_sec) * kNanoseconds + status.st_mtim.tv_nsec,
+            .Device = static_cast<quint64>(status.st_dev),
+            .Inode = static_cast<quint64>(status.st_ino),
+            .ChangedNanoseconds =
+                static_cast<qint64>(status.st_ctim.tv_sec) * kNanoseconds + status.st_ctim.tv_nsec,
+            .Readable = access(FileNameToBytes(fileName).constData(), R_OK) == 0};
 #else
     const QFileInfo info(fileName);
     if (!info.exists()) {
@@ -144,6 +155,10 @@ OutsideFileStatus StatusOfOutsideFile(const QString& fileName) {
     return {.Exists = true,
             .IsFolder = info.isDir(),
             .Size = info.size(),
-            .ModifiedNanoseconds = info.lastModified().toMSecsSinceEpoch() * 1000000};
+            .ModifiedNanoseconds = info.lastModified().toMSecsSinceEpoch() * 1000000,
+            .Device = 0,
+            .Inode = 0,
+            .ChangedNanoseconds = info.metadataChangeTime().toMSecsSinceEpoch() * 1000000,
+            .Readable = info.isReadable()};
 #endif
 }

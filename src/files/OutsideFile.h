@@ -1,8 +1,8 @@
 #pragma once
 // Reading the files that come from outside the program (Storage.ini, Settings.ini,
-// translations, word lists): only a regular file, after following links, and only up
-// to a size cap, so that a pipe, a device or a huge file can neither hang the run nor
-// exhaust its memory.
+// translations, word lists): only a regular file, after following the links that
+// the kernel's protected_symlinks rule would follow, and only up to a size cap, so that a pipe, a
+// device or a huge file can neither hang the run nor exhaust its memory.
 
 #include "text/UserError.h"
 
@@ -19,7 +19,10 @@ inline constexpr qint64 kMebibyte = 1024 * 1024;
 // The caps, far above any real file of each kind.
 inline constexpr qint64 kMaximalSettingsFileSize = 1 * kMebibyte;     // Settings.ini, Storage.ini
 inline constexpr qint64 kMaximalTranslationFileSize = 16 * kMebibyte; // a PO file
-inline constexpr qint64 kMaximalWordListFileSize = 64 * kMebibyte;    // a word list
+// A word list is held as one text per entry, about eleven bytes of memory for each
+// byte of a list of short words: 8 MiB, twice the largest dictionaries, stays near
+// 90 MB and under a second.
+inline constexpr qint64 kMaximalWordListFileSize = 8 * kMebibyte;
 
 // Names are taken byte for byte, as text/FileNames carries them, and shown in
 // messages with their stray bytes escaped.
@@ -29,12 +32,17 @@ inline constexpr qint64 kMaximalWordListFileSize = 64 * kMebibyte;    // a word 
 QByteArray ReadOutsideFile(const QString& fileName, qint64 maximalSize);
 
 // What a name stands for once its links are followed, for telling whether a file
-// read before has changed.
+// read before has changed: a file rewritten with the same size and its modification
+// time put back still has a new change time, and one replaced by another a new inode.
 struct OutsideFileStatus {
     bool Exists = false;
     bool IsFolder = false;
     qint64 Size = 0;
     qint64 ModifiedNanoseconds = 0;
+    quint64 Device = 0;
+    quint64 Inode = 0;
+    qint64 ChangedNanoseconds = 0;
+    bool Readable = false; // by the user running, now
 
     friend bool operator==(const OutsideFileStatus&, const OutsideFileStatus&) = default;
 };

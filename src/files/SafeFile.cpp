@@ -1,6 +1,8 @@
 #include "files/SafeFile.h"
 
 #include "files/Descriptors.h"
+#include "files/PathWalk.h"
+#include "files/RemoveOnSignal.h"
 #include "files/SystemError.h"
 #include "text/FileNames.h"
 
@@ -8,9 +10,9 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <optional>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -66,72 +68,6 @@ void CreateFolders(const QString& fileName, const QByteArray& folder) {
     }
 }
 
-QByteArray ReadLink(const QString& fileName, const QByteArray& path) {
-    QByteArray target(256, Qt::Uninitialized);
-    for (;;) {
-        const ssize_t size = readlink(path.constData(), target.data(), target.size());
-        if (size < 0) {
-            FailWithErrno(fileName);
-        }
-        if (size < target.size()) {
-            target.truncate(size);
-            return target;
-        }
-        target.resize(target.size() * 2);
-    }
-}
-
-// The kernel's protected_symlinks rule, applied whatever the system's setting: in a
-// folder that is sticky and writable by everyone, only the links of the user
-// running or of the folder's owner are followed, so that nobody can plant a link
-// there that turns this write onto another file.
-void RefuseLinkPlantedByAnother(const QString& fileName, const QByteArray& linkPath,
-                                const struct stat& link) {
-    if (link.st_uid == geteuid()) {
-        return;
-    }
-    struct stat folder {};
-    if (stat(Split(linkPath).Folder.constData(), &folder) != 0) {
-        FailWithErrno(fileName);
-    }
-    const bool shared = (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
-    if (shared && folder.st_uid != link.st_uid) {
-        Fail(fileName, QStringLiteral("it is a link made by another user in a folder that "
-                                      "everyone may write to, and such a link is not followed"));
-    }
-}
-
-// What a name finally stands for once its links are followed.
-struct Resolved {
-    QByteArray Path; // the last link's target, or the name itself
-    bool Exists = false;
-    struct stat Status {};
-};
-
-// Follows the links at the end of the path one by one, each checked by the rule
-// above; a link inside /proc (such as /dev/stdout's) may name no path at all,
-// which leaves the result missing.
-Resolved ResolveLinks(const QString& fileName, QByteArray path) {
-    constexpr int kMaximalLinks = 40; // the kernel's own limit
-    for (int followed = 0; followed <= kMaximalLinks; ++followed) {
-        Resolved resolved{path};
-        if (lstat(path.constData(), &resolved.Status) != 0) {
-            if (errno != ENOENT) {
-                FailWithErrno(fileName);
-            }
-            return resolved;
-        }
-        resolved.Exists = true;
-        if (!S_ISLNK(resolved.Status.st_mode)) {
-            return resolved;
-        }
-        RefuseLinkPlantedByAnother(fileName, path, resolved.Status);
-        const QByteArray target = ReadLink(fileName, path);
-        path = target.startsWith('/') ? target : Split(path).Folder + '/' + target;
-    }
-    Fail(fileName, SystemErrorText(ELOOP));
-}
-
 bool IsWrittenInPlace(mode_t mode) {
     return S_ISFIFO(mode) || S_ISCHR(mode) || S_ISSOCK(mode);
 }
@@ -151,7 +87,7 @@ QString KindOf(mode_t mode) {
     Fail(fileName, QStringLiteral("it changed while it was written"));
 }
 
-void WriteAll(const QString& fileName, int fd, const QByteArray& bytes) {
+void WriteAllOrFail(const QString& fileName, int fd, const QByteArray& bytes) {
     if (!WriteAll(fd, bytes)) {
         if (errno == 0) {
             Fail(fileName, QStringLiteral("the file was not written in full"));
@@ -164,6 +100,15 @@ void CloseWritten(const QString& fileName, Descriptor& file) {
     if (!file.Close()) {
         FailWithErrno(fileName);
     }
+}
+
+// The name through which the process reaches its own descriptor.
+QByteArray OwnPath(int fd) {
+    return QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd);
+}
+
+bool HasOwnPaths() {
+    return access("/proc/self/fd", F_OK) == 0;
 }
 
 // A socket cannot be opened, only connected to: as a stream where it listens for
@@ -194,89 +139,171 @@ int ConnectSocket(const QByteArray& path) {
     return -1;
 }
 
-// Opened through the name as given, so the kernel follows the links itself, also
-// the ones in /proc that name no path. A pipe's open waits for a reader, as any
-// shell's redirection does: that is how a reader started later still gets the batch.
-void WriteInPlace(const QString& fileName, const QByteArray& path, mode_t kind,
+// Opened through the handle the checks looked at, so a name swapped since then is
+// never reached. A pipe's open waits for a reader, as any shell's redirection does:
+// that is how a reader started later still gets the batch.
+void WriteInPlace(const QString& fileName, const PathWalk& walk, const QByteArray& path,
                   const QByteArray& bytes) {
-    Descriptor file(S_ISSOCK(kind) ? ConnectSocket(path)
-                                   : open(path.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    const bool socket = S_ISSOCK(walk.Status().st_mode);
+    int fd = -1;
+    if (socket) {
+        fd = ConnectSocket(HasOwnPaths() ? OwnPath(walk.Handle()) : path);
+    } else {
+        fd = walk.Open(O_WRONLY);
+    }
+    Descriptor file(fd);
     if (file.Get() < 0) {
         FailWithErrno(fileName);
     }
-    struct stat opened {};
-    if (fstat(file.Get(), &opened) != 0) {
-        FailWithErrno(fileName);
+    if (!socket) {
+        struct stat opened {};
+        if (fstat(file.Get(), &opened) != 0) {
+            FailWithErrno(fileName);
+        }
+        if (!IsSameFile(opened, walk.Status())) {
+            FailChanged(fileName);
+        }
     }
-    if (!IsWrittenInPlace(opened.st_mode)) {
-        FailChanged(fileName);
-    }
-    WriteAll(fileName, file.Get(), bytes);
+    WriteAllOrFail(fileName, file.Get(), bytes);
     CloseWritten(fileName, file);
 }
 
-int OpenFolder(const QByteArray& folder) {
-#ifdef O_PATH
-    // Only a handle on the folder: a folder that may be written but not listed works too.
-    constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
-#else
-    constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-#endif
-    return open(folder.constData(), kFolderFlags);
+QByteArray TemporaryName(const QByteArray& name) {
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr qsizetype kSuffix = 7; // ".XXXXXX"
+    constexpr qsizetype kMaximalName = 255;
+    QByteArray temporary = name.left(kMaximalName - kSuffix) + '.';
+    for (int letter = 0; letter < kSuffix - 1; ++letter) {
+        temporary +=
+            kLetters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof(kLetters) - 1))];
+    }
+    return temporary;
 }
 
-// "name.XXXXXX" beside the file, created readable by its owner alone from the
-// start, and unlinked unless it was renamed over the file.
+// The new content's file beside the target, readable by its owner alone from the
+// start. Without a name until it is complete where the file system allows it
+// (O_TMPFILE); otherwise "name.XXXXXX", which the destructor removes, or a signal,
+// unless it took the target's name.
 class TemporaryFile final {
 public:
-    TemporaryFile(const QString& fileName, int folder, const QByteArray& name) : m_folder(folder) {
-        constexpr int kAttempts = 100;
-        for (int attempt = 0; attempt < kAttempts && m_file.Get() < 0; ++attempt) {
-            m_name = TemporaryName(name);
-            m_file.Reset(openat(folder, m_name.constData(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-            if (m_file.Get() < 0 && errno != EEXIST) {
-                FailWithErrno(fileName);
+    TemporaryFile(const QString& fileName, int folder, const QByteArray& target,
+                  RemoveOnSignal& cleanup)
+        : m_fileName(fileName), m_folder(folder), m_target(target), m_cleanup(cleanup) {
+#ifdef O_TMPFILE
+        if (HasOwnPaths()) {
+            m_file.Reset(openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+            if (m_file.Get() >= 0) {
+                return;
             }
         }
-        if (m_file.Get() < 0) {
-            FailWithErrno(fileName);
-        }
+#endif
+        MakeNamed([this](const QByteArray& name) {
+            m_file.Reset(openat(m_folder, name.constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+            return m_file.Get() >= 0;
+        });
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
     ~TemporaryFile() {
-        if (!m_renamed) {
+        if (!m_name.isEmpty() && !m_published) {
+            m_cleanup.Disarm();
             unlinkat(m_folder, m_name.constData(), 0);
         }
     }
 
-    Descriptor& File() { return m_file; }
-    const QByteArray& Name() const { return m_name; }
-    void Renamed() { m_renamed = true; }
-
-private:
-    static QByteArray TemporaryName(const QByteArray& name) {
-        static constexpr char kLetters[] =
-            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-        constexpr qsizetype kSuffix = 7; // ".XXXXXX"
-        constexpr qsizetype kMaximalName = 255;
-        QByteArray temporary = name.left(kMaximalName - kSuffix) + '.';
-        for (int letter = 0; letter < kSuffix - 1; ++letter) {
-            temporary += kLetters[QRandomGenerator::global()->bounded(
-                static_cast<int>(sizeof(kLetters) - 1))];
-        }
-        return temporary;
+    int Get() const {
+        return m_file.Get();
     }
 
+    // Gives the complete content the target's name: over what is there when
+    // replacing, otherwise only where nothing is.
+    void Publish(bool replace) {
+        if (m_name.isEmpty()) {
+            if (!replace) {
+                // The name appears with the whole content, and never over another's file.
+                if (linkat(AT_FDCWD, OwnPath(m_file.Get()).constData(), m_folder,
+                           m_target.constData(), AT_SYMLINK_FOLLOW) != 0) {
+                    FailLink();
+                }
+                m_published = true;
+                CloseWritten(m_fileName, m_file);
+                return;
+            }
+            // A name only for the moment of the rename, which alone replaces atomically.
+            MakeNamed([this](const QByteArray& name) {
+                return linkat(AT_FDCWD, OwnPath(m_file.Get()).constData(), m_folder,
+                              name.constData(), AT_SYMLINK_FOLLOW) == 0;
+            });
+        }
+        CloseWritten(m_fileName, m_file);
+        if (replace) {
+            if (renameat(m_folder, m_name.constData(), m_folder, m_target.constData()) != 0) {
+                FailWithErrno(m_fileName);
+            }
+        } else if (!RenameWithoutReplacing()) {
+            FailLink();
+        }
+        m_published = true;
+        m_cleanup.Disarm();
+    }
+
+private:
+    // Tries fresh names until make takes one; armed for signals as it is made.
+    template <typename Make> void MakeNamed(const Make& make) {
+        constexpr int kAttempts = 100;
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            const QByteArray name = TemporaryName(m_target);
+            const RemoveOnSignal::Hold hold;
+            if (make(name)) {
+                m_name = name;
+                m_cleanup.Arm(m_folder, m_name);
+                return;
+            }
+            if (errno != EEXIST) {
+                FailWithErrno(m_fileName);
+            }
+        }
+        FailWithErrno(m_fileName);
+    }
+
+    bool RenameWithoutReplacing() const {
+#ifdef RENAME_NOREPLACE
+        if (renameat2(m_folder, m_name.constData(), m_folder, m_target.constData(),
+                      RENAME_NOREPLACE) == 0) {
+            return true;
+        }
+        if (errno != EINVAL && errno != ENOSYS) {
+            return false;
+        }
+#endif
+        return renameat(m_folder, m_name.constData(), m_folder, m_target.constData()) == 0;
+    }
+
+    // Something took the name since it was found free.
+    [[noreturn]] void FailLink() const {
+        if (errno == EEXIST) {
+            FailChanged(m_fileName);
+        }
+        FailWithErrno(m_fileName);
+    }
+
+    const QString& m_fileName;
     int m_folder;
-    QByteArray m_name;
+    QByteArray m_target;
+    RemoveOnSignal& m_cleanup;
+    QByteArray m_name; // empty while the file has none
     Descriptor m_file{-1};
-    bool m_renamed = false;
+    bool m_published = false;
 };
 
 // Root's replace would otherwise hand a user's file to root, unreadable to its user.
-void KeepOwner(const QString& fileName, int fd, const struct stat& previous) {
+// A file of passwords is handed back only to a user who owns the folder too: one
+// who merely had a file in another's folder gets no secrets from root.
+void KeepOwner(const QString& fileName, int fd, const PathWalk& walk,
+               const SafeFileOptions& options) {
+    const struct stat& previous = walk.Status();
     struct stat created {};
     if (fstat(fd, &created) != 0) {
         FailWithErrno(fileName);
@@ -289,7 +316,8 @@ void KeepOwner(const QString& fileName, int fd, const struct stat& previous) {
         [[maybe_unused]] const int kept = fchown(fd, static_cast<uid_t>(-1), previous.st_gid);
         return;
     }
-    if (fchown(fd, previous.st_uid, previous.st_gid) != 0) {
+    const bool handBack = !options.OwnerOnly || previous.st_uid == walk.FolderStatus().st_uid;
+    if (fchown(fd, handBack ? previous.st_uid : created.st_uid, previous.st_gid) != 0) {
         FailWithErrno(fileName);
     }
 }
@@ -305,69 +333,70 @@ void SetMode(const QString& fileName, int fd, const struct stat* previous,
 
 // A file its user may not write is kept, as a shell's redirection keeps it, even
 // where the folder would let it be replaced.
-void RefuseReadOnlyFile(const QString& fileName, int folder, const QByteArray& name) {
-    if (faccessat(folder, name.constData(), W_OK, AT_EACCESS) != 0) {
+void RefuseReadOnlyFile(const QString& fileName, const PathWalk& walk) {
+    if (faccessat(walk.Folder(), walk.Name().constData(), W_OK, AT_EACCESS) != 0) {
         FailWithErrno(fileName);
     }
 }
 
-bool IsSameFile(const struct stat& one, const struct stat& other) {
-    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
-}
-
-// The file the name holds now, looked at again through the folder held: the name
-// may have been swapped since it was resolved. Nothing when there is none.
-std::optional<struct stat> PreviousFile(const QString& fileName, int folder, const QByteArray& name,
-                                        const Resolved& resolved) {
+// The name still holds what the walk found (or still nothing): the content goes
+// nowhere else.
+void RefuseChangedName(const QString& fileName, const PathWalk& walk) {
     struct stat now {};
-    const bool exists = fstatat(folder, name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0;
-    if (exists != resolved.Exists || (exists && !IsSameFile(now, resolved.Status))) {
+    const bool exists =
+        fstatat(walk.Folder(), walk.Name().constData(), &now, AT_SYMLINK_NOFOLLOW) == 0;
+    if (exists != walk.Exists() || (exists && !IsSameFile(now, walk.Status()))) {
         FailChanged(fileName);
     }
-    if (!exists) {
-        return std::nullopt;
-    }
-    RefuseReadOnlyFile(fileName, folder, name);
-    return now;
 }
 
-void FillTemporaryFile(const QString& fileName, TemporaryFile& temporary,
-                       const struct stat* previous, const QByteArray& bytes,
-                       const SafeFileOptions& options) {
-    const int fd = temporary.File().Get();
-    if (previous != nullptr) {
-        KeepOwner(fileName, fd, *previous);
+// The regular file the walk found, or the free name, replaced atomically.
+void ReplaceRegularFile(const QString& fileName, const PathWalk& walk, const QByteArray& bytes,
+                        const SafeFileOptions& options, RemoveOnSignal& cleanup) {
+    if (walk.ReachedThroughProcess()) {
+        Fail(fileName, QStringLiteral("it is a file that has no name in any folder"));
     }
-    SetMode(fileName, fd, previous, options);
-    WriteAll(fileName, fd, bytes);
+    RefuseChangedName(fileName, walk);
+    if (walk.Exists()) {
+        RefuseReadOnlyFile(fileName, walk);
+    }
+    TemporaryFile temporary(fileName, walk.Folder(), walk.Name(), cleanup);
+    if (walk.Exists()) {
+        KeepOwner(fileName, temporary.Get(), walk, options);
+    }
+    SetMode(fileName, temporary.Get(), walk.Exists() ? &walk.Status() : nullptr, options);
+    WriteAllOrFail(fileName, temporary.Get(), bytes);
     // Flushed before the rename, so a crash leaves the old file or the new, never an
     // empty one; and a delayed write error (a full disk on NFS) surfaces here.
-    if (fsync(fd) != 0) {
+    if (fsync(temporary.Get()) != 0) {
         FailWithErrno(fileName);
     }
-    CloseWritten(fileName, temporary.File());
+    RefuseChangedName(fileName, walk);
+    temporary.Publish(walk.Exists());
 }
 
-// The file at the resolved path, regular or missing as seen then, replaced atomically.
-void ReplaceRegularFile(const QString& fileName, const Resolved& resolved, const QByteArray& bytes,
-                        const SafeFileOptions& options) {
-    const PathParts parts = Split(resolved.Path);
-    if (parts.Name.isEmpty()) {
-        Fail(fileName, SystemErrorText(EISDIR));
+void WriteWalked(const QString& fileName, const QByteArray& path, const QByteArray& bytes,
+                 const SafeFileOptions& options) {
+    RemoveOnSignal cleanup;
+    const PathWalk walk(path);
+    if (!walk.Exists()) {
+        ReplaceRegularFile(fileName, walk, bytes, options, cleanup);
+        return;
     }
-    const Descriptor folder(OpenFolder(parts.Folder));
-    if (folder.Get() < 0) {
-        FailWithErrno(fileName);
+    const mode_t mode = walk.Status().st_mode;
+    if (!S_ISREG(mode) && !IsWrittenInPlace(mode)) {
+        Fail(fileName, KindOf(mode));
     }
-    const std::optional<struct stat> previous =
-        PreviousFile(fileName, folder.Get(), parts.Name, resolved);
-    TemporaryFile temporary(fileName, folder.Get(), parts.Name);
-    FillTemporaryFile(fileName, temporary, previous ? &*previous : nullptr, bytes, options);
-    if (renameat(folder.Get(), temporary.Name().constData(), folder.Get(),
-                 parts.Name.constData()) != 0) {
-        FailWithErrno(fileName);
+    // The kernel's protected_regular and protected_fifos rule, whatever its setting.
+    if (walk.PlantedByAnother()) {
+        Fail(fileName, QStringLiteral("it belongs to another user in a folder that everyone "
+                                      "may write to, and such a file is not written to"));
     }
-    temporary.Renamed();
+    if (IsWrittenInPlace(mode)) {
+        WriteInPlace(fileName, walk, path, bytes);
+    } else {
+        ReplaceRegularFile(fileName, walk, bytes, options, cleanup);
+    }
 }
 
 } // namespace
@@ -381,29 +410,14 @@ void WriteFileSafely(const QString& fileName, const QByteArray& bytes,
     if (options.CreateFolder) {
         CreateFolders(fileName, Split(path).Folder);
     }
-    const Resolved resolved = ResolveLinks(fileName, path);
-    struct stat followed {};
-    if (stat(path.constData(), &followed) != 0) {
-        if (errno != ENOENT) {
-            FailWithErrno(fileName);
-        }
-        if (resolved.Exists) {
-            FailChanged(fileName);
-        }
-        ReplaceRegularFile(fileName, resolved, bytes, options);
-        return;
+    if (path.endsWith('/')) {
+        Fail(fileName, SystemErrorText(EISDIR));
     }
-    if (IsWrittenInPlace(followed.st_mode)) {
-        WriteInPlace(fileName, path, followed.st_mode, bytes);
-        return;
+    try {
+        WriteWalked(fileName, path, bytes, options);
+    } catch (const PathWalkError& error) {
+        Fail(fileName, error.Reason());
     }
-    if (!S_ISREG(followed.st_mode)) {
-        Fail(fileName, KindOf(followed.st_mode));
-    }
-    if (!resolved.Exists || !IsSameFile(followed, resolved.Status)) {
-        FailChanged(fileName);
-    }
-    ReplaceRegularFile(fileName, resolved, bytes, options);
 }
 
 #else

@@ -4,13 +4,17 @@
 #include "generator/EveryClass.h"
 #include "generator/SiteRulesSetup.h"
 #include "generator/TPwdGenRules.h"
+#include "generator/TPwdGenCase.h"
 #include "generator/TPwdGenWords.h"
+#include "generator/uPasswordFormat.h"
 #include "i18n/ResourceStrings.h"
+#include "random/Mt19937.h"
 #include "text/FileNames.h"
 #include "text/Trim.h"
 #include "wordlists/WordLists.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -82,9 +86,66 @@ const QStringList& ReadThroughCache(const QString& fileName, const OutsideFileSt
     if (cache.FilePath != path || cache.Status != status) {
         QStringList words;
         LoadWordList(fileName, words);
-        cache = {path, status, std::move(words)};
+        // A list that changed while it was read is not kept under either status:
+        // the next call reads it again.
+        const bool unchanged = StatusOfOutsideFile(fileName) == status;
+        cache = {path, unchanged ? status : OutsideFileStatus{}, std::move(words)};
     }
     return cache.Words;
+}
+
+// The UTF-8 size of each code point of a text, as QString::toUtf8 writes it (an
+// unpaired surrogate becomes a three-byte replacement character), by visitor.
+template <typename Visit> void VisitUtf8Sizes(QStringView text, const Visit& visit) {
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const char16_t unit = text[index].unicode();
+        if (QChar::isHighSurrogate(unit) && index + 1 < text.size() &&
+            QChar::isLowSurrogate(text[index + 1].unicode())) {
+            visit(4);
+            ++index;
+        } else {
+            visit(unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3);
+        }
+    }
+}
+
+qint64 Utf8Size(QStringView text) {
+    qint64 size = 0;
+    VisitUtf8Sizes(text, [&size](int bytes) { size += bytes; });
+    return size;
+}
+
+qint64 LargestCharacterBytes(QStringView set) {
+    int largest = 0;
+    VisitUtf8Sizes(set, [&largest](int bytes) { largest = std::max(largest, bytes); });
+    return largest;
+}
+
+// The longest phrase: its longest word in every place. A case maps a word to at most
+// three times its size (U+0390 becomes three characters), so only a word that could
+// then be the longest is put into its case to be measured.
+qint64 LargestPhraseBytes(const TPwdGenWords& generator) {
+    const int wordCase = generator.WordCase();
+    Mt19937 unused;
+    qint64 longest = 0;
+    for (const QString& word : generator.Words()) {
+        qint64 size = Utf8Size(word);
+        if (wordCase != pgcNone && 3 * size > longest) {
+            if (wordCase == pgcRandom) {
+                size = std::max(Utf8Size(word.toLower()), Utf8Size(word.toUpper()));
+            } else {
+                size = Utf8Size(ApplyWordCase(word, wordCase, unused));
+            }
+        }
+        longest = std::max(longest, size);
+    }
+    const qint64 words = std::max(generator.NumWords(), 0);
+    const qint64 digitAndSymbol =
+        generator.AddRandomDigitAndSymbol()
+            ? LargestCharacterBytes(kWordDigits) + LargestCharacterBytes(kWordSymbols)
+            : 0;
+    return words * longest + std::max<qint64>(words - 1, 0) * Utf8Size(generator.Delimiter()) +
+           digitAndSymbol;
 }
 
 } // namespace
@@ -146,8 +207,31 @@ QString GeneratePasswordList(TPwdGen& generator, int count) {
     return QString::fromUtf8(GeneratePasswordListUtf8(generator, count));
 }
 
+qint64 LargestPasswordBytes(const PasswordParameters& parameters, TPwdGen& generator) {
+    if (auto* words = dynamic_cast<TPwdGenWords*>(&generator)) {
+        return LargestPhraseBytes(*words);
+    }
+    auto& characters = dynamic_cast<TPwdGenCharacters&>(generator);
+    const qint64 kept = KeptCharacterCount(parameters.UseCustomFormat, parameters.CustomFormat,
+                                           parameters.PasswordLength);
+    const qint64 literals =
+        parameters.UseCustomFormat
+            ? Utf8Size(
+                  ParsePasswordFormat(parameters.CustomFormat, parameters.PasswordLength).Template)
+            : 0;
+    return literals + kept * LargestCharacterBytes(characters.GetCharacters());
+}
+
 QByteArray GeneratePasswordBatch(const PasswordParameters& parameters, RandomSource& source) {
     const PasswordParameters bounded = WithinWindowLimits(parameters);
     const std::unique_ptr<TPwdGen> generator = BuildPasswordGenerator(bounded, source);
+    const qint64 count = std::max(bounded.NumberOfPasswords, 1);
+    const qint64 largest = count * (LargestPasswordBytes(bounded, *generator) + 2) - 2;
+    if (largest > kMaximalBatchBytes) {
+        constexpr qint64 kMebibyte = 1024 * 1024;
+        throw GenerationError(FormatResourceText(
+            rsBatchTooLarge, {QString::number((largest + kMebibyte - 1) / kMebibyte),
+                              QString::number(kMaximalBatchBytes / kMebibyte)}));
+    }
     return GeneratePasswordListUtf8(*generator, bounded.NumberOfPasswords);
 }

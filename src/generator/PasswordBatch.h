@@ -24,9 +24,9 @@ QString CharacterSetOf(const PasswordParameters& parameters);
 
 // The entries of the word list the parameters name (trimmed, then resolved as a
 // list name or a file name), read through a cache that rereads the file only when
-// its path, size or modification time changed. Throws GenerationError when no list
-// is named, the file does not exist or holds no entry, WordListError when it
-// cannot be read.
+// its path, device, inode, size, modification or change time, or readability changed. Throws
+// GenerationError when no list is named, the file does not exist or holds no entry, WordListError
+// when it cannot be read.
 QStringList WordListOf(const PasswordParameters& parameters);
 
 // A fresh generator configured from the parameters, which must be within the
@@ -34,6 +34,15 @@ QStringList WordListOf(const PasswordParameters& parameters);
 // passwords, and WordListError for a list that cannot be read.
 std::unique_ptr<TPwdGen> BuildPasswordGenerator(const PasswordParameters& parameters,
                                                 RandomSource& source);
+
+// The largest batch made, in UTF-8 bytes: far above any real need (1000 passwords
+// of 1000 four-byte characters take under 4 MiB), and what keeps a huge custom
+// format or a list of huge words from exhausting memory and time.
+inline constexpr qint64 kMaximalBatchBytes = 64 * 1024 * 1024;
+
+// The most UTF-8 bytes one password from the generator, built from the same
+// parameters, can take.
+qint64 LargestPasswordBytes(const PasswordParameters& parameters, TPwdGen& generator);
 
 // Count passwords from a generator, separated by CR LF, with every trailing
 // character below code 33 trimmed from the end of the whole text, as UTF-8.
@@ -44,5 +53,6 @@ QString GeneratePasswordList(TPwdGen& generator, int count);
 // The whole batch as UTF-8 (the encoding of the files, the clipboard and the
 // terminal): the parameters brought within the window's limits, a generator built
 // from them and the list of NumberOfPasswords passwords. Throws as
-// BuildPasswordGenerator does, and RandomSourceError when the source fails.
+// BuildPasswordGenerator does, GenerationError before anything is drawn when the
+// batch could exceed kMaximalBatchBytes, and RandomSourceError when the source fails.
 QByteArray GeneratePasswordBatch(const PasswordParameters& parameters, RandomSource& source);

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -28,6 +29,33 @@ template <typename Counts> double EntropyOfCounts(const Counts& counts) {
         }
     }
     return bits;
+}
+
+// The entropy of where the digit and the symbol land among n words. Each goes to a
+// side of a word (2n places) and, when both take the same place, their insertion
+// order shows. Without a delimiter the end of one word and the start of the next
+// are one position of the phrase, so those places merge; there, a digit at the end
+// of the one word and a symbol at the start of the next read as the digit first.
+double PlacementBits(int n, bool joined) {
+    const int places = 2 * n;
+    // Place 2i is the start of word i, 2i+1 its end; joined, they sit at i and i+1.
+    const auto position = [joined](int place) { return joined ? (place + 1) / 2 : place; };
+    std::map<std::tuple<int, int, int>, double> outcomes; // digit, symbol, which first
+    const double each = 1.0 / (static_cast<double>(places) * places);
+    for (int digit = 0; digit < places; ++digit) {
+        for (int symbol = 0; symbol < places; ++symbol) {
+            const int at = position(digit);
+            if (at != position(symbol)) {
+                outcomes[{at, position(symbol), 0}] += each;
+            } else if (digit == symbol) {
+                outcomes[{at, at, 1}] += each / 2;
+                outcomes[{at, at, 2}] += each / 2;
+            } else {
+                outcomes[{at, at, digit < symbol ? 1 : 2}] += each;
+            }
+        }
+    }
+    return EntropyOfCounts(outcomes);
 }
 
 } // namespace
@@ -94,10 +122,8 @@ double PassPhraseBits(const PasswordParameters& parameters, const QStringList& w
     const double n = parameters.NumberOfWords;
     double bits = EntropyOfCounts(outcomes) * n;
     if (parameters.AddRandomDigitAndSymbol) {
-        // The digit's and the symbol's word and side, each of 2n places; the order of
-        // the two insertions tells only when both land on the same side of the same
-        // word (probability 1/2n); then the digit and the symbol themselves.
-        bits += 2 * std::log2(2 * n) + 1 / (2 * n) +
+        // Where the digit and the symbol go, then the digit and the symbol themselves.
+        bits += PlacementBits(parameters.NumberOfWords, parameters.WordDelimiter.isEmpty()) +
                 std::log2(static_cast<double>(kWordDigits.size())) +
                 std::log2(static_cast<double>(kWordSymbols.size()));
     }

@@ -33,6 +33,7 @@ constexpr std::array kAllResourceStrings{
     &rsRulesCannotBeMet,
     &rsRulesTooManyRequired,
     &rsStrengthUnreachable,
+    &rsBatchTooLarge,
     &rsFoundDuplicated,
     &rsPasswordsAreUnique,
     &rsCommandLineParameters,

@@ -41,6 +41,7 @@ inline constexpr ResourceString rsRulesTooShort{"fmain.srulestooshort", "Passwor
 inline constexpr ResourceString rsRulesCannotBeMet{"fmain.srulescannotbemet", "No password of %s characters meets the rules: allow more characters, or more of the same in a row."};
 inline constexpr ResourceString rsRulesTooManyRequired{"fmain.srulestoomanyrequired", "The password rules require too many different classes of characters to be served exactly."};
 inline constexpr ResourceString rsStrengthUnreachable{"fmain.sstrengthunreachable", "A strength of %s bits cannot be reached with these parameters: at most %s bits."};
+inline constexpr ResourceString rsBatchTooLarge{"fmain.sbatchtoolarge", "A batch of these passwords may take up to %s MiB, more than the %s MiB a batch may take: make fewer or shorter passwords."};
 inline constexpr ResourceString rsFoundDuplicated{"fmain.sfoundduplicated", "Found at least one duplicated password:"};
 inline constexpr ResourceString rsPasswordsAreUnique{"fmain.spasswordsareunique", "No duplicated passwords have been found."};
 inline constexpr ResourceString rsCommandLineParameters{"uconfig.scommandlineparameters", "Command line parameters:"};

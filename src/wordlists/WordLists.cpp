@@ -21,6 +21,18 @@ QString& WordListsFolder() {
     return folder;
 }
 
+// TrimControlsAndBlanks on a view: the codes 0 to 32 off both ends.
+QStringView TrimmedEntry(QStringView line) {
+    const auto isTrimmed = [](QChar c) { return c.unicode() <= 32; };
+    while (!line.isEmpty() && isTrimmed(line.front())) {
+        line = line.sliced(1);
+    }
+    while (!line.isEmpty() && isTrimmed(line.back())) {
+        line.chop(1);
+    }
+    return line;
+}
+
 } // namespace
 
 qsizetype FirstLineNotUtf8(const QByteArray& bytes) {
@@ -108,28 +120,57 @@ void LoadWordList(const QString& fileName, QStringList& words) {
     } catch (const FileReadError& error) {
         throw WordListError(error.Message());
     }
+    // No byte-order mark is recognised: one stays at the start of the first line.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString text = decoder(bytes);
+    // A line end after the last byte makes a sequence cut short at the very end an
+    // error too.
+    [[maybe_unused]] const QString end = decoder("\n");
     // Bytes that are no UTF-8 would all become one replacement character, and
     // different words would merge into one.
-    if (const qsizetype line = FirstLineNotUtf8(bytes); line > 0) {
+    if (decoder.hasError()) {
         throw WordListError(
             QStringLiteral("The word list \"%1\" is not UTF-8 text: line %2 cannot be read.")
                 .arg(PrintableFileName(fileName))
-                .arg(line));
+                .arg(FirstLineNotUtf8(bytes)));
     }
-    words = WordListFromBytes(bytes);
+    bytes.clear(); // the list is built with the bytes' memory given back
+    words = WordListFromText(text);
 }
 
 QStringList WordListFromBytes(const QByteArray& bytes) {
     // No byte-order mark is recognised: one stays at the start of the first line.
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    const QString text = decoder(bytes);
-    QStringList words = SplitLines(text);
-    // The text after the last line break is a line only when it holds something.
-    if (!words.isEmpty() && words.last().isEmpty()) {
-        words.removeLast();
+    return WordListFromText(decoder(bytes));
+}
+
+QStringList WordListFromText(const QString& text) {
+    // One pass that copies only the entries: a large list split into all its lines
+    // first, then trimmed into a second list, took several times its size and time.
+    QStringList words;
+    const QChar* const begin = text.constData();
+    const QChar* const end = begin + text.size();
+    bool inHeader = true;
+    for (const QChar* line = begin; line < end;) {
+        const QChar* lineEnd = line;
+        while (lineEnd < end && *lineEnd != QLatin1Char('\r') && *lineEnd != QLatin1Char('\n')) {
+            ++lineEnd;
+        }
+        const QStringView raw(line, lineEnd);
+        inHeader = inHeader && raw.startsWith(QLatin1String("###"));
+        if (!inHeader) {
+            const QStringView entry = TrimmedEntry(raw);
+            if (!entry.isEmpty()) {
+                words.append(entry.toString());
+            }
+        }
+        line = lineEnd;
+        if (line < end && *line == QLatin1Char('\r') && line + 1 < end &&
+            line[1] == QLatin1Char('\n')) {
+            ++line;
+        }
+        ++line;
     }
-    RemoveWordListHeader(words);
-    CleanWordList(words);
     return words;
 }
 

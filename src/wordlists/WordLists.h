@@ -33,13 +33,16 @@ QString WordListFileNameFromName(const QString& name);
 QString ResolveWordListFileName(const QString& nameOrFileName);
 
 // Replaces words by the entries of the file. Throws WordListError, leaving words
-// empty, when the file is no regular file, larger than 64 MiB, cannot be read or is
+// empty, when the file is no regular file, larger than 8 MiB, cannot be read or is
 // not UTF-8 text; the message names the file (and the first line that is no UTF-8).
 void LoadWordList(const QString& fileName, QStringList& words);
 // The number of the first line (from 1) that is not valid UTF-8, or 0 when all are.
 qsizetype FirstLineNotUtf8(const QByteArray& bytes);
 // The entries of a word list file's bytes, as LoadWordList reads them.
 QStringList WordListFromBytes(const QByteArray& bytes);
+// The same from the decoded text: the header's "###" lines at the top left out, each
+// line trimmed as CleanWordList trims it, the lines left empty dropped.
+QStringList WordListFromText(const QString& text);
 // Removes the "###" lines at the very top.
 void RemoveWordListHeader(QStringList& words);
 // Trims codes 0 to 32 from both ends of every line and drops the lines left empty.

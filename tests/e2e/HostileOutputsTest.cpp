@@ -5,26 +5,28 @@
 
 #include "FileMode.h"
 #include "ProgramFolder.h"
+#include "Users.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr uid_t kNobody = 65534;
-
 // The default batch as --file writes it: five passwords, CR LF between them.
 const QRegularExpression kDefaultBatch(
     QStringLiteral("^([a-hjkmnp-zA-HJ-NP-Z2-9]{10}\\r\\n){4}[a-hjkmnp-zA-HJ-NP-Z2-9]{10}$"));
-
-bool IsRoot() {
-    return geteuid() == 0;
-}
 
 QByteArray Bytes(const QString& path) {
     return QFile::encodeName(path);
@@ -249,6 +251,265 @@ TEST_F(HostileOutputsTest, NewSettingsFolderAndFileAreTheUsersAloneWhateverTheUm
     EXPECT_EQ(PosixMode(m_program.FilePath(QStringLiteral("cfg"))), 0700u);
     EXPECT_EQ(PosixMode(m_program.FilePath(QStringLiteral("cfg/deeper"))), 0700u);
     EXPECT_EQ(PosixMode(m_program.FilePath(QStringLiteral("cfg/deeper/Settings.ini"))), 0600u);
+}
+
+// The shared folders that another user, nobody, plants things in: a sticky folder
+// that everyone may write to, as /tmp is, inside the program's folder (which nobody
+// may pass through). The kernel's own protection is not relied on: containers run
+// with it off.
+class SharedFolderTest : public HostileOutputsTest {
+protected:
+    void SetUp() override {
+        HostileOutputsTest::SetUp();
+        if (!IsRoot()) {
+            GTEST_SKIP() << "playing another user needs root and the user nobody";
+        }
+        ASSERT_EQ(chmod(Folder().constData(), 0711), 0);
+        ASSERT_EQ(mkdir(Shared().constData(), 0700), 0);
+        ASSERT_EQ(chmod(Shared().constData(), 01777), 0);
+    }
+
+    QByteArray Folder() const { return Bytes(m_program.Folder().Path()); }
+    QByteArray Shared() const { return Folder() + "/sticky"; }
+
+    // A pipe of the given owner at path, with a reader of the test's that never blocks.
+    int PipeWithReader(const QByteArray& path, uid_t owner) const {
+        if (mkfifo(path.constData(), 0600) != 0 || chown(path.constData(), owner, owner) != 0 ||
+            chmod(path.constData(), owner == 0 ? 0600 : 0666) != 0) {
+            return -1;
+        }
+        return open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    }
+
+    // Everything a reader got so far.
+    static QByteArray Received(int reader) {
+        QByteArray bytes;
+        char buffer[65536];
+        for (ssize_t count = 0; (count = read(reader, buffer, sizeof buffer)) > 0;) {
+            bytes.append(buffer, count);
+        }
+        return bytes;
+    }
+};
+
+// nobody swaps the name between a pipe of theirs and a link to a pipe of root's,
+// as fast as the kernel lets them, while root writes to it again and again: no run
+// writes, and no byte reaches either pipe.
+TEST_F(SharedFolderTest, ASwapRaceNeverReachesAnotherUsersPipeOrRootsOwn) {
+    const QByteArray rootsPipe = Folder() + "/roots.fifo";
+    const QByteArray name = Shared() + "/out.txt";
+    const QByteArray spare = Shared() + "/spare";
+    const int rootsReader = PipeWithReader(rootsPipe, 0);
+    const int theirReader = PipeWithReader(name, kNobody);
+    ASSERT_GE(rootsReader, 0);
+    ASSERT_GE(theirReader, 0);
+    ASSERT_EQ(symlink(rootsPipe.constData(), spare.constData()), 0);
+    ASSERT_EQ(lchown(spare.constData(), kNobody, kNoGroup), 0);
+
+    const pid_t swapper = fork();
+    ASSERT_GE(swapper, 0);
+    if (swapper == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(kNoGroup) != 0 || setuid(kNobody) != 0) {
+            _exit(3);
+        }
+        for (;;) {
+            renameat2(AT_FDCWD, name.constData(), AT_FDCWD, spare.constData(), RENAME_EXCHANGE);
+        }
+    }
+    constexpr int kRuns = 100;
+    QSet<QByteArray> refusals;
+    int written = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        const ProgramRun result =
+            m_program.Run({QStringLiteral("--file"), QStringLiteral("sticky/out.txt")});
+        if (result.exitCode == 0) {
+            ++written;
+        }
+        refusals.insert(result.err);
+    }
+    kill(swapper, SIGKILL);
+    waitpid(swapper, nullptr, 0);
+
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(Received(rootsReader), QByteArray());
+    EXPECT_EQ(Received(theirReader), QByteArray());
+    // Both sides of the swap were met, so the race was run.
+    EXPECT_TRUE(refusals.contains(
+        "brindle: Cannot write \"sticky/out.txt\": it is a link made by another user in a "
+        "folder that everyone may write to, and such a link is not followed\n"))
+        << QList<QByteArray>(refusals.cbegin(), refusals.cend()).join("|").toStdString();
+    EXPECT_TRUE(refusals.contains(
+        "brindle: Cannot write \"sticky/out.txt\": it belongs to another user in a folder that "
+        "everyone may write to, and such a file is not written to\n"))
+        << QList<QByteArray>(refusals.cbegin(), refusals.cend()).join("|").toStdString();
+    close(rootsReader);
+    close(theirReader);
+}
+
+// nobody's link "sticky/dir" to a folder of root's: the path walks through it, and
+// the rule for links holds there as for the last name.
+TEST_F(SharedFolderTest, ALinkInAFolderOfThePathIsNotFollowed) {
+    const QByteArray victim = Folder() + "/victim";
+    ASSERT_EQ(mkdir(victim.constData(), 0755), 0);
+    m_program.Folder().Write(QStringLiteral("victim/important.conf"), "root's settings");
+    ASSERT_EQ(symlink(victim.constData(), (Shared() + "/dir").constData()), 0);
+    ASSERT_EQ(lchown((Shared() + "/dir").constData(), kNobody, kNoGroup), 0);
+
+    const ProgramRun run =
+        m_program.Run({QStringLiteral("--file"), QStringLiteral("sticky/dir/important.conf")});
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, QByteArray("brindle: Cannot write \"sticky/dir/important.conf\": it is a "
+                                  "link made by another user in a folder that everyone may write "
+                                  "to, and such a link is not followed\n"));
+    EXPECT_EQ(m_program.Folder().Read(QStringLiteral("victim/important.conf")),
+              QByteArray("root's settings"));
+    EXPECT_EQ(QDir(QString::fromUtf8(victim))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("important.conf")});
+}
+
+// What nobody planted for root's batch: an empty file open to all, a pipe with
+// nobody's reader. Refused, and nothing reaches nobody.
+TEST_F(SharedFolderTest, FilesAndPipesPlantedByAnotherUserAreRefused) {
+    const struct {
+        const char* name;
+        bool pipe;
+    } cases[] = {{"pw.txt", false}, {"out.txt", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray planted = Shared() + '/' + c.name;
+        int reader = -1;
+        if (c.pipe) {
+            reader = PipeWithReader(planted, kNobody);
+            ASSERT_GE(reader, 0);
+        } else {
+            m_program.Folder().Write(QStringLiteral("sticky/") + QLatin1String(c.name), "");
+            ASSERT_EQ(chown(planted.constData(), kNobody, kNoGroup), 0);
+            ASSERT_EQ(chmod(planted.constData(), 0666), 0);
+        }
+
+        const ProgramRun run = m_program.Run(
+            {QStringLiteral("--file"), QStringLiteral("sticky/") + QLatin1String(c.name)});
+
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, QByteArray("brindle: Cannot write \"sticky/") + c.name +
+                               "\": it belongs to another user in a folder that everyone may "
+                               "write to, and such a file is not written to\n");
+        const struct stat after = StatusOf(planted);
+        EXPECT_EQ(after.st_uid, kNobody);
+        EXPECT_EQ(after.st_mode & 07777, 0666u);
+        if (reader >= 0) {
+            EXPECT_EQ(Received(reader), QByteArray());
+            close(reader);
+        } else {
+            EXPECT_EQ(after.st_size, 0);
+        }
+    }
+    // Root's own file there is root's to replace.
+    const ProgramRun own =
+        m_program.Run({QStringLiteral("--file"), QStringLiteral("sticky/own.txt")});
+    EXPECT_EQ(own.exitCode, 0);
+    EXPECT_TRUE(IsDefaultBatch(m_program.Folder().Read(QStringLiteral("sticky/own.txt"))));
+    EXPECT_EQ(StatusOf(Shared() + "/own.txt").st_uid, 0u);
+}
+
+// A signal in the middle of writing a large batch ends the run and leaves no file
+// behind, neither the target nor a temporary one: caught while the batch's file is
+// open in the folder, seen through /proc.
+TEST_F(HostileOutputsTest, ASignalDuringTheWriteLeavesNoFileBehind) {
+    // 60 passwords of a million characters each: 60 MB, some time to write.
+    m_program.Folder().Write(QStringLiteral("Settings.ini"),
+                             "[General]\r\nNumberOfPasswords=60\r\nUseCustomFormat=1\r\n"
+                             "CustomFormat=" +
+                                 QByteArray(1000000, 'x') + "\r\n");
+    const QString folder = QFileInfo(m_program.Folder().Path()).canonicalFilePath();
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        bool caught = false;
+        // The write lasts long enough to be caught at once; a few runs in reserve.
+        for (int attempt = 0; attempt < 5 && !caught; ++attempt) {
+            QProcess process;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+            process.setProcessEnvironment(environment);
+            process.setWorkingDirectory(m_program.Folder().Path());
+            process.start(m_program.FilePath(QStringLiteral("brindle")),
+                          {QStringLiteral("--file"), QStringLiteral("out.txt")});
+            ASSERT_TRUE(process.waitForStarted());
+            const auto pid = static_cast<pid_t>(process.processId());
+            const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
+            QElapsedTimer timer;
+            timer.start();
+            // Polled each millisecond while it runs.
+            while (!caught && !process.waitForFinished(1) && timer.elapsed() < 30000) {
+                for (const QFileInfo& fd : descriptors.entryInfoList(
+                         QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+                    // The batch's file: a temporary name, or none yet ("#inode (deleted)").
+                    const QString target = fd.symLinkTarget();
+                    const QString name = target.mid(folder.size() + 1);
+                    if (target.startsWith(folder + QLatin1Char('/')) &&
+                        (name.startsWith(QLatin1String("out.txt")) ||
+                         name.startsWith(QLatin1Char('#')))) {
+                        caught = kill(pid, signal) == 0;
+                        break;
+                    }
+                }
+            }
+            ASSERT_TRUE(process.waitForFinished(30000));
+            if (caught) {
+                EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
+            }
+            QStringList left =
+                QDir(m_program.Folder().Path())
+                    .entryList({QStringLiteral("out.txt*"), QStringLiteral("Settings.ini.*")},
+                               QDir::AllEntries | QDir::Hidden | QDir::System);
+            if (!caught) {
+                left.removeAll(QStringLiteral("out.txt")); // finished before it was caught
+                QFile::remove(m_program.FilePath(QStringLiteral("out.txt")));
+            }
+            EXPECT_EQ(left, QStringList());
+        }
+        EXPECT_TRUE(caught) << "the write was never caught under way";
+    }
+}
+
+// A batch that could exceed 64 MiB is refused before a password is drawn, with its
+// size: a custom format of a million literals, or a list with a huge word.
+TEST_F(HostileOutputsTest, AHugeBatchIsRefusedUpFront) {
+    m_program.Folder().Write(QStringLiteral("Words/huge.wordlist"), QByteArray(700000, 'w'));
+    const struct {
+        const char* name;
+        QByteArray settings;
+        const char* megabytes;
+    } cases[] = {
+        {"CustomFormat",
+         "[General]\r\nNumberOfPasswords=1000\r\nUseCustomFormat=1\r\nCustomFormat=" +
+             QByteArray(1000000, '{') + "\r\n",
+         "954"},
+        {"HugeWord",
+         "[General]\r\nGeneratorType=2\r\nNumberOfPasswords=1\r\nNumberOfWords=100\r\n"
+         "WordListName=huge\r\n",
+         "67"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_program.Folder().Write(QStringLiteral("Settings.ini"), c.settings);
+        for (const char* output : {"--file", "--stdout"}) {
+            QStringList arguments{QLatin1String(output)};
+            if (QLatin1String(output) == QLatin1String("--file")) {
+                arguments << QStringLiteral("out.txt");
+            }
+            const ProgramRun run = m_program.Run(arguments);
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(run.out, QByteArray());
+            EXPECT_EQ(run.err, QByteArray("brindle: A batch of these passwords may take up to ") +
+                                   c.megabytes +
+                                   " MiB, more than the 64 MiB a batch may take: make fewer or "
+                                   "shorter passwords.\n");
+        }
+        EXPECT_FALSE(QFileInfo::exists(m_program.FilePath(QStringLiteral("out.txt"))));
+    }
 }
 
 } // namespace

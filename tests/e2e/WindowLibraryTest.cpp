@@ -5,9 +5,11 @@
 #include "TempFolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -77,6 +79,57 @@ TEST_F(WindowLibraryTest, NoDisplayIsReportedBeforeTheLibraryIsLoaded) {
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.err, QByteArray("brindle: no display is available for the window; to "
                                      "generate without one, use --file NAME or --stdout.\n"));
+}
+
+// Damaged libraries made from the built ones in the test's folder: each is refused
+// before the loader maps it, with the file and what is wrong, and the run ends
+// cleanly with the usage status (no SIGBUS, no crash in the destructors at exit).
+TEST_F(WindowLibraryTest, ADamagedLibraryIsRefusedBeforeItIsLoaded) {
+    const QByteArray original = [this] {
+        QFile file(Library());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_GT(original.size(), 4096);
+    const auto patched = [&original](qsizetype at, QByteArray bytes) {
+        return original.left(at) + bytes + original.mid(at + bytes.size());
+    };
+    const QByteArray core = [this] {
+        QFile file(m_folder.FilePath(QStringLiteral("libbrindle_core.so")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const struct {
+        const char* name;
+        QByteArray content;
+        std::string reason; // its start
+    } cases[] = {
+        // Inside its first loaded segment: the built library carries its debugging
+        // information at the end, which the loader never maps.
+        {"CutInsideItsCode", original.left(65536),
+         "it is cut short: it has 65536 bytes, and its contents reach to "},
+        {"CutInsideItsHeaders", original.left(100),
+         "it is cut short: its program headers lie beyond its end"},
+        {"AnotherProcessor", patched(18, QByteArray("\xB7\x00", 2)),
+         "it is built for another processor (ELF machine 183, this program's is "},
+        {"ThirtyTwoBits", patched(4, QByteArray("\x01")),
+         "it is built for 32-bit systems, and this program is not"},
+        {"TheCoreLibrary", core, "it is not that library but a copy of libbrindle_core.so"},
+    };
+    const QString path = QFileInfo(m_program).canonicalPath() + QStringLiteral("/libbrindle_ui.so");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QFile::remove(Library()));
+        m_folder.Write(QStringLiteral("libbrindle_ui.so"), c.content);
+        const RunResult run = RunProgram(m_program, {}, QStringLiteral("offscreen"));
+        EXPECT_EQ(run.exitCode, 2);
+        const QByteArray start =
+            "brindle: the window library cannot be used: " + QFile::encodeName(path) + ": " +
+            QByteArray::fromStdString(c.reason);
+        EXPECT_TRUE(run.err.startsWith(start)) << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith("; reinstall Brindle, or use --file NAME or --stdout, which "
+                                     "need no window.\n"))
+            << run.err.toStdString();
+        EXPECT_EQ(run.out, QByteArray());
+    }
 }
 
 } // namespace

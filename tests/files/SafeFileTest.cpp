@@ -4,6 +4,7 @@
 #include "ChildProcess.h"
 #include "FileMode.h"
 #include "TempFolder.h"
+#include "Users.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,15 +30,10 @@ namespace {
 using namespace std::chrono_literals;
 
 const QByteArray kNewContent = "new content";
-constexpr uid_t kNobody = 65534;
 
 constexpr SafeFileOptions kPlain{};
 constexpr SafeFileOptions kOwnerOnly{.CreateFolder = false, .OwnerOnly = true};
 constexpr SafeFileOptions kCreateFolder{.CreateFolder = true, .OwnerOnly = false};
-
-bool IsRoot() {
-    return geteuid() == 0;
-}
 
 QByteArray Bytes(const QString& path) {
     return QFile::encodeName(path);
@@ -395,7 +391,8 @@ TEST(WriteFileSafelyTest, ANameThatIsNotUtf8IsUsedByteForByte) {
     unlink(created.constData());
 }
 
-// Root replacing another user's file: the user keeps it.
+// Root replacing another user's file in root's folder: the user keeps it, unless it
+// is a file of secrets (owner only), which is never handed to another user.
 TEST(WriteFileSafelyTest, RootKeepsTheOwnerAndGroupOfAReplacedFile) {
     if (!IsRoot()) {
         GTEST_SKIP() << "giving a file away needs root";
@@ -403,7 +400,8 @@ TEST(WriteFileSafelyTest, RootKeepsTheOwnerAndGroupOfAReplacedFile) {
     const struct {
         SafeFileOptions options;
         unsigned modeAfter;
-    } cases[] = {{kPlain, 0640}, {kOwnerOnly, 0600}};
+        uid_t ownerAfter;
+    } cases[] = {{kPlain, 0640, kNobody}, {kOwnerOnly, 0600, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.modeAfter);
         TempFolder folder;
@@ -413,7 +411,7 @@ TEST(WriteFileSafelyTest, RootKeepsTheOwnerAndGroupOfAReplacedFile) {
         ASSERT_EQ(chmod(Bytes(target).constData(), 0640), 0);
         EXPECT_EQ(Write(target, c.options), std::nullopt);
         const struct stat after = StatusOf(target);
-        EXPECT_EQ(after.st_uid, kNobody);
+        EXPECT_EQ(after.st_uid, c.ownerAfter);
         EXPECT_EQ(after.st_gid, kNobody);
         EXPECT_EQ(after.st_mode & 07777, c.modeAfter);
         EXPECT_EQ(folder.Read(QStringLiteral("theirs.txt")), kNewContent);
@@ -510,6 +508,109 @@ TEST(WriteFileSafelyTest, ADanglingLinkIsFollowedToTheFileItNames) {
     EXPECT_EQ(LinkText(link), QByteArray("made.txt"));
     EXPECT_EQ(Entries(folder.Path()),
               (QStringList{QStringLiteral("made.txt"), QStringLiteral("out.txt")}));
+}
+
+// A link standing for a folder of the path, "shared/dir" -> "../victim": the same
+// rule as for the last name.
+TEST(WriteFileSafelyTest, ALinkInAFolderOfThePathIsFollowedByTheSameRule) {
+    if (!IsRoot()) {
+        GTEST_SKIP() << "giving a link away needs root";
+    }
+    const struct {
+        const char* name;
+        uid_t linkOwner;
+        bool followed;
+    } cases[] = {{"TheUsersOwnLink", 0, true}, {"AnotherUsersLink", kNobody, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        ASSERT_EQ(mkdir(Bytes(folder.FilePath(QStringLiteral("victim"))).constData(), 0755), 0);
+        folder.Write(QStringLiteral("victim/important.conf"), "important");
+        const QByteArray shared = Bytes(folder.FilePath(QStringLiteral("shared")));
+        ASSERT_EQ(mkdir(shared.constData(), 0700), 0);
+        ASSERT_EQ(chmod(shared.constData(), 01777), 0);
+        ASSERT_EQ(symlink("../victim", (shared + "/dir").constData()), 0);
+        ASSERT_EQ(lchown((shared + "/dir").constData(), c.linkOwner, c.linkOwner), 0);
+        const QString target = folder.FilePath(QStringLiteral("shared/dir/important.conf"));
+
+        const std::optional<QString> error = Write(target, kOwnerOnly);
+
+        if (c.followed) {
+            EXPECT_EQ(error, std::nullopt);
+            EXPECT_EQ(folder.Read(QStringLiteral("victim/important.conf")), kNewContent);
+        } else {
+            EXPECT_EQ(error, Refusal(target, "it is a link made by another user in a folder "
+                                             "that everyone may write to, and such a link is "
+                                             "not followed"));
+            EXPECT_EQ(folder.Read(QStringLiteral("victim/important.conf")),
+                      QByteArray("important"));
+        }
+        EXPECT_EQ(Entries(folder.FilePath(QStringLiteral("victim"))),
+                  QStringList{QStringLiteral("important.conf")});
+    }
+}
+
+// What another user left in a sticky folder that everyone may write to is not
+// written, whatever kind it is; what the user running or the folder's owner left is.
+TEST(WriteFileSafelyTest, AFileOrPipePlantedByAnotherUserInASharedFolderIsRefused) {
+    if (!IsRoot()) {
+        GTEST_SKIP() << "giving a file away needs root";
+    }
+    const struct {
+        const char* name;
+        bool pipe;
+        uid_t owner;
+        uid_t folderOwner;
+        bool written;
+    } cases[] = {
+        {"AnotherUsersFile", false, kNobody, 0, false},
+        {"AnotherUsersPipe", true, kNobody, 0, false},
+        {"TheUsersOwnFile", false, 0, 0, true},
+        {"TheFolderOwnersFile", false, kNobody, kNobody, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const QByteArray shared = Bytes(folder.FilePath(QStringLiteral("shared")));
+        ASSERT_EQ(mkdir(shared.constData(), 0700), 0);
+        const QByteArray planted = shared + "/out.txt";
+        int reader = -1;
+        if (c.pipe) {
+            ASSERT_EQ(mkfifo(planted.constData(), 0666), 0);
+            reader = open(planted.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            ASSERT_GE(reader, 0);
+        } else {
+            folder.Write(QStringLiteral("shared/out.txt"), "");
+        }
+        ASSERT_EQ(chown(planted.constData(), c.owner, c.owner), 0);
+        ASSERT_EQ(chmod(planted.constData(), 0666), 0);
+        ASSERT_EQ(chown(shared.constData(), c.folderOwner, c.folderOwner), 0);
+        ASSERT_EQ(chmod(shared.constData(), 01777), 0);
+        const QString target = QString::fromUtf8(planted);
+
+        const std::optional<QString> error = Write(target, kOwnerOnly);
+
+        if (c.written) {
+            EXPECT_EQ(error, std::nullopt);
+            EXPECT_EQ(folder.Read(QStringLiteral("shared/out.txt")), kNewContent);
+            EXPECT_EQ(PosixMode(target), 0600u);
+        } else {
+            EXPECT_EQ(error, Refusal(target, "it belongs to another user in a folder that "
+                                             "everyone may write to, and such a file is not "
+                                             "written to"));
+            if (reader >= 0) {
+                char byte = 0;
+                EXPECT_LE(read(reader, &byte, 1), 0) << "nothing reached the pipe";
+            } else {
+                EXPECT_EQ(folder.Read(QStringLiteral("shared/out.txt")), QByteArray());
+            }
+            EXPECT_EQ(StatusOf(target).st_uid, c.owner);
+        }
+        EXPECT_EQ(Entries(QString::fromUtf8(shared)), QStringList{QStringLiteral("out.txt")});
+        if (reader >= 0) {
+            close(reader);
+        }
+    }
 }
 
 } // namespace

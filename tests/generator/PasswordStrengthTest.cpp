@@ -1,9 +1,11 @@
 #include "generator/PasswordStrength.h"
 
 #include "CaseTables.h"
+#include "ScriptedRandom.h"
 #include "generator/EveryClass.h"
 #include "generator/PasswordBatch.h"
 #include "generator/TPwdGenCase.h"
+#include "generator/TPwdGenWords.h"
 #include "text/CodePoints.h"
 
 #include <QHash>
@@ -89,9 +91,93 @@ TEST(PassPhraseBitsTest, DigitAndSymbolAddTheirPlacesAndValues) {
     // One word: each insertion has 2 places; the order tells half of the time.
     EXPECT_NEAR(PassPhraseBits(Words(1, pgcNone, true), {QStringLiteral("w")}),
                 2 * std::log2(2.0) + 0.5 + std::log2(300.0), 1e-9);
-    EXPECT_NEAR(PassPhraseBits(Words(4, pgcNone, true), {QStringLiteral("a"), QStringLiteral("b")}),
+    PasswordParameters spaced = Words(4, pgcNone, true);
+    spaced.WordDelimiter = QStringLiteral(" ");
+    EXPECT_NEAR(PassPhraseBits(spaced, {QStringLiteral("a"), QStringLiteral("b")}),
                 4 + 2 * std::log2(8.0) + 1.0 / 8 + std::log2(300.0), 1e-9);
 }
+
+// The entropy of the phrases of n copies of one word with the digit and the symbol,
+// counted over every draw sequence (all equally likely): word picks, which goes
+// first, then for each insertion its word, its character and its side.
+double EnumeratedDigitAndSymbolBits(int n, const QString& delimiter) {
+    const auto digits = static_cast<std::uint32_t>(kWordDigits.size());
+    const auto symbols = static_cast<std::uint32_t>(kWordSymbols.size());
+    const auto words = static_cast<std::uint32_t>(n);
+    QHash<QString, double> counts;
+    double total = 0;
+    for (const std::uint32_t digitFirst : {0U, 1U}) {
+        const std::uint32_t firstSet = digitFirst == 0 ? digits : symbols;
+        const std::uint32_t secondSet = digitFirst == 0 ? symbols : digits;
+        for (std::uint32_t item1 = 0; item1 < words; ++item1) {
+            for (std::uint32_t index1 = 0; index1 < firstSet; ++index1) {
+                for (std::uint32_t side1 = 0; side1 < 2; ++side1) {
+                    for (std::uint32_t item2 = 0; item2 < words; ++item2) {
+                        for (std::uint32_t index2 = 0; index2 < secondSet; ++index2) {
+                            for (std::uint32_t side2 = 0; side2 < 2; ++side2) {
+                                std::vector<std::uint32_t> script(words,
+                                                                  ScriptedRandom::WordFor(0, 1));
+                                for (const auto& [index, size] : {std::pair{digitFirst, 2U},
+                                                                  {item1, words},
+                                                                  {index1, firstSet},
+                                                                  {side1, 2U},
+                                                                  {item2, words},
+                                                                  {index2, secondSet},
+                                                                  {side2, 2U}}) {
+                                    script.push_back(ScriptedRandom::WordFor(index, size));
+                                }
+                                ScriptedRandom source(script);
+                                TPwdGenWords generator(source);
+                                generator.SetNumWords(n);
+                                generator.SetDelimiter(delimiter);
+                                generator.SetAddRandomDigitAndSymbol(true);
+                                generator.Words() = {QStringLiteral("apple")};
+                                counts[generator.Generate()] += 1;
+                                total += 1;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    double bits = 0;
+    for (const double count : std::as_const(counts)) {
+        bits -= count / total * std::log2(count / total);
+    }
+    return bits;
+}
+
+struct PlacementCase {
+    const char* name;
+    int words;
+    const char* delimiter;
+    double expected; // rounded as shown, where known
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "words", c.words, "delimiter", c.delimiter, "expected", c.expected);
+}
+
+class DigitAndSymbolPlacementTest : public testing::TestWithParam<PlacementCase> {};
+
+TEST_P(DigitAndSymbolPlacementTest, EqualsTheEntropyOfTheEnumeratedPhrases) {
+    const PlacementCase& c = GetParam();
+    PasswordParameters parameters = Words(c.words, pgcNone, true);
+    parameters.WordDelimiter = QString::fromUtf8(c.delimiter);
+    const double bits = PassPhraseBits(parameters, {QStringLiteral("apple")});
+    EXPECT_NEAR(bits, EnumeratedDigitAndSymbolBits(c.words, parameters.WordDelimiter), 1e-9);
+    if (c.expected > 0) {
+        EXPECT_NEAR(bits, c.expected, 0.005);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DigitAndSymbolPlacementTest,
+                         testing::Values(PlacementCase{"TwoWordsJoined", 2, "", 11.60},
+                                         PlacementCase{"TwoWordsSpaced", 2, " ", 12.48},
+                                         PlacementCase{"ThreeWordsJoined", 3, "", 0},
+                                         PlacementCase{"OneWordJoined", 1, "", 0}),
+                         CaseName);
 
 TEST(PasswordBitsTest, ReadsTheNamedListAndTheCharacterOptions) {
     PasswordParameters parameters = Characters(10);

@@ -2,6 +2,7 @@
 
 #include "FileMode.h"
 #include "TempFolder.h"
+#include "Users.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,22 +65,34 @@ TEST(WritePasswordFileTest, AFolderInPlaceOfTheFileIsRefusedAndKept) {
     EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
-TEST(WritePasswordFileTest, RootReplacingAUsersFileLeavesItTheirsAndPrivate) {
-    if (geteuid() != 0) {
+// Root replacing a user's file in the user's own folder leaves it theirs; a user's
+// file in a folder of root's becomes root's, so no secret of root's reaches them.
+TEST(WritePasswordFileTest, RootReplacingAUsersFileHandsItBackOnlyInTheirFolder) {
+    if (!IsRoot()) {
         GTEST_SKIP() << "giving a file away needs root";
     }
-    TempFolder folder;
-    folder.Write(QStringLiteral("theirs.txt"), "old");
-    const QByteArray path = QFile::encodeName(folder.FilePath(QStringLiteral("theirs.txt")));
-    ASSERT_EQ(chown(path.constData(), 65534, 65534), 0);
-    ASSERT_EQ(chmod(path.constData(), 0644), 0);
-    WritePasswordFile(folder.FilePath(QStringLiteral("theirs.txt")), QByteArray("secret"));
-    struct stat status {};
-    ASSERT_EQ(stat(path.constData(), &status), 0);
-    EXPECT_EQ(status.st_uid, 65534u);
-    EXPECT_EQ(status.st_gid, 65534u);
-    EXPECT_EQ(status.st_mode & 07777, 0600u);
-    EXPECT_EQ(folder.Read(QStringLiteral("theirs.txt")), QByteArray("secret"));
+    const struct {
+        const char* name;
+        uid_t folderOwner;
+        uid_t ownerAfter;
+    } cases[] = {{"TheirFolder", kNobody, kNobody}, {"RootsFolder", 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        folder.Write(QStringLiteral("theirs.txt"), "old");
+        const QByteArray path = QFile::encodeName(folder.FilePath(QStringLiteral("theirs.txt")));
+        ASSERT_EQ(chown(path.constData(), kNobody, kNoGroup), 0);
+        ASSERT_EQ(chmod(path.constData(), 0644), 0);
+        ASSERT_EQ(chown(QFile::encodeName(folder.Path()).constData(), c.folderOwner, 0), 0);
+        WritePasswordFile(folder.FilePath(QStringLiteral("theirs.txt")), QByteArray("secret"));
+        struct stat status {};
+        ASSERT_EQ(stat(path.constData(), &status), 0);
+        EXPECT_EQ(status.st_uid, c.ownerAfter);
+        EXPECT_EQ(status.st_gid, kNoGroup);
+        EXPECT_EQ(status.st_mode & 07777, 0600u);
+        EXPECT_EQ(folder.Read(QStringLiteral("theirs.txt")), QByteArray("secret"));
+        ASSERT_EQ(chown(QFile::encodeName(folder.Path()).constData(), 0, 0), 0);
+    }
 }
 
 // The passwords reach the pipe's reader and no copy of them stays on the disk.

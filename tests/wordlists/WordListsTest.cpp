@@ -159,4 +159,31 @@ TEST(LoadWordListTest, UnopenableFileNamesItAndLeavesNoWords) {
     EXPECT_EQ(words, QStringList());
 }
 
+// A list at the cap is read whole; one byte more is refused, naming the cap.
+TEST(LoadWordListTest, AListAtTheCapIsReadAndALargerOneRefused) {
+    TempFolder folder;
+    constexpr qsizetype kCap = 8 * 1024 * 1024;
+    QByteArray bytes;
+    bytes.reserve(kCap + 1);
+    while (bytes.size() < kCap) {
+        bytes += "abcdefg\n";
+    }
+    folder.Write(QStringLiteral("full.wordlist"), bytes);
+    QStringList words;
+    LoadWordList(folder.FilePath(QStringLiteral("full.wordlist")), words);
+    EXPECT_EQ(words.size(), kCap / 8);
+    EXPECT_EQ(words.last(), QStringLiteral("abcdefg"));
+
+    folder.Write(QStringLiteral("over.wordlist"), bytes + 'x');
+    const QString over = folder.FilePath(QStringLiteral("over.wordlist"));
+    try {
+        LoadWordList(over, words);
+        FAIL() << "a list over the cap was read";
+    } catch (const WordListError& error) {
+        EXPECT_EQ(error.Message(),
+                  QStringLiteral("Cannot read \"%1\": it is larger than 8 MiB").arg(over));
+    }
+    EXPECT_EQ(words, QStringList());
+}
+
 } // namespace
