@@ -3,8 +3,8 @@
 #include "files/OutsideFile.h"
 #include "generator/EveryClass.h"
 #include "generator/SiteRulesSetup.h"
-#include "generator/TPwdGenRules.h"
 #include "generator/TPwdGenCase.h"
+#include "generator/TPwdGenRules.h"
 #include "generator/TPwdGenWords.h"
 #include "generator/uPasswordFormat.h"
 #include "i18n/ResourceStrings.h"
@@ -228,7 +228,6 @@ QByteArray GeneratePasswordBatch(const PasswordParameters& parameters, RandomSou
     const qint64 count = std::max(bounded.NumberOfPasswords, 1);
     const qint64 largest = count * (LargestPasswordBytes(bounded, *generator) + 2) - 2;
     if (largest > kMaximalBatchBytes) {
-        constexpr qint64 kMebibyte = 1024 * 1024;
         throw GenerationError(FormatResourceText(
             rsBatchTooLarge, {QString::number((largest + kMebibyte - 1) / kMebibyte),
                               QString::number(kMaximalBatchBytes / kMebibyte)}));
