@@ -5,6 +5,7 @@
 #include "generator/StrengthTarget.h"
 #include "i18n/ResourceStrings.h"
 #include "storage/Profiles.h"
+#include "text/CodePoints.h"
 
 #include <algorithm>
 #include <optional>
@@ -270,6 +271,27 @@ QString ValueText(const Named& named, const QString& name, const QStringList& pa
         QStringLiteral("%1 needs a value: %2.").arg(kPrefix + name, Expected(*named.Row)));
 }
 
+// A text that ends up in passwords is whole Unicode without control characters; any
+// other text but a file's name is whole Unicode.
+void CheckText(const OptionRow& row, const QString& name, const QString& text) {
+    if (row.Type != ValueType::Text) {
+        return;
+    }
+    const bool fileName =
+        row.Parameter != nullptr && row.Parameter->Field == ParameterField(&P::WordListName);
+    if (!fileName && HasBrokenText(text)) {
+        throw UsageError(QStringLiteral("%1 takes text in UTF-8, and its value holds bytes that "
+                                        "are not.")
+                             .arg(kPrefix + name));
+    }
+    if (row.Parameter != nullptr && row.Parameter->PrintableOnly && HasControlCharacters(text)) {
+        throw UsageError(QStringLiteral("%1 cannot hold a line break or another control "
+                                        "character: each password is one line of printable "
+                                        "characters.")
+                             .arg(kPrefix + name));
+    }
+}
+
 // The option at index, checked; index moves past its value when that follows it.
 CommandOption ReadOption(const QStringList& parameters, qsizetype& index, bool toClipboard) {
     const QString& parameter = parameters.at(index);
@@ -286,6 +308,7 @@ CommandOption ReadOption(const QStringList& parameters, qsizetype& index, bool t
     }
     const QString text = ValueText(named, name, parameters, index);
     ValueOf(named, name, text);
+    CheckText(*named.Row, name, text);
     if (named.Row->Kind == OptionKind::Profile) {
         try {
             CheckProfileName(text);
@@ -306,7 +329,12 @@ QList<CommandOption> ParseCommandOptions(const QStringList& parameters, bool toC
     for (qsizetype index = 0; index < parameters.size(); ++index) {
         const QString& parameter = parameters.at(index);
         if (IsLanguageOption(parameter)) {
-            ++index; // its code
+            // Its code follows; an option in its place is no code.
+            const QString code = parameters.value(++index);
+            if (code.isEmpty() || code.startsWith(kPrefix)) {
+                throw UsageError(
+                    QStringLiteral("%1 needs a language code, not \"%2\".").arg(parameter, code));
+            }
         } else if (!IsLanguageOptionWithValue(parameter)) {
             options.append(ReadOption(parameters, index, toClipboard));
         }

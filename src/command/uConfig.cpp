@@ -1,5 +1,6 @@
 #include "command/uConfig.h"
 
+#include "command/ExitStatus.h"
 #include "command/VersionNumbers.h"
 #include "i18n/ResourceStrings.h"
 #include "storage/StorageLocations.h"
@@ -47,6 +48,13 @@ QString HelpOfAllCommands() {
 Command ParseCommandLine(const QStringList& parameters) {
     const QString first = parameters.value(0);
     if (first == Switch("file")) {
+        // An option where the name should stand was forgotten to be a name.
+        if (parameters.value(1).startsWith(SwitchPrefix())) {
+            throw UsageError(QStringLiteral("--file needs the name of the file to write, not "
+                                            "the option \"%1\"; a file of that name is written "
+                                            "as ./%1.")
+                                 .arg(parameters.at(1)));
+        }
         return {CommandKind::File,
                 parameters.size() > 1 ? std::optional(parameters.at(1)) : std::nullopt,
                 ParseCommandOptions(parameters.mid(2), false)};

@@ -114,7 +114,8 @@ const ParameterDeclaration kParameters[] = {
                  .Hint = "Further characters to use, as typed here.",
                  .Label = "Label_UseCustomChars",
                  .LabelCaption = "Use custom characters:"},
-     .Switches = &P::UseCustomChars},
+     .Switches = &P::UseCustomChars,
+     .PrintableOnly = true},
     {.Key = "CustomFormat",
      .Field = &P::CustomFormat,
      .Default = "",
@@ -129,7 +130,8 @@ const ParameterDeclaration kParameters[] = {
                          "rest between the hyphens.",
                  .Label = "Label_UseCustomFormat",
                  .LabelCaption = "Use custom format:"},
-     .Switches = &P::UseCustomFormat},
+     .Switches = &P::UseCustomFormat,
+     .PrintableOnly = true},
     {.Key = "UseCustomChars",
      .Field = &P::UseCustomChars,
      .Default = false,
@@ -167,7 +169,8 @@ const ParameterDeclaration kParameters[] = {
                  .Name = "Edit_WordDelimiter",
                  .Hint = "The text put between the words.",
                  .Label = "Label_WordDelimiter",
-                 .LabelCaption = "Word delimiter:"}},
+                 .LabelCaption = "Word delimiter:"},
+     .PrintableOnly = true},
     {.Key = "WordListName",
      .Field = &P::WordListName,
      .Default = "",
@@ -244,7 +247,8 @@ const ParameterDeclaration kParameters[] = {
                          "max-consecutive: 2. They replace the kinds of characters, the custom "
                          "characters and the format.",
                  .Label = "Label_PasswordRules",
-                 .LabelCaption = "Site rules:"}},
+                 .LabelCaption = "Site rules:"},
+     .PrintableOnly = true},
 };
 
 template <typename... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };

@@ -70,6 +70,9 @@ struct ParameterDeclaration {
     ControlDeclaration Control{};
     // A text that, typed or given, switches this flag on when not empty.
     bool PasswordParameters::*Switches = nullptr;
+    // A text whose characters end up in passwords: printable characters only, no line
+    // break or other control character.
+    bool PrintableOnly = false;
 };
 
 // Every parameter, in the order of their keys in Settings.ini.

@@ -211,6 +211,10 @@ qint64 LargestPasswordBytes(const PasswordParameters& parameters, TPwdGen& gener
     if (auto* words = dynamic_cast<TPwdGenWords*>(&generator)) {
         return LargestPhraseBytes(*words);
     }
+    if (dynamic_cast<TPwdGenRules*>(&generator) != nullptr) {
+        constexpr qint64 kLargestUtf8Character = 4;
+        return kLargestUtf8Character * EffectivePasswordLength(parameters);
+    }
     auto& characters = dynamic_cast<TPwdGenCharacters&>(generator);
     const qint64 kept = KeptCharacterCount(parameters.UseCustomFormat, parameters.CustomFormat,
                                            parameters.PasswordLength);

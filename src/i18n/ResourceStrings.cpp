@@ -83,6 +83,7 @@ constexpr std::array kAllResourceStrings{
     &rsCopyPassword,
     &rsCopyAllPasswords,
     &rsClipboardClearsIn,
+    &rsStrengthTargetPrompt,
     &rsProfileNamePrompt,
     &rsProfileToDeletePrompt,
     &rsClipboardClearNever,

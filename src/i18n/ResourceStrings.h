@@ -91,6 +91,7 @@ inline constexpr ResourceString rsPasswordListName{"fmain.spasswordlistname", "G
 inline constexpr ResourceString rsCopyPassword{"fmain.scopypassword", "Copy password"};
 inline constexpr ResourceString rsCopyAllPasswords{"fmain.scopyallpasswords", "Copy all passwords"};
 inline constexpr ResourceString rsClipboardClearsIn{"fmain.sclipboardclearsin", "Clipboard clears in %s s"};
+inline constexpr ResourceString rsStrengthTargetPrompt{"fmain.sstrengthtargetprompt", "Strength to reach, in bits:"};
 inline constexpr ResourceString rsProfileNamePrompt{"fmain.sprofilenameprompt", "Name of the profile:"};
 inline constexpr ResourceString rsProfileToDeletePrompt{"fmain.sprofiletodeleteprompt", "Profile to delete:"};
 inline constexpr ResourceString rsClipboardClearNever{"fsettings.sclipboardclearnever", "Never"};

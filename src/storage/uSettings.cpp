@@ -4,6 +4,7 @@
 #include "files/SafeFile.h"
 #include "generator/ParameterDeclarations.h"
 #include "storage/IniDocument.h"
+#include "text/CodePoints.h"
 #include "text/Warnings.h"
 
 #include <QFile>
@@ -43,8 +44,21 @@ struct SettingKey {
     const char* Section;
     std::variant<TextKey, QuotedTextKey, IntegerKey, BooleanKey, PlacementKey> Kind;
     Writing When = Writing::Always;
-    bool IsParameter = false; // a generation parameter, which a profile holds too
+    bool IsParameter = false;   // a generation parameter, which a profile holds too
+    bool PrintableOnly = false; // a text whose characters end up in passwords
 };
+
+// A text read for a key that takes printable text only, or its default with a warning
+// when it is not whole Unicode or holds a control character.
+QString AcceptedText(const SettingKey& key, const QString& text, const QString& fallback) {
+    if (key.PrintableOnly && (HasBrokenText(text) || HasControlCharacters(text))) {
+        Warn(QStringLiteral("the setting %1 holds bytes that are not UTF-8 or a control "
+                            "character; its default is used.")
+                 .arg(QLatin1String(key.Key)));
+        return fallback;
+    }
+    return text;
+}
 
 constexpr const char* kGeneral = "General";
 constexpr const char* kLocation = "Location";
@@ -63,9 +77,11 @@ SettingKey KeyOf(const ParameterDeclaration& parameter) {
     }
     const auto field = std::get<QString P::*>(parameter.Field);
     if (parameter.Setting.Quoted) {
-        return {parameter.Key, kGeneral, QuotedTextKey{field, DefaultText(parameter)}, when, true};
+        return {parameter.Key, kGeneral, QuotedTextKey{field, DefaultText(parameter)},
+                when,          true,     parameter.PrintableOnly};
     }
-    return {parameter.Key, kGeneral, TextKey{field, DefaultText(parameter)}, when, true};
+    return {parameter.Key, kGeneral, TextKey{field, DefaultText(parameter)},
+            when,          true,     parameter.PrintableOnly};
 }
 
 // The keys in the file's order: the language first, then the generation parameters
@@ -126,12 +142,13 @@ void TSettings::ReadValues(const QByteArray& fileText) {
         std::visit(Overloaded{
                        [&](const TextKey& k) {
                            if (value) {
-                               this->*k.Field = *value;
+                               this->*k.Field = AcceptedText(key, *value, k.Default);
                            }
                        },
                        [&](const QuotedTextKey& k) {
-                           this->*k.Field =
-                               UnquoteValue(value.value_or(QuoteValue(this->*k.Field)));
+                           if (value) {
+                               this->*k.Field = AcceptedText(key, UnquoteValue(*value), k.Default);
+                           }
                        },
                        [&](const IntegerKey& k) {
                            bool ok = false;

@@ -1,5 +1,7 @@
 #include "text/CodePoints.h"
 
+#include <algorithm>
+
 std::u32string ToCodePoints(QStringView text) {
     std::u32string codePoints;
     codePoints.reserve(static_cast<std::size_t>(text.size()));
@@ -26,4 +28,26 @@ qsizetype CodePointCount(QStringView text) {
         ++count;
     }
     return count;
+}
+
+bool HasBrokenText(QStringView text) {
+    for (qsizetype index = 0; index < text.size(); index += CodePointLengthAt(text, index)) {
+        const QChar unit = text.at(index);
+        if (unit.isSurrogate() && CodePointLengthAt(text, index) == 1) {
+            return true;
+        }
+        if (unit == QChar::ReplacementCharacter) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HasControlCharacters(QStringView text) {
+    return std::any_of(text.begin(), text.end(), [](QChar unit) {
+        // C0 and C1 controls (U+0085 among them), and the line and paragraph separators.
+        return unit.category() == QChar::Other_Control ||
+               unit.category() == QChar::Separator_Line ||
+               unit.category() == QChar::Separator_Paragraph;
+    });
 }

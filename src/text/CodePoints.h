@@ -15,3 +15,10 @@ qsizetype CodePointCount(QStringView text);
 // The number of UTF-16 units of the character that starts at index: 2 for a
 // surrogate pair, otherwise 1.
 qsizetype CodePointLengthAt(QStringView text, qsizetype index);
+
+// Whether the text is not whole Unicode: a lone surrogate (a byte that was not UTF-8
+// travels as one) or U+FFFD, what a decoder puts for such a byte.
+bool HasBrokenText(QStringView text);
+// Whether the text holds a line break or another control character, which would split
+// or garble a password written one per line.
+bool HasControlCharacters(QStringView text);

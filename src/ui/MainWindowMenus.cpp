@@ -41,6 +41,8 @@ void TFormMain::CreateActionsAndMenu() {
                                   QKeySequence(Qt::CTRL | Qt::Key_U));
     QAction* lower = CreateAction("ActionLowerCase", QStringLiteral("Convert to lower case"),
                                   QKeySequence(Qt::CTRL | Qt::Key_L));
+    QAction* fitToStrength =
+        CreateAction("ActionFitToStrength", QStringLiteral("Fit to strength\u2026"), {});
     m_actionClearClipboard =
         CreateAction("ActionClearClipboard", QStringLiteral("Clear clipboard now"), {});
     QAction* random = CreateAction("ActionRandomCase", QStringLiteral("Convert to random case"),
@@ -70,6 +72,8 @@ void TFormMain::CreateActionsAndMenu() {
     QMenu* actions = menu("MI_Actions", QStringLiteral("Actions"));
     actions->addAction(m_actionGenerate);
     actions->addSeparator();
+    actions->addAction(fitToStrength);
+    actions->addSeparator();
     actions->addActions({unique, upper, lower, random});
     actions->addSeparator();
     actions->addAction(m_actionClearClipboard);
@@ -92,6 +96,7 @@ void TFormMain::CreateActionsAndMenu() {
     connect(upper, &QAction::triggered, this, &TFormMain::ActionUpperCaseExecute);
     connect(lower, &QAction::triggered, this, &TFormMain::ActionLowerCaseExecute);
     connect(random, &QAction::triggered, this, &TFormMain::ActionRandomCaseExecute);
+    connect(fitToStrength, &QAction::triggered, this, &TFormMain::ActionFitToStrengthExecute);
     connect(m_actionClearClipboard, &QAction::triggered, m_clipboardClearer,
             &ClipboardClearer::ClearNow);
     connect(m_actionSelectAll, &QAction::triggered, this, &TFormMain::ActionSelectAllExecute);

@@ -6,6 +6,7 @@
 #include "generator/ParameterDeclarations.h"
 #include "generator/PasswordBatch.h"
 #include "generator/SiteRulesSetup.h"
+#include "generator/StrengthTarget.h"
 #include "generator/TPwdGenCase.h"
 #include "i18n/ResourceStrings.h"
 #include "storage/uSettings.h"
@@ -189,6 +190,20 @@ void TFormMain::ActionGenerateExecute() {
         m_dialogs.ShowWarning(this, error.Message()); // a condition the user can correct
     } catch (const std::exception& error) {
         m_dialogs.ShowError(this, QString::fromUtf8(error.what()));
+    }
+}
+
+void TFormMain::ActionFitToStrengthExecute() {
+    constexpr int kSuggestedBits = 80;
+    const std::optional<int> bits =
+        m_dialogs.AskNumber(this, ResourceText(rsStrengthTargetPrompt), kSuggestedBits, 1, 65536);
+    if (!bits) {
+        return;
+    }
+    try {
+        ParametersToControls(WithStrengthTarget(ControlsToParameters(), *bits));
+    } catch (const UserError& error) {
+        m_dialogs.ShowWarning(this, error.Message());
     }
 }
 

@@ -83,6 +83,9 @@ private:
     void ShowClipboardClearing();
     void ActionGenerateExecute();
     void ActionSettingsExecute();
+    // Asks for a number of bits and sets the length, or the number of words, to the
+    // smallest that reaches it.
+    void ActionFitToStrengthExecute();
     // The commands on the list (MainWindowListCommands.cpp).
     void ActionCheckUniquenessExecute();
     void ActionUpperCaseExecute();

@@ -235,8 +235,47 @@ INSTANTIATE_TEST_SUITE_P(
                   "--clear-after applies to --clipboard only."},
         UsageCase{"ClearingBeyondTheLimit",
                   {QStringLiteral("--clipboard"), QStringLiteral("--clear-after=3601")},
-                  "--clear-after takes a whole number from 0 to 3600, not \"3601\"."}),
+                  "--clear-after takes a whole number from 0 to 3600, not \"3601\"."},
+        UsageCase{"AnOptionWhereTheFileNameShouldBe",
+                  {kFile, QStringLiteral("--count=2")},
+                  "--file needs the name of the file to write, not the option \"--count=2\"; a "
+                  "file of that name is written as ./--count=2."},
+        UsageCase{"AnOptionWhereTheLanguageShouldBe",
+                  {kStdout, QStringLiteral("--lang"), QStringLiteral("--length=5")},
+                  "--lang needs a language code, not \"--length=5\"."},
+        UsageCase{"NoLanguageAtTheEnd",
+                  {kStdout, QStringLiteral("--LANG")},
+                  "--LANG needs a language code, not \"\"."},
+        UsageCase{"CharactersThatAreNotUtf8",
+                  {kStdout, QStringLiteral("--custom=") + QChar(0xDCE9)},
+                  "--custom takes text in UTF-8, and its value holds bytes that are not."},
+        UsageCase{"ADelimiterThatIsNotUtf8",
+                  {kStdout, QStringLiteral("--delimiter=") + QChar(0xDCFF)},
+                  "--delimiter takes text in UTF-8, and its value holds bytes that are not."},
+        UsageCase{"ALineBreakAmongTheCharacters",
+                  {kStdout, QStringLiteral("--custom=a\nb")},
+                  "--custom cannot hold a line break or another control character: each "
+                  "password is one line of printable characters."},
+        UsageCase{"ANextLineInTheFormat",
+                  {kStdout, QStringLiteral("--format=4") + QChar(0x85) + QStringLiteral("4")},
+                  "--format cannot hold a line break or another control character: each "
+                  "password is one line of printable characters."},
+        UsageCase{"ALineSeparatorAsDelimiter",
+                  {kStdout, QStringLiteral("--delimiter=") + QChar(0x2028)},
+                  "--delimiter cannot hold a line break or another control character: each "
+                  "password is one line of printable characters."},
+        UsageCase{"ATabInTheRules",
+                  {kStdout, QStringLiteral("--rules=required:\tdigit")},
+                  "--rules cannot hold a line break or another control character: each "
+                  "password is one line of printable characters."}),
     CaseName);
+
+// A word list is a file, whose name may be any bytes.
+TEST(CommandOptionsParseTest, AListNamedByBytesThatAreNotUtf8IsTakenAsItIs) {
+    const QString name = QStringLiteral("/tmp/") + QChar(0xDCE9) + QStringLiteral(".wordlist");
+    EXPECT_EQ(ParseCommandLine({kStdout, QStringLiteral("--list=") + name}).Options,
+              (QList<CommandOption>{{QStringLiteral("list"), name}}));
+}
 
 struct ApplyCase {
     const char* name;

@@ -206,7 +206,12 @@ TEST_F(CommandOptionsTest, HelpListsEveryOptionInTheLanguageChosen) {
         m_program.Run({QStringLiteral("--help"), QStringLiteral("--LANG=de")});
     EXPECT_TRUE(german.out.contains("\n\nOptionen nach --stdout, --file <Dateiname> oder "
                                     "--clipboard, nur f\xC3\xBCr diesen Aufruf (sie werden nie "
-                                    "gespeichert):\n--count=N - Passw\xC3\xB6rter pro Durchgang, 1 "
+                                    "gespeichert):\n--profile=NAME - vom gespeicherten Profil NAME "
+                                    "statt von den gespeicherten Einstellungen ausgehen; "
+                                    "sp\xC3\xA4tere Optionen gelten weiter.\n--target-bits=N - "
+                                    "die k\xC3\xBCrzeste L\xC3\xA4nge oder die wenigsten "
+                                    "W\xC3\xB6rter, deren St\xC3\xA4rke N Bit erreicht, 1 bis "
+                                    "65536.\n--count=N - Passw\xC3\xB6rter pro Durchgang, 1 "
                                     "bis 1000.\n--length=N - Zeichen pro Passwort, 1 bis "
                                     "1000.\n"))
         << german.out.toStdString();

@@ -281,7 +281,7 @@ TEST_F(KeyboardTest, AltFOpensTheFileMenuWhoseCloseEndsTheProgram) {
 TEST_F(KeyboardTest, AltWithALabelsKeyReachesItsField) {
     ASSERT_FALSE(StartWindowWith(kCharacterSettings).isEmpty());
     s_desktop->Click(m_listPoint);
-    Keys({QStringLiteral("alt+p")}); // "&Password length:"
+    Keys({QStringLiteral("alt+s")}); // "Pa&ssword length:"
     EXPECT_EQ(CopyFocusedText(), QStringLiteral("17"));
     Keys({QStringLiteral("alt+n")}); // "&Number of passwords:"
     EXPECT_EQ(CopyFocusedText(), QStringLiteral("3"));

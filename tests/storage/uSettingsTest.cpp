@@ -4,6 +4,7 @@
 #include "ParameterFields.h"
 #include "SettingsFiles.h"
 #include "TempFolder.h"
+#include "text/Warnings.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -303,3 +304,27 @@ TEST(SettingsFileTest, FolderThatCannotBeCreatedFailsTheSave) {
 }
 
 } // namespace
+
+// Texts that end up in passwords must be printable: what is not falls back to its
+// default, with a warning naming the key.
+TEST(SettingsTextTest, ATextThatWouldGarblePasswordsTakesItsDefault) {
+    QStringList warnings;
+    SetWarningSink([&warnings](const QString& message) { warnings.append(message); });
+    const TSettings read = Read("[General]\r\nCustomChars=a\xE9z\r\nWordDelimiter=\"\t\"\r\n"
+                                "CustomFormat=4\xC2\x85"
+                                "4\r\nPasswordRules=required: digit\r\n"
+                                "ExcludeChars=\"\t\"\r\n");
+    SetWarningSink({});
+    EXPECT_EQ(read.CustomChars, QString());
+    EXPECT_EQ(read.WordDelimiter, QStringLiteral("-"));
+    EXPECT_EQ(read.CustomFormat, QString());
+    EXPECT_EQ(read.PasswordRules, QStringLiteral("required: digit"));
+    EXPECT_EQ(read.ExcludeChars, QStringLiteral("\t")) << "removed characters may be anything";
+    EXPECT_EQ(warnings,
+              QStringList({QStringLiteral("the setting CustomChars holds bytes that are not UTF-8 "
+                                          "or a control character; its default is used."),
+                           QStringLiteral("the setting CustomFormat holds bytes that are not UTF-8 "
+                                          "or a control character; its default is used."),
+                           QStringLiteral("the setting WordDelimiter holds bytes that are not "
+                                          "UTF-8 or a control character; its default is used.")}));
+}

@@ -691,6 +691,7 @@ TEST_F(FormMainTest, MenusHoldTheirActionsCaptionsAndShortcuts) {
           QStringLiteral("S&ettings"), QStringLiteral("-"), QStringLiteral("&Close|Alt+F4")}},
         {"MI_Actions",
          {QStringLiteral("&Generate passwords|F5"), QStringLiteral("-"),
+          QStringLiteral("&Fit to strength\u2026"), QStringLiteral("-"),
           QStringLiteral("&Check uniqueness"), QStringLiteral("Convert &to upper case|Ctrl+U"),
           QStringLiteral("Convert to &lower case|Ctrl+L"),
           QStringLiteral("Convert to &random case|Ctrl+R"), QStringLiteral("-"),
@@ -924,4 +925,25 @@ TEST_F(FormMainTest, SiteRulesAreCheckedAsTypedAndReplaceTheKindsOfCharacters) {
     EXPECT_TRUE(Find<QCheckBox>("CB_UseDigits")->isEnabled());
     Form().close();
     EXPECT_EQ(m_settings.PasswordRules, QString());
+}
+
+TEST_F(FormMainTest, FitToStrengthSetsTheSmallestLengthOrWordCount) {
+    // Lower letters alone, without the look-alikes: 23 of them, 4.52 bits each, so 80
+    // bits take 18 characters.
+    Find<QCheckBox>("CB_UseUpperLetters")->setChecked(false);
+    Find<QCheckBox>("CB_UseDigits")->setChecked(false);
+    m_dialogs.numberAnswers = {80};
+    Trigger("ActionFitToStrength");
+    EXPECT_EQ(m_dialogs.askedPrompts, QStringList({QStringLiteral("Strength to reach, in bits:")}));
+    EXPECT_EQ(Find<QSpinBox>("SpinEdit_PasswordLength")->value(), 18);
+
+    m_dialogs.numberAnswers = {std::nullopt};
+    Trigger("ActionFitToStrength");
+    EXPECT_EQ(Find<QSpinBox>("SpinEdit_PasswordLength")->value(), 18) << "cancelled";
+
+    m_dialogs.numberAnswers = {65536};
+    Trigger("ActionFitToStrength");
+    ASSERT_EQ(m_dialogs.boxes.size(), 1);
+    EXPECT_TRUE(m_dialogs.boxes[0].Text.startsWith(
+        QStringLiteral("A strength of 65536 bits cannot be reached with these parameters")));
 }
