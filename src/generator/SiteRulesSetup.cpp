@@ -12,8 +12,6 @@
 
 namespace {
 
-const std::u32string kLookAlikes = U"1iIl0oO";
-
 // The counter's tables hold this many doubles per character of length at most
 // (2^required sets times groups of characters): 16 MiB for the longest password.
 constexpr std::size_t kMaxTableRow = 1024;
@@ -122,13 +120,9 @@ int EffectivePasswordLength(const PasswordParameters& parameters) {
 
 SiteRulesSetup SiteRulesSetupOf(const PasswordParameters& parameters) {
     const SiteRules rules = ParseSiteRules(parameters.PasswordRules);
-    std::u32string removed;
-    if (parameters.NoSimilarChars) {
-        removed += kLookAlikes;
-    }
-    if (parameters.UseExcludeChars) {
-        removed += ToCodePoints(parameters.ExcludeChars);
-    }
+    // Look-alikes and excluded characters leave, as they do from any set.
+    const std::u32string removed =
+        ToCodePoints(RemovedCharacters(CharacterSetOptionsOf(parameters)));
     SiteRulesSetup setup;
     setup.Allowed = Without(rules.Allowed, removed);
     if (setup.Allowed.empty()) {

@@ -256,3 +256,14 @@ CharacterSetOptions CharacterSetOptionsOf(const PasswordParameters& parameters) 
         .ExcludeChars = parameters.ExcludeChars,
     };
 }
+
+QString RemovedCharacters(const CharacterSetOptions& options) {
+    QString removed;
+    if (options.NoSimilarChars) {
+        removed += kSimilarChars;
+    }
+    if (options.UseExcludeChars) {
+        removed += options.ExcludeChars;
+    }
+    return removed;
+}

@@ -40,6 +40,10 @@ struct CharacterSetOptions {
 // The character options of a parameter record.
 CharacterSetOptions CharacterSetOptionsOf(const PasswordParameters& parameters);
 
+// What the options take away from any set of characters: the look-alikes when they
+// are left out, and the excluded characters.
+QString RemovedCharacters(const CharacterSetOptions& options);
+
 // The character set: every occurrence is one equally likely member, so duplicates
 // weigh double. The excluded characters are removed last, from every class, custom
 // characters included. Pure: the generator and the strength both use it.
