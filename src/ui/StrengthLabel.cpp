@@ -2,6 +2,7 @@
 
 #include "generator/PasswordStrength.h"
 #include "i18n/ResourceStrings.h"
+#include "ui/Contrast.h"
 #include "ui/WindowTranslator.h"
 
 #include <QColor>
@@ -11,8 +12,9 @@
 
 namespace {
 
-// Strength colours readable on light and dark palettes alike.
-QColor StrengthColour(StrengthQuality quality) {
+// The hue of each quality; the label darkens or lightens it to read well on its
+// window's background.
+QColor StrengthHue(StrengthQuality quality) {
     switch (quality) {
     case StrengthQuality::Poor:
         return QColor(0xE5, 0x39, 0x35);
@@ -28,6 +30,10 @@ QColor StrengthColour(StrengthQuality quality) {
 
 } // namespace
 
+QColor StrengthColour(StrengthQuality quality, const QPalette& palette) {
+    return ReadableOn(StrengthHue(quality), palette.color(QPalette::Window));
+}
+
 StrengthLabel::StrengthLabel(QWidget* parent) : QLabel(parent) {
     setObjectName(QStringLiteral("Label_Strength"));
     setAlignment(Qt::AlignCenter);
@@ -41,7 +47,7 @@ void StrengthLabel::ShowStrengthOf(const PasswordParameters& parameters) {
     QPalette colours = palette();
     if (!CanMakePasswords(parameters)) {
         setText(ResourceText(rsStrengthNone));
-        colours.setColor(QPalette::WindowText, StrengthColour(StrengthQuality::Poor));
+        colours.setColor(QPalette::WindowText, StrengthColour(StrengthQuality::Poor, colours));
     } else {
         const double bits = PasswordBits(parameters);
         const StrengthQuality quality = StrengthQualityOf(bits);
@@ -49,7 +55,7 @@ void StrengthLabel::ShowStrengthOf(const PasswordParameters& parameters) {
             rsStrengthCaption,
             {StrengthQualityName(quality),
              FormatResourceText(rsStrength, {QString::number(std::lround(bits))})}));
-        colours.setColor(QPalette::WindowText, StrengthColour(quality));
+        colours.setColor(QPalette::WindowText, StrengthColour(quality, colours));
     }
     setPalette(colours);
 }

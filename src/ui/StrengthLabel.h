@@ -5,6 +5,10 @@
 #include <QLabel>
 
 struct PasswordParameters;
+enum class StrengthQuality;
+
+// The quality's colour, readable (4.5:1 at least) on the palette's window background.
+QColor StrengthColour(StrengthQuality quality, const QPalette& palette);
 
 class StrengthLabel final : public QLabel {
 public:

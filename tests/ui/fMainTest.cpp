@@ -4,10 +4,13 @@
 #include "FakeStoragePlatform.h"
 #include "MainWindowFixture.h"
 #include "command/uConfig.h"
+#include "generator/PasswordStrength.h"
 #include "generator/TPwdGenCase.h"
 #include "i18n/uTranslationKit.h"
 #include "storage/StorageLocations.h"
 #include "ui/ClipboardClearer.h"
+#include "ui/Contrast.h"
+#include "ui/StrengthLabel.h"
 #include "wordlists/WordLists.h"
 
 #include <QAbstractButton>
@@ -388,12 +391,12 @@ TEST_F(FormMainTest, StrengthShowsItsQualityInItsColour) {
     auto* strength = Find<QLabel>("Label_Strength");
     auto* length = Find<QSpinBox>("SpinEdit_PasswordLength");
     auto* words = Find<QComboBox>("ComboBox_WordListName");
-    const QColor poor(0xE5, 0x39, 0x35), weak(0xE0, 0x86, 0x00), good(0x43, 0xA0, 0x47),
-        excellent(0x1E, 0x88, 0xE5);
+    const StrengthQuality poor = StrengthQuality::Poor, weak = StrengthQuality::Weak,
+                          good = StrengthQuality::Good, excellent = StrengthQuality::Excellent;
     const struct {
         std::function<void()> change;
         const char* text;
-        QColor colour;
+        StrengthQuality quality;
     } table[]{
         {[] {}, "Strength: Weak (\u2248 57 bits)", weak},
         {[&] { length->setValue(6); }, "Strength: Poor (\u2248 34 bits)", poor},
@@ -420,7 +423,10 @@ TEST_F(FormMainTest, StrengthShowsItsQualityInItsColour) {
     for (const auto& row : table) {
         row.change();
         EXPECT_EQ(strength->text(), QString::fromUtf8(row.text));
-        EXPECT_EQ(strength->palette().color(QPalette::WindowText), row.colour) << row.text;
+        const QColor shown = strength->palette().color(QPalette::WindowText);
+        EXPECT_EQ(shown, StrengthColour(row.quality, strength->palette())) << row.text;
+        EXPECT_GE(ContrastRatio(shown, strength->palette().color(QPalette::Window)), 4.5)
+            << row.text;
     }
 }
 
@@ -946,4 +952,28 @@ TEST_F(FormMainTest, FitToStrengthSetsTheSmallestLengthOrWordCount) {
     ASSERT_EQ(m_dialogs.boxes.size(), 1);
     EXPECT_TRUE(m_dialogs.boxes[0].Text.startsWith(
         QStringLiteral("A strength of 65536 bits cannot be reached with these parameters")));
+}
+
+TEST(ContrastTest, RatiosAreTheGuidelinesOnes) {
+    EXPECT_DOUBLE_EQ(ContrastRatio(Qt::black, Qt::white), 21.0);
+    EXPECT_DOUBLE_EQ(ContrastRatio(QColor(0x77, 0x77, 0x77), QColor(0x77, 0x77, 0x77)), 1.0);
+    // The orange the window once used for "Weak", on its background: too faint.
+    EXPECT_NEAR(ContrastRatio(QColor(0xE0, 0x86, 0x00), QColor(0xEF, 0xEF, 0xEF)), 2.4, 0.05);
+}
+
+// Each verdict's colour reads at 4.5:1 at least on light and dark windows, and keeps
+// its hue so the four stay told apart.
+TEST(ContrastTest, StrengthColoursAreReadableOnLightAndDarkWindows) {
+    for (const QColor& background : {QColor(0xEF, 0xEF, 0xEF), QColor(Qt::white),
+                                     QColor(0x2B, 0x2B, 0x2B), QColor(Qt::black)}) {
+        QPalette palette;
+        palette.setColor(QPalette::Window, background);
+        for (const StrengthQuality quality : {StrengthQuality::Poor, StrengthQuality::Weak,
+                                              StrengthQuality::Good, StrengthQuality::Excellent}) {
+            const QColor colour = StrengthColour(quality, palette);
+            EXPECT_GE(ContrastRatio(colour, background), 4.5)
+                << background.name().toStdString() << " " << static_cast<int>(quality);
+            EXPECT_NE(colour.hslHue(), -1) << "still a colour, not a grey";
+        }
+    }
 }
