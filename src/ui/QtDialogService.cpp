@@ -31,7 +31,7 @@ QString QtFilter(const FileFilters& filters) {
 
 // A modal box with one OK button, captioned in the interface language.
 void ShowBox(QMessageBox::Icon icon, QWidget* parent, const QString& text) {
-    QMessageBox box(icon, kTitle, text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, kTitle, text, QMessageBox::Ok, parent, kDialogFlags);
     box.button(QMessageBox::Ok)->setText(ResourceText(rsButtonOk));
     box.exec();
 }

@@ -102,6 +102,9 @@ TFormMain::TFormMain(TSettings& settings, DialogService& dialogs, RandomSourcePr
     m_controls->NameControls();
     m_generate->setAccessibleName(WithoutAccessKeys(m_generate->text()));
     m_passwords->setAccessibleName(ResourceText(rsPasswordListName));
+    // A button with a picture only is named by its translated tooltip.
+    auto* selectFile = findChild<QWidget*>(QStringLiteral("SpeedButton_SelectWordListFile"));
+    selectFile->setAccessibleName(selectFile->toolTip());
 }
 
 TFormMain::~TFormMain() {
@@ -244,12 +247,13 @@ void TFormMain::ShowRulesState(const PasswordParameters& parameters) {
     PasswordParameters characters = parameters;
     characters.GeneratorType = gtCharacters;
     const bool rules = UsesSiteRules(characters);
+    // Double weight has nothing to weigh without digits.
+    m_controls->Control(&P::DoubleDigitProbability)->setEnabled(!rules && parameters.UseDigits);
     for (const ParameterField& replaced :
          {ParameterField(&P::UseLowerLetters), ParameterField(&P::UseUpperLetters),
-          ParameterField(&P::UseDigits), ParameterField(&P::DoubleDigitProbability),
-          ParameterField(&P::UseCustomChars), ParameterField(&P::CustomChars),
-          ParameterField(&P::UseEveryClass), ParameterField(&P::UseCustomFormat),
-          ParameterField(&P::CustomFormat)}) {
+          ParameterField(&P::UseDigits), ParameterField(&P::UseCustomChars),
+          ParameterField(&P::CustomChars), ParameterField(&P::UseEveryClass),
+          ParameterField(&P::UseCustomFormat), ParameterField(&P::CustomFormat)}) {
         m_controls->Control(replaced)->setEnabled(!rules);
     }
     QString state;

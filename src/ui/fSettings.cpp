@@ -19,6 +19,9 @@ TFormSettings::TFormSettings(TSettings& settings, QWidget* parent)
     setObjectName(QStringLiteral("TFormSettings"));
     setWindowTitle(QStringLiteral("Settings"));
     setModal(true);
+    // A dialog of fixed size: nothing to minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
 
     auto* group = MakeNamed<QGroupBox>("GroupBox_General", this);
     m_rememberLocation =

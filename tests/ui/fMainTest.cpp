@@ -977,3 +977,19 @@ TEST(ContrastTest, StrengthColoursAreReadableOnLightAndDarkWindows) {
         }
     }
 }
+
+TEST_F(FormMainTest, ControlsWithoutEffectAreDisabledAndEveryControlIsNamed) {
+    auto* digits = Find<QCheckBox>("CB_UseDigits");
+    auto* doubleWeight = Find<QCheckBox>("CB_DoubleDigitProbability");
+    EXPECT_TRUE(doubleWeight->isEnabled());
+    digits->setChecked(false);
+    EXPECT_FALSE(doubleWeight->isEnabled()) << "no digits to weigh";
+    digits->setChecked(true);
+    EXPECT_TRUE(doubleWeight->isEnabled());
+
+    EXPECT_EQ(Find<QWidget>("SpeedButton_SelectWordListFile")->accessibleName(),
+              QStringLiteral("Choose a word list file."));
+    const Qt::WindowFlags flags = Find<QDialog>("TFormSettings")->windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
