@@ -91,6 +91,12 @@ inline constexpr ResourceString rsPasswordListName{"fmain.spasswordlistname", "G
 inline constexpr ResourceString rsCopyPassword{"fmain.scopypassword", "Copy password"};
 inline constexpr ResourceString rsCopyAllPasswords{"fmain.scopyallpasswords", "Copy all passwords"};
 inline constexpr ResourceString rsClipboardClearsIn{"fmain.sclipboardclearsin", "Clipboard clears in %s s"};
+inline constexpr ResourceString rsKindLowerLetters{"fmain.skindlowerletters", "lower letters"};
+inline constexpr ResourceString rsKindUpperLetters{"fmain.skindupperletters", "upper letters"};
+inline constexpr ResourceString rsKindDigits{"fmain.skinddigits", "digits"};
+inline constexpr ResourceString rsKindCustomCharacters{"fmain.skindcustomcharacters", "custom characters"};
+inline constexpr ResourceString rsHintKindEmptied{"fmain.shintkindemptied", "No %s are left: the look-alikes and the excluded characters removed them all."};
+inline constexpr ResourceString rsHintFormatNeedsMore{"fmain.shintformatneedsmore", "The format asks for %s characters, but passwords have %s."};
 inline constexpr ResourceString rsStrengthTargetPrompt{"fmain.sstrengthtargetprompt", "Strength to reach, in bits:"};
 inline constexpr ResourceString rsProfileNamePrompt{"fmain.sprofilenameprompt", "Name of the profile:"};
 inline constexpr ResourceString rsProfileToDeletePrompt{"fmain.sprofiletodeleteprompt", "Profile to delete:"};

@@ -65,6 +65,12 @@ QWidget* TFormMain::CreateParametersColumn() {
     layout->addWidget(m_generate);
     m_strength = new StrengthLabel(column);
     layout->addWidget(m_strength);
+    // Parameters that do less than they seem to, said where the strength shows it.
+    m_hints = MakeNamed<QLabel>("Label_Hints", column);
+    m_hints->setWordWrap(true);
+    m_hints->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    MarkAsData(*m_hints);
+    layout->addWidget(m_hints);
     layout->addStretch();
     return column;
 }

@@ -4,6 +4,7 @@
 #include "ui/fMain.h"
 
 #include "generator/ParameterDeclarations.h"
+#include "generator/ParameterHints.h"
 #include "generator/PasswordBatch.h"
 #include "generator/SiteRulesSetup.h"
 #include "generator/StrengthTarget.h"
@@ -239,6 +240,9 @@ void TFormMain::UpdateStrength() {
     }
     const PasswordParameters parameters = ControlsToParameters();
     m_strength->ShowStrengthOf(parameters);
+    const QStringList hints = ParameterHints(parameters);
+    m_hints->setText(hints.join(QLatin1Char('\n')));
+    m_hints->setVisible(!hints.isEmpty());
     ShowRulesState(parameters);
 }
 

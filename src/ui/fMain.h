@@ -121,6 +121,7 @@ private:
     QPushButton* m_generate = nullptr;
     StrengthLabel* m_strength = nullptr;
     QLabel* m_rulesState = nullptr;
+    QLabel* m_hints = nullptr;
     QPlainTextEdit* m_passwords = nullptr;
     QWidget* m_parametersColumn = nullptr;
 

@@ -987,6 +987,13 @@ TEST_F(FormMainTest, ControlsWithoutEffectAreDisabledAndEveryControlIsNamed) {
     digits->setChecked(true);
     EXPECT_TRUE(doubleWeight->isEnabled());
 
+    // A ticked kind that has no characters left says so where the strength shows.
+    auto* hints = Find<QLabel>("Label_Hints");
+    EXPECT_EQ(hints->text(), QString());
+    Find<QLineEdit>("Edit_ExcludeChars")->setText(QStringLiteral("23456789"));
+    EXPECT_EQ(hints->text(), QStringLiteral("No digits are left: the look-alikes and the excluded "
+                                            "characters removed them all."));
+
     EXPECT_EQ(Find<QWidget>("SpeedButton_SelectWordListFile")->accessibleName(),
               QStringLiteral("Choose a word list file."));
     const Qt::WindowFlags flags = Find<QDialog>("TFormSettings")->windowFlags();

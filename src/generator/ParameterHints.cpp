@@ -1,0 +1,86 @@
+#include "generator/ParameterHints.h"
+
+#include "generator/SiteRulesSetup.h"
+#include "generator/TPwdGenCharacters.h"
+#include "i18n/ResourceStrings.h"
+
+#include <limits>
+
+namespace {
+
+// A ticked kind whose every character the look-alikes or the exclusions removed.
+void AddEmptiedKinds(const PasswordParameters& parameters, QStringList& hints) {
+    struct Kind {
+        bool Ticked;
+        const ResourceString& Name;
+        CharacterSetOptions Alone;
+    };
+    const CharacterSetOptions all = CharacterSetOptionsOf(parameters);
+    const auto only = [&all](auto pick) {
+        CharacterSetOptions alone{.NoSimilarChars = all.NoSimilarChars,
+                                  .UseExcludeChars = all.UseExcludeChars,
+                                  .ExcludeChars = all.ExcludeChars};
+        pick(alone);
+        return alone;
+    };
+    const Kind kinds[] = {
+        {all.UseLowerLetters, rsKindLowerLetters,
+         only([](CharacterSetOptions& o) { o.UseLowerLetters = true; })},
+        {all.UseUpperLetters, rsKindUpperLetters,
+         only([](CharacterSetOptions& o) { o.UseUpperLetters = true; })},
+        {all.UseDigits, rsKindDigits, only([](CharacterSetOptions& o) { o.UseDigits = true; })},
+        {all.UseCustomChars && !all.CustomChars.isEmpty(), rsKindCustomCharacters,
+         only([&all](CharacterSetOptions& o) {
+             o.UseCustomChars = true;
+             o.CustomChars = all.CustomChars;
+         })},
+    };
+    for (const Kind& kind : kinds) {
+        if (kind.Ticked && AssembleCharacterSet(kind.Alone).isEmpty()) {
+            hints.append(FormatResourceText(rsHintKindEmptied, {ResourceText(kind.Name)}));
+        }
+    }
+}
+
+} // namespace
+
+qint64 FixedFormatCharacters(const QString& pattern) {
+    constexpr qint64 kLargestGroup = std::numeric_limits<std::int32_t>::max();
+    qint64 total = 0;
+    qint64 group = 0;
+    bool inGroup = false;
+    const auto close = [&] {
+        if (inGroup && group <= kLargestGroup) { // a larger one is dropped, as the format does
+            total += group;
+        }
+        group = 0;
+        inGroup = false;
+    };
+    for (const QChar character : pattern) {
+        if (character >= QLatin1Char('0') && character <= QLatin1Char('9')) {
+            inGroup = true;
+            group = std::min(group * 10 + (character.unicode() - '0'), kLargestGroup + 1);
+        } else {
+            close();
+        }
+    }
+    close();
+    return total;
+}
+
+QStringList ParameterHints(const PasswordParameters& parameters) {
+    QStringList hints;
+    if (parameters.GeneratorType == gtWords || UsesSiteRules(parameters)) {
+        return hints;
+    }
+    AddEmptiedKinds(parameters, hints);
+    if (parameters.UseCustomFormat) {
+        const qint64 needed = FixedFormatCharacters(parameters.CustomFormat);
+        if (needed > parameters.PasswordLength) {
+            hints.append(FormatResourceText(
+                rsHintFormatNeedsMore,
+                {QString::number(needed), QString::number(parameters.PasswordLength)}));
+        }
+    }
+    return hints;
+}
