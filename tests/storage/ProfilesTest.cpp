@@ -13,12 +13,7 @@ namespace {
 
 class ProfilesTest : public testing::Test {
 protected:
-    ProfilesTest() {
-        FakeStoragePlatform platform;
-        platform.applicationFileName = m_folder.FilePath(QStringLiteral("brindle"));
-        InitStorageLocations(QStringLiteral("Storage.ini"), QStringLiteral("Kelvane"),
-                             QStringLiteral("Brindle"), platform);
-    }
+    ProfilesTest() { UseAsSettingsFolder(m_folder.Path()); }
 
     QString ProfileMessage(const std::function<void()>& action) {
         try {

@@ -2,6 +2,7 @@
 // A stand-in for the machine: program file name, working directory, environment
 // and shell folders as a test sets them.
 
+#include "storage/StorageLocations.h"
 #include "storage/StoragePlatform.h"
 
 #include <QHash>
@@ -24,3 +25,12 @@ public:
     QString UserDocumentsFolder() const override { return userDocuments; }
     QString UserProfileFolder() const override { return userProfile; }
 };
+
+// Makes the folder the settings folder of the process, as a program beside no
+// Storage.ini there would find it.
+inline void UseAsSettingsFolder(const QString& folder) {
+    FakeStoragePlatform platform;
+    platform.applicationFileName = folder + QStringLiteral("/brindle");
+    InitStorageLocations(QStringLiteral("Storage.ini"), QStringLiteral("Kelvane"),
+                         QStringLiteral("Brindle"), platform);
+}

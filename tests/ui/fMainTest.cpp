@@ -834,12 +834,7 @@ TEST_F(FormMainLanguageTest, AWindowBuiltUnderATranslationShowsTranslatedCaption
 
 class FormMainProfilesTest : public MainWindowFixture {
 protected:
-    FormMainProfilesTest() {
-        FakeStoragePlatform platform;
-        platform.applicationFileName = m_folder.FilePath(QStringLiteral("brindle"));
-        InitStorageLocations(QStringLiteral("Storage.ini"), QStringLiteral("Kelvane"),
-                             QStringLiteral("Brindle"), platform);
-    }
+    FormMainProfilesTest() { UseAsSettingsFolder(m_folder.Path()); }
 
     // The entries of the Profiles menu after the two actions, as it shows them on opening.
     QStringList Entries() {
