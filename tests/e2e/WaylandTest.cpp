@@ -266,7 +266,12 @@ TEST_P(WaylandClearAfterTest, ClearsOnlyTheBatch) {
         s_session->Copy(expected);
     }
     EXPECT_TRUE(WaitUntil([&] { return Helpers().isEmpty(); })) << "the watcher stayed";
-    EXPECT_EQ(s_session->Paste(), GetParam().cleared ? QByteArray() : expected);
+    if (GetParam().cleared) {
+        // The wl-copy route's watcher is no helper run: its clearing is waited for.
+        EXPECT_TRUE(WaitUntil([&] { return s_session->Paste().isEmpty(); })) << "not cleared";
+    } else {
+        EXPECT_EQ(s_session->Paste(), expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
