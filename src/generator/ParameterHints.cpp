@@ -16,10 +16,11 @@ void AddEmptiedKinds(const PasswordParameters& parameters, QStringList& hints) {
         CharacterSetOptions Alone;
     };
     const CharacterSetOptions all = CharacterSetOptionsOf(parameters);
+    // One kind alone, with the same look-alike filter and exclusions.
     const auto only = [&all](auto pick) {
-        CharacterSetOptions alone{.NoSimilarChars = all.NoSimilarChars,
-                                  .UseExcludeChars = all.UseExcludeChars,
-                                  .ExcludeChars = all.ExcludeChars};
+        CharacterSetOptions alone = all;
+        alone.UseLowerLetters = alone.UseUpperLetters = alone.UseDigits = false;
+        alone.UseCustomChars = false;
         pick(alone);
         return alone;
     };
@@ -30,10 +31,7 @@ void AddEmptiedKinds(const PasswordParameters& parameters, QStringList& hints) {
          only([](CharacterSetOptions& o) { o.UseUpperLetters = true; })},
         {all.UseDigits, rsKindDigits, only([](CharacterSetOptions& o) { o.UseDigits = true; })},
         {all.UseCustomChars && !all.CustomChars.isEmpty(), rsKindCustomCharacters,
-         only([&all](CharacterSetOptions& o) {
-             o.UseCustomChars = true;
-             o.CustomChars = all.CustomChars;
-         })},
+         only([](CharacterSetOptions& o) { o.UseCustomChars = true; })},
     };
     for (const Kind& kind : kinds) {
         if (kind.Ticked && AssembleCharacterSet(kind.Alone).isEmpty()) {
