@@ -68,7 +68,7 @@ protected:
         // A loaded machine may take a while to answer; a control that copies nothing
         // leaves the sentinel, which the bound then reports.
         QString copied;
-        X11Desktop::Eventually(
+        WaitUntil(
             [&] {
                 copied = s_desktop->Clipboard();
                 return copied != kSentinel;
@@ -133,15 +133,15 @@ TEST_F(KeyboardTest, MinimizeAndRestoreKeepAMovedWindowWhereItWas) {
     };
     xdotool("windowmove", {QStringLiteral("700"), QStringLiteral("500")});
     QByteArray moved;
-    ASSERT_TRUE(s_desktop->Eventually([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         moved = s_desktop->Position(window);
         return moved != before;
     }));
     xdotool("windowminimize");
-    ASSERT_TRUE(s_desktop->Eventually(
+    ASSERT_TRUE(WaitUntil(
         [&] { return s_desktop->WaitForWindow(QStringLiteral("Brindle"), 0).isEmpty(); }));
     xdotool("windowactivate");
-    EXPECT_TRUE(s_desktop->Eventually([&] { return s_desktop->Position(window) == moved; }))
+    EXPECT_TRUE(WaitUntil([&] { return s_desktop->Position(window) == moved; }))
         << s_desktop->Position(window).toStdString() << " against " << moved.toStdString();
 }
 

@@ -63,7 +63,7 @@ protected:
 TEST_F(WindowClipboardTest, ACopyIsPlainSecretTextAndTheSelectionIsOfferedToNobody) {
     StartWithBatch("NumberOfPasswords=3\r\n");
     s_desktop->Keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
-    ASSERT_TRUE(X11Desktop::Eventually([&] { return Selection("clipboard").count('\n') == 2; }))
+    ASSERT_TRUE(WaitUntil([&] { return Selection("clipboard").count('\n') == 2; }))
         << Selection("clipboard").toStdString();
     QList<QByteArray> targets = Selection("clipboard", "TARGETS").split('\n');
     targets.removeAll(QByteArray());
@@ -80,13 +80,13 @@ TEST_F(WindowClipboardTest, ACopyIsPlainSecretTextAndTheSelectionIsOfferedToNobo
 TEST_F(WindowClipboardTest, ALaterSelectionDoesNotStopTheClearing) {
     StartWithBatch("NumberOfPasswords=3\r\nClipboardClearSeconds=2\r\n");
     s_desktop->Keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
-    ASSERT_TRUE(X11Desktop::Eventually([&] { return Selection("clipboard").count('\n') == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return Selection("clipboard").count('\n') == 2; }));
     // A double-click selects one password, a selection the clearing must not follow.
     s_desktop->Tool(QStringLiteral("xdotool"),
                     {QStringLiteral("mousemove"), QString::number(m_listPoint.x()),
                      QString::number(m_listPoint.y()), QStringLiteral("click"),
                      QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("1")});
-    EXPECT_TRUE(X11Desktop::Eventually([&] { return Selection("clipboard").isEmpty(); }))
+    EXPECT_TRUE(WaitUntil([&] { return Selection("clipboard").isEmpty(); }))
         << "still " << Selection("clipboard").toStdString();
 }
 

@@ -4,7 +4,8 @@
 // key bindings, the clipboard, focus given by the window manager, minimizing and
 // restoring. One per test suite.
 
-#include <QElapsedTimer>
+#include "Polling.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
@@ -92,7 +93,7 @@ public:
     // (or as many tenths of a second as asked).
     QByteArray WaitForWindow(const QString& title, int tenths = 50) const {
         QByteArray found;
-        Eventually(
+        WaitUntil(
             [&] {
                 found =
                     Tool(QStringLiteral("xdotool"),
@@ -104,20 +105,6 @@ public:
             },
             tenths * 100);
         return found;
-    }
-
-    // Polls until the condition holds, for the bound (ten seconds unless given).
-    template <typename Condition>
-    static bool Eventually(Condition condition, int milliseconds = 10000) {
-        QElapsedTimer waited;
-        waited.start();
-        while (!condition()) {
-            if (waited.elapsed() >= milliseconds) {
-                return false;
-            }
-            QThread::msleep(50);
-        }
-        return true;
     }
 
     // The window's place and size on the screen, as xdotool reports them.
