@@ -116,14 +116,32 @@ int RunTool(const char* program, const QList<QByteArray>& arguments, QByteArrayV
     return sent ? status : -1;
 }
 
-// Whether the clipboard holds exactly the text.
-bool ClipboardHolds(QByteArrayView text) {
+enum class ClipboardState { Holds, HoldsOther, Unreadable };
+
+// What the clipboard holds against the text. A paste that fails says nothing: under
+// weston another client's paste can take the focus that wl-paste needs, and an empty
+// clipboard fails the same way.
+ClipboardState ClipboardStateFor(QByteArrayView text) {
     QByteArray pasted;
-    const bool holds =
-        RunTool("wl-paste", {"--no-newline"}, {}, &pasted, text.size() + 1, nullptr) == 0 &&
-        QByteArrayView(pasted) == text;
+    const int status = RunTool("wl-paste", {"--no-newline"}, {}, &pasted, text.size() + 1, nullptr);
+    const bool holds = QByteArrayView(pasted) == text;
     sodium_memzero(pasted.data(), static_cast<size_t>(pasted.size()));
-    return holds;
+    if (status != 0) {
+        return ClipboardState::Unreadable;
+    }
+    return holds ? ClipboardState::Holds : ClipboardState::HoldsOther;
+}
+
+// The state at the deadline, read again for a short while when a paste fails.
+ClipboardState SettledClipboardStateFor(QByteArrayView text) {
+    constexpr int kTries = 10;
+    constexpr unsigned long kRetryMs = 200;
+    ClipboardState state = ClipboardStateFor(text);
+    for (int tried = 1; tried < kTries && state == ClipboardState::Unreadable; ++tried) {
+        QThread::msleep(kRetryMs);
+        state = ClipboardStateFor(text);
+    }
+    return state;
 }
 #endif
 
@@ -191,19 +209,20 @@ int WatchWlCopyClipboard() {
     ReportHelperReady();
     const Clock::time_point deadline =
         Clock::now() + std::chrono::seconds(input.ClearAfterSeconds());
-    // The batch is kept only while the clipboard still holds it.
+    // The batch is kept only while the clipboard still holds it; the watcher leaves as
+    // soon as something else is seen there.
     while (Clock::now() < deadline) {
-        if (!ClipboardHolds(input.Text())) {
+        if (ClipboardStateFor(input.Text()) == ClipboardState::HoldsOther) {
             return 0;
         }
         QThread::msleep(
             static_cast<unsigned long>(std::min(kWatchIntervalMs, MillisecondsUntil(deadline))));
     }
-    if (ClipboardHolds(input.Text())) {
+    if (SettledClipboardStateFor(input.Text()) == ClipboardState::Holds) {
         RunTool("wl-copy", {"--clear"}, {}, nullptr, 0, nullptr);
         // Some compositors (weston) keep a selection that is cleared: an empty text
         // then takes the batch's place.
-        if (ClipboardHolds(input.Text())) {
+        if (SettledClipboardStateFor(input.Text()) == ClipboardState::Holds) {
             RunTool("wl-copy", {"--", ""}, {}, nullptr, 0, nullptr);
         }
     }
