@@ -6,10 +6,7 @@
 
 #include <limits>
 
-namespace {
-
-// A ticked kind whose every character the look-alikes or the exclusions removed.
-void AddEmptiedKinds(const PasswordParameters& parameters, QStringList& hints) {
+QStringList EmptiedKinds(const PasswordParameters& parameters) {
     struct Kind {
         bool Ticked;
         const ResourceString& Name;
@@ -33,14 +30,14 @@ void AddEmptiedKinds(const PasswordParameters& parameters, QStringList& hints) {
         {all.UseCustomChars && !all.CustomChars.isEmpty(), rsKindCustomCharacters,
          only([](CharacterSetOptions& o) { o.UseCustomChars = true; })},
     };
+    QStringList emptied;
     for (const Kind& kind : kinds) {
         if (kind.Ticked && AssembleCharacterSet(kind.Alone).isEmpty()) {
-            hints.append(FormatResourceText(rsHintKindEmptied, {ResourceText(kind.Name)}));
+            emptied.append(ResourceText(kind.Name));
         }
     }
+    return emptied;
 }
-
-} // namespace
 
 qint64 FixedFormatCharacters(const QString& pattern) {
     constexpr qint64 kLargestGroup = std::numeric_limits<std::int32_t>::max();
@@ -71,7 +68,9 @@ QStringList ParameterHints(const PasswordParameters& parameters) {
     if (parameters.GeneratorType == gtWords || UsesSiteRules(parameters)) {
         return hints;
     }
-    AddEmptiedKinds(parameters, hints);
+    for (const QString& kind : EmptiedKinds(parameters)) {
+        hints.append(FormatResourceText(rsHintKindEmptied, {kind}));
+    }
     if (parameters.UseCustomFormat) {
         const qint64 needed = FixedFormatCharacters(parameters.CustomFormat);
         if (needed > parameters.PasswordLength) {

@@ -11,5 +11,9 @@
 // or under site rules, which replace these parameters.
 QStringList ParameterHints(const PasswordParameters& parameters);
 
+// The ticked kinds of character whose every character the look-alikes or the
+// exclusions removed, by their translated names ("digits").
+QStringList EmptiedKinds(const PasswordParameters& parameters);
+
 // The characters a format's fixed groups ask for together ("{8-4-4-4-12}": 32).
 qint64 FixedFormatCharacters(const QString& pattern);

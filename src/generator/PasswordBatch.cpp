@@ -2,6 +2,7 @@
 
 #include "files/OutsideFile.h"
 #include "generator/EveryClass.h"
+#include "generator/ParameterHints.h"
 #include "generator/SiteRulesSetup.h"
 #include "generator/TPwdGenCase.h"
 #include "generator/TPwdGenRules.h"
@@ -21,6 +22,11 @@ namespace {
 // Every class of the set can be met in passwords of this length, and without more
 // redraws than the worst batch allows; otherwise the request is refused.
 void CheckEveryClassCanBeServed(const PasswordParameters& parameters, const QString& set) {
+    // A kind the exclusions emptied has no class left to serve, so it would go missing
+    // from every password without a word.
+    if (const QStringList emptied = EmptiedKinds(parameters); !emptied.isEmpty()) {
+        throw GenerationError(FormatResourceText(rsEveryClassKindEmptied, {emptied.first()}));
+    }
     const QList<std::u32string> classes = CharacterClassesOf(CharacterSetOptionsOf(parameters));
     const std::int32_t kept = KeptCharacterCount(
         parameters.UseCustomFormat, parameters.CustomFormat, parameters.PasswordLength);

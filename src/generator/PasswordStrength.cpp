@@ -1,6 +1,7 @@
 #include "generator/PasswordStrength.h"
 
 #include "generator/EveryClass.h"
+#include "generator/ParameterHints.h"
 #include "generator/PasswordBatch.h"
 #include "generator/SiteRulesSetup.h"
 #include "generator/TPwdGenCase.h"
@@ -80,6 +81,9 @@ double CharacterPasswordBits(const PasswordParameters& parameters, const QString
     const std::int32_t kept = KeptCharacterCount(
         parameters.UseCustomFormat, parameters.CustomFormat, parameters.PasswordLength);
     if (parameters.UseEveryClass) {
+        if (!EmptiedKinds(parameters).isEmpty()) {
+            return 0; // refused: an emptied kind cannot be held
+        }
         // The passwords that hold every class, each as likely as among the free draws.
         const QList<std::u32string> classes = CharacterClassesOf(CharacterSetOptionsOf(parameters));
         const EveryClassOdds odds = EveryClassOddsOf(characterSet, classes, kept);

@@ -14,6 +14,7 @@ constexpr std::array kAllResourceStrings{
     &rsWordListIsEmpty,
     &rsNoPasswordCharacters,
     &rsTooShortForEveryClass,
+    &rsEveryClassKindEmptied,
     &rsEveryClassTooUnlikely,
     &rsRulesMalformed,
     &rsRulesExpectedName,

@@ -22,6 +22,7 @@ inline constexpr ResourceString rsWordListFileNotFound{"fmain.swordlistfilenotfo
 inline constexpr ResourceString rsWordListIsEmpty{"fmain.swordlistisempty", "Word list is empty."};
 inline constexpr ResourceString rsNoPasswordCharacters{"fmain.snopasswordcharacters", "Selected parameters do not allow any characters to be used for generation of passwords."};
 inline constexpr ResourceString rsTooShortForEveryClass{"fmain.stooshortforeveryclass", "Passwords need at least %s drawn characters to hold every selected kind of character, but have %s."};
+inline constexpr ResourceString rsEveryClassKindEmptied{"fmain.severyclasskindemptied", "Passwords cannot hold every selected kind of character: no %s are left once look-alikes and excluded characters are removed."};
 inline constexpr ResourceString rsEveryClassTooUnlikely{"fmain.severyclasstoounlikely", "The selected kinds of characters are too rare in the set to appear together in a password of this length: make the passwords longer, or give the rarest kind more characters."};
 inline constexpr ResourceString rsRulesMalformed{"fmain.srulesmalformed", "The password rules cannot be read at character %s (\"%s\"): %s"};
 inline constexpr ResourceString rsRulesExpectedName{"fmain.srulesexpectedname", "a rule's name is missing."};

@@ -99,7 +99,7 @@ QWidget* TFormMain::CreateCharactersTab() {
     labelled(&P::NoSimilarChars);
     switched(&P::UseCustomChars, &P::CustomChars);
     switched(&P::UseExcludeChars, &P::ExcludeChars);
-    form->addRow(controls.Make(&P::UseEveryClass, tab));
+    labelled(&P::UseEveryClass);
     switched(&P::UseCustomFormat, &P::CustomFormat);
     labelled(&P::PasswordRules);
     // What the rules mean for the passwords, or why they cannot be met, as they are typed.

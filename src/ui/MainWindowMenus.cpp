@@ -4,6 +4,7 @@
 #include "command/uConfig.h"
 #include "storage/uSettings.h"
 #include "text/Trim.h"
+#include "ui/BidiIsolation.h"
 #include "ui/ClipboardClearer.h"
 #include "ui/DialogService.h"
 #include "ui/FixedCheckMark.h"
@@ -130,7 +131,9 @@ void TFormMain::PopulateLanguageMenu() {
             m_languageMenu->addSeparator();
             continue;
         }
-        QAction* action = m_languageMenu->addAction(row.Caption);
+        // Fixed English captions and each language's own name: none of them may be
+        // reordered by a right-to-left menu ("?How to translate").
+        QAction* action = m_languageMenu->addAction(IsolatedWhenRightToLeft(row.Caption));
         if (row.RowKind == Kind::HowToTranslate) {
             connect(action, &QAction::triggered, this, &TFormMain::HowToTranslate);
             continue;

@@ -1,5 +1,6 @@
 #include "ui/ParameterControls.h"
 
+#include "ui/BidiIsolation.h"
 #include "ui/ClampingSpinBox.h"
 #include "ui/NamedWidget.h"
 
@@ -48,13 +49,6 @@ QWidget* MakeControl(const ParameterDeclaration& declaration, QWidget* parent) {
 
 QString WithoutAccessKeys(QString caption) {
     return caption.remove(QLatin1Char('&'));
-}
-
-// A sample of characters reads left to right in every language. Isolated as
-// left-to-right text (LRI ... PDI), it keeps its order inside a right-to-left window,
-// where Qt draws a caption in the application's direction whatever the widget's.
-QString IsolatedLeftToRight(const QString& text) {
-    return QChar(0x2066) + text + QChar(0x2069);
 }
 
 } // namespace

@@ -46,16 +46,26 @@ StrengthLabel::StrengthLabel(QWidget* parent) : QLabel(parent) {
 void StrengthLabel::ShowStrengthOf(const PasswordParameters& parameters) {
     QPalette colours = palette();
     if (!CanMakePasswords(parameters)) {
-        setText(ResourceText(rsStrengthNone));
+        Show(ResourceText(rsStrengthNone));
         colours.setColor(QPalette::WindowText, StrengthColour(StrengthQuality::Poor, colours));
     } else {
         const double bits = PasswordBits(parameters);
         const StrengthQuality quality = StrengthQualityOf(bits);
-        setText(FormatResourceText(
+        Show(FormatResourceText(
             rsStrengthCaption,
             {StrengthQualityName(quality),
              FormatResourceText(rsStrength, {QString::number(std::lround(bits))})}));
         colours.setColor(QPalette::WindowText, StrengthColour(quality, colours));
     }
     setPalette(colours);
+}
+
+void StrengthLabel::Show(const QString& text) {
+    if (text == this->text()) {
+        return;
+    }
+    setText(text);
+    // The name carries the text, and its change is what assistive tools hear, once for
+    // each new verdict.
+    setAccessibleName(text);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The strength of one password for the parameters shown: its quality word and its
-// bits, in the quality's colour, or that no password can be made.
+// bits, in the quality's colour, or that no password can be made. Each change is
+// announced to assistive tools.
 
 #include <QLabel>
 
@@ -15,4 +16,7 @@ public:
     explicit StrengthLabel(QWidget* parent);
 
     void ShowStrengthOf(const PasswordParameters& parameters);
+
+private:
+    void Show(const QString& text);
 };

@@ -1,28 +1,46 @@
 #include "ui/fAbout.h"
 
 #include "command/uConfig.h"
+#include "ui/BidiIsolation.h"
 #include "ui/NamedWidget.h"
 #include "ui/Resources.h"
 #include "ui/ShellOpen.h"
 #include "ui/WindowTranslator.h"
 
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
 
+// A link that Tab reaches, shown in the link colour and underlined, with a frame in
+// the highlight colour while it has the focus.
 void MakeLink(QLabel* label) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::blue);
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Link));
     label->setPalette(palette);
+    QFont underlined = label->font();
+    underlined.setUnderline(true);
+    label->setFont(underlined);
     label->setCursor(Qt::PointingHandCursor);
+    label->setFocusPolicy(Qt::StrongFocus);
+    label->setStyleSheet(QStringLiteral("QLabel { border: 2px solid transparent; }"
+                                        "QLabel:focus { border-color: palette(highlight); }"));
+}
+
+bool IsActivationKey(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
 
 } // namespace
@@ -81,10 +99,13 @@ TFormAbout::TFormAbout(DialogService& dialogs, QWidget* parent)
     for (QLabel* value : {m_author, m_email, m_website}) {
         MarkAsData(*value);
     }
-    MakeLink(m_email);
-    MakeLink(m_website);
     m_email->installEventFilter(this);
     m_website->installEventFilter(this);
+    MakeLink(m_email);
+    MakeLink(m_website);
+    auto* buttons = MakeNamed<QDialogButtonBox>("ButtonBox_Close", this);
+    buttons->setStandardButtons(QDialogButtonBox::Close);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
@@ -95,6 +116,10 @@ TFormAbout::TFormAbout(DialogService& dialogs, QWidget* parent)
     body->addLayout(rows);
     layout->addLayout(body);
     layout->addStretch();
+    auto* footer = new QVBoxLayout;
+    footer->setContentsMargins(12, 8, 12, 0);
+    footer->addWidget(buttons);
+    layout->addLayout(footer);
     resize(353, 192);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     TranslateWindow(*this);
@@ -118,37 +143,28 @@ void TFormAbout::FormCreate() {
     m_title->setText(QStringLiteral("Brindle"));
     // Each label keeps its own (translated) caption in front of the value.
     m_version->setText(m_version->text() + QLatin1Char(' ') + GetAppVersionText());
-    m_date->setText(m_date->text() + QLatin1Char(' ') + GetAppBuildDate().toString(Qt::ISODate));
+    // Year first in every language: "02-09-2024" in a right-to-left window reads as a day.
+    m_date->setText(m_date->text() + QLatin1Char(' ') +
+                    IsolatedWhenRightToLeft(GetAppBuildDate().toString(Qt::ISODate)));
     m_author->setText(maker.Name);
     m_email->setText(maker.Email);
     m_website->setText(QUrl(maker.Website).host());
 }
 
-void TFormAbout::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // Once on screen, no control keeps a focus mark.
-    QTimer::singleShot(0, this, [this] {
-        if (QWidget* focused = focusWidget()) {
-            focused->clearFocus();
-        }
-    });
-}
-
 bool TFormAbout::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (watched == m_header && mouse->button() == Qt::RightButton) {
-            QGuiApplication::clipboard()->setText(GetAppVersionLine());
-            return true;
-        }
-        if (watched == m_email && mouse->button() == Qt::LeftButton) {
-            ShellOpen(GetSupportMailUrl(), m_dialogs, this);
-            return true;
-        }
-        if (watched == m_website && mouse->button() == Qt::LeftButton) {
-            ShellOpen(GetWebsiteUrl(), m_dialogs, this);
-            return true;
-        }
+    const auto* mouse = event->type() == QEvent::MouseButtonRelease
+                            ? static_cast<const QMouseEvent*>(event)
+                            : nullptr;
+    if (mouse != nullptr && watched == m_header && mouse->button() == Qt::RightButton) {
+        QGuiApplication::clipboard()->setText(GetAppVersionLine());
+        return true;
+    }
+    // A link opens on a click anywhere on its label, or on Enter or Space once focused.
+    const bool activated =
+        (mouse != nullptr && mouse->button() == Qt::LeftButton) || IsActivationKey(event);
+    if (activated && (watched == m_email || watched == m_website)) {
+        ShellOpen(watched == m_email ? GetSupportMailUrl() : GetWebsiteUrl(), m_dialogs, this);
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The About window: the emblem, the program's name, version and release date, and
-// the maker's contact links. Modeless; a right click on the header's background
-// copies the version line, Esc closes.
+// the maker's contact links (reached by Tab, opened by Enter or a click). Modeless;
+// a right click on the header's background copies the version line; Esc or Close
+// closes.
 
 #include <QDialog>
 
@@ -15,7 +16,6 @@ public:
     TFormAbout(DialogService& dialogs, QWidget* parent);
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -150,6 +150,12 @@ PasswordParameters WithoutDigits(PasswordParameters parameters) {
     return parameters;
 }
 
+PasswordParameters WithExcluded(PasswordParameters parameters, const char* excluded) {
+    parameters.UseExcludeChars = true;
+    parameters.ExcludeChars = QString::fromLatin1(excluded);
+    return parameters;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, EveryClassRefusalTest,
     testing::Values(
@@ -168,6 +174,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NothingLeftAfterTheExclusions", WithoutDigits(DigitsAndX(4)),
                     "Selected parameters do not allow any characters to be used for generation "
                     "of passwords."},
+        RefusalCase{"DigitsAllExcluded", WithExcluded(DigitsAndX(4), "0123456789"),
+                    "Passwords cannot hold every selected kind of character: no digits are left "
+                    "once look-alikes and excluded characters are removed."},
+        RefusalCase{"CustomCharactersAllExcluded", WithExcluded(SharedX(4), "x7"),
+                    "Passwords cannot hold every selected kind of character: no custom "
+                    "characters are left once look-alikes and excluded characters are removed."},
         RefusalCase{"TooRareForTheLength", RareClasses(4),
                     "The selected kinds of characters are too rare in the set to appear together "
                     "in a password of this length: make the passwords longer, or give the rarest "

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -66,6 +68,32 @@ TEST_F(FormAboutTest, LinksGoThroughShellOpenAndEscCloses) {
                                                      QStringLiteral("?subject=Brindle"),
                                                  GetMaker().Website + QLatin1Char('/')}));
     QTest::keyClick(&m_form, Qt::Key_Escape);
+    EXPECT_FALSE(m_form.isVisible());
+}
+
+TEST_F(FormAboutTest, TabReachesEachLinkEnterOpensItAndCloseCloses) {
+    m_form.show();
+    QApplication::setActiveWindow(&m_form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_form));
+    QPushButton* close = m_form.findChild<QDialogButtonBox*>(QStringLiteral("ButtonBox_Close"))
+                             ->button(QDialogButtonBox::Close);
+    ASSERT_NE(close, nullptr);
+    close->setFocus();
+    QStringList reached;
+    for (int press = 0; press < 3; ++press) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        reached.append(focused != nullptr ? focused->objectName() : QString());
+        if (auto* link = qobject_cast<QLabel*>(focused)) {
+            QTest::keyClick(link, link == Label("Label_Email") ? Qt::Key_Return : Qt::Key_Space);
+        }
+    }
+    EXPECT_EQ(reached, (QStringList{QStringLiteral("Label_Email"), QStringLiteral("Label_Website"),
+                                    QString()}));
+    EXPECT_EQ(m_dialogs.openedUrls, (QStringList{GetSupportMailUrl(), GetWebsiteUrl()}));
+    EXPECT_EQ(QApplication::focusWidget(), close);
+    close->click();
     EXPECT_FALSE(m_form.isVisible());
 }
 

@@ -225,8 +225,8 @@ TEST_F(FormMainTest, NewControlsShowTheStoredValuesAndTheirCaptions) {
     m_settings.UseExcludeChars = false;
     EXPECT_TRUE(Find<QCheckBox>("CB_UseEveryClass")->isChecked());
     // Captions as the user reads them, whatever access key marks a letter.
-    EXPECT_EQ(Find<QCheckBox>("CB_UseEveryClass")->text().remove(QLatin1Char('&')),
-              QStringLiteral("Use every selected kind at least once"));
+    EXPECT_EQ(Find<QLabel>("Label_UseEveryClass")->text().remove(QLatin1Char('&')),
+              QStringLiteral("Every selected kind:"));
     EXPECT_EQ(Find<QLabel>("Label_UseExcludeChars")->text().remove(QLatin1Char('&')),
               QStringLiteral("Exclude characters:"));
     EXPECT_EQ(Find<QLineEdit>("Edit_ExcludeChars")->text(), QStringLiteral("xyz"));
@@ -248,14 +248,22 @@ TEST_F(FormMainTest, ExclusionsAndEveryClassReachTheBatchAndTheStrength) {
     EXPECT_EQ(strength->text(), QStringLiteral("Strength: Weak (\u2248 57 bits)"));
     Find<QCheckBox>("CB_UseExcludeChars")->setChecked(true);
     Find<QCheckBox>("CB_UseEveryClass")->setChecked(true);
+    EXPECT_EQ(strength->text(), QStringLiteral("Strength: no password can be made"))
+        << "the lower letters are all excluded";
+    List()->setPlainText(QStringLiteral("kept"));
+    PressF5();
+    Find<QCheckBox>("CB_UseLowerLetters")->setChecked(false);
     Find<QSpinBox>("SpinEdit_PasswordLength")->setValue(1);
     EXPECT_EQ(strength->text(), QStringLiteral("Strength: no password can be made"))
         << "a refused request";
-    List()->setPlainText(QStringLiteral("kept"));
     PressF5();
-    EXPECT_EQ(m_dialogs.boxes, (QList<RecordingDialogService::Box>{Warning(QStringLiteral(
-                                   "Passwords need at least 2 drawn characters to hold "
-                                   "every selected kind of character, but have 1."))}));
+    EXPECT_EQ(m_dialogs.boxes,
+              (QList<RecordingDialogService::Box>{
+                  Warning(QStringLiteral("Passwords cannot hold every selected kind of character: "
+                                         "no lower letters are left once look-alikes and "
+                                         "excluded characters are removed.")),
+                  Warning(QStringLiteral("Passwords need at least 2 drawn characters to hold "
+                                         "every selected kind of character, but have 1."))}));
     EXPECT_EQ(ListText(), QStringLiteral("kept"));
     Find<QSpinBox>("SpinEdit_PasswordLength")->setValue(2);
     PressF5();
@@ -470,8 +478,7 @@ TEST_F(FormMainTest, LabelsNameTheirFields) {
             EXPECT_EQ(nameOf(widget), caption) << field;
         }
     }
-    EXPECT_EQ(nameOf(Find<QCheckBox>("CB_UseEveryClass")),
-              QStringLiteral("Use every selected kind at least once"));
+    EXPECT_EQ(nameOf(Find<QCheckBox>("CB_UseEveryClass")), QStringLiteral("Every selected kind:"));
     EXPECT_EQ(nameOf(Find<QCheckBox>("CheckBox_AddRandomDigitAndSymbol")),
               QStringLiteral("Add random digit and symbol"));
     EXPECT_EQ(nameOf(Find<QPushButton>("BB_Generate")), QStringLiteral("Generate passwords"));
@@ -662,9 +669,9 @@ TEST_P(ShippedLanguageTest, EveryCaptionFitsTheWindowAtItsMinimumWidthAndTheDial
         QCoreApplication::processEvents();
         EXPECT_EQ(CutCaptions(*Find<QWidget>("Panel_Parameters"), looked), QStringList());
     }
-    // Sixteen labels (ten and four on the tabs, the count on both), seven check boxes
-    // with a caption, the Generate button on both tabs.
-    EXPECT_EQ(looked, 25);
+    // Seventeen labels (eleven and four on the tabs, the count on both), seven check
+    // boxes with a caption, the Generate button on both tabs.
+    EXPECT_EQ(looked, 26);
     EXPECT_GE(tabs->tabBar()->width(), tabs->tabBar()->sizeHint().width());
 
     for (const char* name : {"TFormSettings", "TFormAbout"}) {
@@ -994,4 +1001,18 @@ TEST_F(FormMainTest, ControlsWithoutEffectAreDisabledAndEveryControlIsNamed) {
     const Qt::WindowFlags flags = Find<QDialog>("TFormSettings")->windowFlags();
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+// Assistive tools read the strength label by its name, which follows the text: a
+// change of the name is what they are told of, once for each new verdict.
+TEST_F(FormMainTest, StrengthLabelNameFollowsItsText) {
+    auto* strength = Find<QLabel>("Label_Strength");
+    QStringList names;
+    for (const int length : {30, 12}) {
+        Find<QSpinBox>("SpinEdit_PasswordLength")->setValue(length);
+        names.append(strength->accessibleName());
+    }
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Strength: Excellent (\u2248 172 bits)"),
+                                  QStringLiteral("Strength: Weak (\u2248 69 bits)")}));
+    EXPECT_EQ(strength->accessibleName(), strength->text());
 }
