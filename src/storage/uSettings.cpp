@@ -97,6 +97,8 @@ const std::vector<SettingKey>& Keys() {
         }
         all.push_back({"ClipboardClearSeconds", kGeneral,
                        IntegerKey{&TSettings::ClipboardClearSeconds, 0}, Writing::UnlessDefault});
+        all.push_back({"PasswordListZoom", kGeneral, IntegerKey{&TSettings::PasswordListZoom, 0},
+                       Writing::UnlessDefault});
         all.push_back({"Main", kLocation, PlacementKey{}});
         return all;
     }();

@@ -21,6 +21,8 @@ public:
     // How long a batch put on the clipboard stays there (0: until replaced); the
     // Settings dialog's, no generation parameter.
     int ClipboardClearSeconds = 0;
+    // Points added to the password list's font by zooming (0: the normal text size).
+    int PasswordListZoom = 0;
     // The main window's placement, stored under [Location] Main=.
     std::unique_ptr<TFormLocationTracker> LocationTracker =
         std::make_unique<TFormLocationTracker>();

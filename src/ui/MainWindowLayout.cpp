@@ -4,6 +4,7 @@
 // is placed, so the placing order is also the keyboard's order.
 
 #include "generator/ParameterDeclarations.h"
+#include "storage/uSettings.h"
 #include "ui/NamedWidget.h"
 #include "ui/ParameterControls.h"
 #include "ui/PasswordListEdit.h"
@@ -155,14 +156,12 @@ QWidget* TFormMain::CreatePasswordList(QWidget* parent) {
     passwords->setLineWrapMode(QPlainTextEdit::NoWrap);
     passwords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     passwords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont monospace(QStringLiteral("Courier New"));
-    monospace.setStyleHint(QFont::Monospace);
-    monospace.setFixedPitch(true);
-    monospace.setPixelSize(13);
-    passwords->setFont(monospace);
-    // Room for a pass phrase of a few words beside the parameters at the minimum width.
+    connect(passwords, &PasswordListEdit::Zoomed, this,
+            [this](int points) { m_settings.PasswordListZoom = points; });
+    // Room for a pass phrase of a few words beside the parameters at the minimum width,
+    // at the normal text size.
     passwords->setMinimumWidth(
-        QFontMetrics(monospace).horizontalAdvance(QString(20, QLatin1Char('W'))) +
+        passwords->fontMetrics().horizontalAdvance(QString(20, QLatin1Char('W'))) +
         passwords->verticalScrollBar()->sizeHint().width() + 2 * passwords->frameWidth());
     // Passwords read left to right in every language.
     passwords->setLayoutDirection(Qt::LeftToRight);

@@ -10,6 +10,7 @@
 #include "ui/ElidedText.h"
 #include "ui/ListEditing.h"
 #include "ui/ParameterControls.h"
+#include "ui/PasswordListEdit.h"
 #include "ui/SaveStartFolder.h"
 #include "ui/fMain.h"
 #include "wordlists/WordLists.h"

@@ -3,19 +3,76 @@
 #include "i18n/ResourceStrings.h"
 #include "ui/SecretMimeData.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
+#include <QWheelEvent>
 
 PasswordListEdit::PasswordListEdit(QWidget* parent) : QPlainTextEdit(parent) {
+    SetZoom(0);
     if (QClipboard* clipboard = QGuiApplication::clipboard()) {
         connect(clipboard, &QClipboard::changed, this,
                 [this](QClipboard::Mode mode) { ClipboardChanged(mode); });
     }
+}
+
+void PasswordListEdit::SetZoom(int points) {
+    m_zoom = kZoomRange.Clamp(points);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFont normal = QApplication::font();
+    if (normal.pointSizeF() > 0) {
+        font.setPointSizeF(normal.pointSizeF() + m_zoom);
+    } else {
+        font.setPixelSize(normal.pixelSize() + m_zoom * 4 / 3);
+    }
+    setFont(font);
+}
+
+void PasswordListEdit::ZoomBy(int points) {
+    const int before = m_zoom;
+    SetZoom(m_zoom + points);
+    if (m_zoom != before) {
+        Q_EMIT Zoomed(m_zoom);
+    }
+}
+
+void PasswordListEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers().testFlag(Qt::ControlModifier)) {
+        switch (event->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal: // plus without Shift on many keyboards
+            ZoomBy(1);
+            return;
+        case Qt::Key_Minus:
+            ZoomBy(-1);
+            return;
+        case Qt::Key_0:
+            ZoomBy(-m_zoom);
+            return;
+        default:
+            break;
+        }
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void PasswordListEdit::wheelEvent(QWheelEvent* event) {
+    // The editor's own Ctrl+wheel zoom would bypass the remembered size.
+    if (event->modifiers().testFlag(Qt::ControlModifier)) {
+        if (const int delta = event->angleDelta().y(); delta != 0) {
+            ZoomBy(delta > 0 ? 1 : -1);
+        }
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::wheelEvent(event);
 }
 
 QMimeData* PasswordListEdit::createMimeDataFromSelection() const {

@@ -16,6 +16,7 @@
 #include "ui/KeyboardAccess.h"
 #include "ui/NamedWidget.h"
 #include "ui/ParameterControls.h"
+#include "ui/PasswordListEdit.h"
 #include "ui/QtTrackedWindow.h"
 #include "ui/Resources.h"
 #include "ui/StrengthLabel.h"
@@ -142,6 +143,7 @@ void TFormMain::FormCreate() {
 
 void TFormMain::SettingsToControls() {
     ParametersToControls(m_settings);
+    m_passwords->SetZoom(m_settings.PasswordListZoom);
 }
 
 void TFormMain::ControlsToSettings() {

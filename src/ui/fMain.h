@@ -14,6 +14,7 @@
 class QAction;
 class QComboBox;
 class QMenu;
+class PasswordListEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
@@ -122,7 +123,7 @@ private:
     StrengthLabel* m_strength = nullptr;
     QLabel* m_rulesState = nullptr;
     QLabel* m_hints = nullptr;
-    QPlainTextEdit* m_passwords = nullptr;
+    PasswordListEdit* m_passwords = nullptr;
     QWidget* m_parametersColumn = nullptr;
 
     QAction* m_actionGenerate = nullptr;

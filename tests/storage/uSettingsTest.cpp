@@ -52,7 +52,8 @@ QStringList Fields(const TSettings& s) {
     return QStringList{QStringLiteral("LanguageCode=") + s.LanguageCode,
                        QStringLiteral("BiDiCode=") + s.BiDiCode} +
            ParameterFields(s) +
-           QStringList{QStringLiteral("ClipboardClearSeconds=%1").arg(s.ClipboardClearSeconds)} +
+           QStringList{QStringLiteral("ClipboardClearSeconds=%1").arg(s.ClipboardClearSeconds),
+                       QStringLiteral("PasswordListZoom=%1").arg(s.PasswordListZoom)} +
            QStringList{QStringLiteral("Main=") + s.LocationTracker->SaveToString()};
 }
 
@@ -82,6 +83,7 @@ TEST(SettingsTest, EveryKeyCarriesAValueOtherThanItsDefaultThroughAFile) {
     changed.UseExcludeChars = true;
     changed.PasswordRules = QStringLiteral("minlength: 12");
     changed.ClipboardClearSeconds = 30;
+    changed.PasswordListZoom = -2;
     changed.LocationTracker->LoadFromString(QStringLiteral("1,100,80,640,400,2"));
 
     // A row missing from the key table leaves its field as the record starts it (zero,
@@ -135,15 +137,18 @@ INSTANTIATE_TEST_SUITE_P(
                     LaterKeyCase{"ClipboardCleared",
                                  [](TSettings& s) { s.ClipboardClearSeconds = 20; },
                                  "ClipboardClearSeconds=20\r\n"},
+                    LaterKeyCase{"ListZoomed", [](TSettings& s) { s.PasswordListZoom = 3; },
+                                 "PasswordListZoom=3\r\n"},
                     LaterKeyCase{"AllInTheTablesOrder",
                                  [](TSettings& s) {
+                                     s.PasswordListZoom = 1;
                                      s.ClipboardClearSeconds = -1;
                                      s.UseExcludeChars = true;
                                      s.ExcludeChars = QStringLiteral("x");
                                      s.UseEveryClass = true;
                                  },
                                  "UseEveryClass=1\r\nExcludeChars=\"x\"\r\nUseExcludeChars=1\r\n"
-                                 "ClipboardClearSeconds=-1\r\n"},
+                                 "ClipboardClearSeconds=-1\r\nPasswordListZoom=1\r\n"},
                     LaterKeyCase{"DefaultsWriteNothing", [](TSettings&) {}, ""}),
     CaseName);
 

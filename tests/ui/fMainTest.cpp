@@ -10,6 +10,7 @@
 #include "storage/StorageLocations.h"
 #include "ui/ClipboardClearer.h"
 #include "ui/Contrast.h"
+#include "ui/PasswordListEdit.h"
 #include "ui/StrengthLabel.h"
 #include "wordlists/WordLists.h"
 
@@ -24,6 +25,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +44,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QWheelEvent>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -1015,4 +1018,37 @@ TEST_F(FormMainTest, StrengthLabelNameFollowsItsText) {
     EXPECT_EQ(names, (QStringList{QStringLiteral("Strength: Excellent (\u2248 172 bits)"),
                                   QStringLiteral("Strength: Weak (\u2248 69 bits)")}));
     EXPECT_EQ(strength->accessibleName(), strength->text());
+}
+
+// The list shows the system's fixed-pitch font at the normal text size; Ctrl+plus,
+// Ctrl+minus and Ctrl+wheel zoom it by a point, Ctrl+0 resets it, and the settings
+// keep the zoom, clamped to the zoom's range when read.
+TEST_F(FormMainTest, ListUsesTheFixedPitchFontAndRemembersItsZoom) {
+    const double normal = QApplication::font().pointSizeF();
+    const auto shown = [this] { return List()->font().pointSizeF(); };
+    EXPECT_EQ(List()->font().family(),
+              QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    EXPECT_DOUBLE_EQ(shown(), normal);
+
+    QStringList steps;
+    const auto press = [&](int key) {
+        QTest::keyClick(List(), key, Qt::ControlModifier);
+        steps.append(
+            QStringLiteral("%1/%2").arg(shown() - normal).arg(m_settings.PasswordListZoom));
+    };
+    press(Qt::Key_Plus);
+    press(Qt::Key_Equal);
+    press(Qt::Key_Minus);
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(List()->viewport(), &wheel);
+    steps.append(QStringLiteral("%1/%2").arg(shown() - normal).arg(m_settings.PasswordListZoom));
+    press(Qt::Key_0);
+    EXPECT_EQ(steps,
+              (QStringList{QStringLiteral("1/1"), QStringLiteral("2/2"), QStringLiteral("1/1"),
+                           QStringLiteral("2/2"), QStringLiteral("0/0")}));
+
+    m_settings.PasswordListZoom = 99;
+    Form().SettingsToControls();
+    EXPECT_DOUBLE_EQ(shown(), normal + PasswordListEdit::kZoomRange.Max);
 }
