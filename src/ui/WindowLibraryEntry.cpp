@@ -6,6 +6,7 @@
 #include "storage/StorageLocations.h"
 #include "storage/uSettings.h"
 #include "ui/Clipboard.h"
+#include "ui/FocusMarkStyle.h"
 #include "ui/QtDialogService.h"
 #include "ui/QtOwnTranslation.h"
 #include "ui/fMain.h"
@@ -20,6 +21,7 @@ QCoreApplication* CreateApplication(int& argc, char** argv) {
 }
 
 int RunMainWindow() {
+    QApplication::setStyle(new FocusMarkStyle); // the application owns it
     static QTranslator qtTranslation;
     InstallQtOwnTranslation(qtTranslation, Languages.TranslationCode());
     if (const std::optional<bool> rightToLeft = Languages.RightToLeft()) {
