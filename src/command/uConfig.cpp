@@ -45,6 +45,20 @@ QString HelpOfAllCommands() {
            CommandOptionsHelp();
 }
 
+QList<HelpRow> HelpRowsOf(const QString& help) {
+    static const QString kSeparator = QStringLiteral(" - ");
+    QList<HelpRow> rows;
+    for (const QString& line : help.split(kLineBreak)) {
+        const qsizetype separator = line.indexOf(kSeparator);
+        if (line.startsWith(SwitchPrefix()) && separator > 0) {
+            rows.append({line.left(separator), line.mid(separator + kSeparator.size())});
+        } else {
+            rows.append({QString(), line});
+        }
+    }
+    return rows;
+}
+
 Command ParseCommandLine(const QStringList& parameters) {
     const QString first = parameters.value(0);
     if (first == Switch("file")) {

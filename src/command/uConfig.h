@@ -22,6 +22,16 @@ QString GetCommandLineHelp();
 // to the documented two, an empty line and the options of the commands.
 QString HelpOfAllCommands();
 
+// One line of a help text laid out as a table: a command or an option with what it
+// does, split at the first " - " (every translation keeps it), or a heading or note
+// on its own with Usage empty. An empty line stays an empty row between groups.
+struct HelpRow {
+    QString Usage;
+    QString Description;
+    friend bool operator==(const HelpRow&, const HelpRow&) = default;
+};
+QList<HelpRow> HelpRowsOf(const QString& help);
+
 enum class CommandKind {
     Interactive, // no command: an ordinary run with the window
     File,

@@ -6,6 +6,7 @@
 #include "text/Trim.h"
 #include "ui/BidiIsolation.h"
 #include "ui/ClipboardClearer.h"
+#include "ui/CommandLineHelpDialog.h"
 #include "ui/DialogService.h"
 #include "ui/FixedCheckMark.h"
 #include "ui/NamedWidget.h"
@@ -121,7 +122,10 @@ void TFormMain::ActionAboutExecute() {
 }
 
 void TFormMain::MI_CommandLineHelpClick() {
-    m_dialogs.ShowInformation(this, HelpOfAllCommands());
+    // Titled as the menu item that opened it, in the window's language.
+    const auto* item = findChild<QAction*>(QStringLiteral("MI_CommandLineHelp"));
+    CommandLineHelpDialog dialog(HelpOfAllCommands(), item->iconText(), this);
+    m_dialogs.Execute(dialog);
 }
 
 void TFormMain::PopulateLanguageMenu() {

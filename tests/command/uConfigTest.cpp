@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 void PrintTo(const CommandOption& option, std::ostream* out) {
@@ -27,6 +28,25 @@ TEST(GetCommandLineHelpTest, FourLinesWithTheSwitchesFilledIn) {
                              "--file <filename> - generate passwords and store them in the "
                              "specified file.\r\n"
                              "--clipboard - generate passwords and copy them into the clipboard."));
+}
+
+// A line of a command or an option splits at its first " - "; any other line stays
+// whole, even one that holds " - " after an option's name.
+TEST(HelpRowsTest, SplitsCommandsAndOptionsFromTheirDescriptions) {
+    EXPECT_EQ(HelpRowsOf(QStringLiteral("Title:\r\n\r\n--a <x> - does a - and more.\r\n"
+                                        "--b, --no-b - b.\r\nA note on --a - here.")),
+              (QList<HelpRow>{{QString(), QStringLiteral("Title:")},
+                              {QString(), QString()},
+                              {QStringLiteral("--a <x>"), QStringLiteral("does a - and more.")},
+                              {QStringLiteral("--b, --no-b"), QStringLiteral("b.")},
+                              {QString(), QStringLiteral("A note on --a - here.")}}));
+    const QList<HelpRow> rows = HelpRowsOf(HelpOfAllCommands());
+    EXPECT_EQ(rows.value(2), (HelpRow{QStringLiteral("--file <filename>"),
+                                      QStringLiteral("generate passwords and store them in the "
+                                                     "specified file.")}));
+    EXPECT_EQ(std::count_if(rows.cbegin(), rows.cend(),
+                            [](const HelpRow& row) { return !row.Usage.isEmpty(); }),
+              HelpOfAllCommands().count(QStringLiteral("\r\n--")));
 }
 
 TEST(GetCommandLineHelpTest, ReadsTranslatedTexts) {

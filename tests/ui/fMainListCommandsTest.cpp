@@ -9,7 +9,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QFontInfo>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -114,11 +117,36 @@ TEST_F(ListCommandsTest, HelpItemsOpenTheirTargets) {
     EXPECT_TRUE(m_dialogs.openedUrls.at(1).endsWith(QStringLiteral("/forum/")));
     m_dialogs.openUrlSucceeds = false;
     Trigger("ActionVersionHistory");
+    EXPECT_EQ(
+        m_dialogs.boxes,
+        (QList<Box>{{QStringLiteral("warning"),
+                     QStringLiteral("Could not open the following file:\r\n\r\nHistory.txt")}}));
+}
+
+// Command Line Use lists each command and option in one row, the option in the
+// fixed-pitch font and isolated left to right, under the menu item's name.
+TEST_F(ListCommandsTest, CommandLineUseShowsOneRowPerOption) {
+    QString title;
+    QStringList usages;
+    QString fileDescription;
+    m_dialogs.onExecute = [&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        for (const QLabel* usage :
+             dialog.findChildren<QLabel*>(QStringLiteral("Label_HelpUsage"))) {
+            usages.append(usage->text());
+            EXPECT_TRUE(QFontInfo(usage->font()).fixedPitch()) << usage->text().toStdString();
+        }
+        fileDescription =
+            dialog.findChild<QLabel*>(QStringLiteral("Label_HelpDescription"))->text();
+        return QDialog::Accepted;
+    };
     Find<QAction>("MI_CommandLineHelp")->trigger();
-    EXPECT_EQ(m_dialogs.boxes,
-              (QList<Box>{{QStringLiteral("warning"),
-                           QStringLiteral("Could not open the following file:\r\n\r\nHistory.txt")},
-                          {QStringLiteral("information"), HelpOfAllCommands()}}));
+    EXPECT_EQ(title, QStringLiteral("Command Line Use"));
+    ASSERT_FALSE(usages.isEmpty());
+    EXPECT_EQ(usages.first(), QStringLiteral("\u2066--file <filename>\u2069"));
+    EXPECT_EQ(usages.size(), HelpOfAllCommands().count(QStringLiteral("\r\n--")));
+    EXPECT_EQ(fileDescription,
+              QStringLiteral("generate passwords and store them in the specified file."));
 }
 
 struct ConversionCase {
