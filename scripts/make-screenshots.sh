@@ -6,7 +6,8 @@
 #       the pictures of the AppStream description, into data/screenshots
 #   scripts/make-screenshots.sh --review FOLDER [build folder]
 #       both tabs in English, German and Arabic at the window's minimum and designed
-#       sizes, into FOLDER, to look over for clipped or scrambled captions
+#       sizes, and Command Line Use, into FOLDER, to look over for clipped or
+#       scrambled captions
 # The build folder is build/release unless one is named. Needs xvfb, openbox, xdotool,
 # imagemagick and a font with Arabic letters (scripts/install-deps.sh).
 set -euo pipefail
@@ -52,6 +53,8 @@ sleep 1
 # shot NAME SIZE SETTINGS [ARGUMENT...]: runs a copy of the program with Settings.ini
 # holding SETTINGS (CR LF lines), brings its window to SIZE (WIDTHxHEIGHT, "minimum"
 # or "designed", the size it opens at), presses F5 and saves the window as NAME.png.
+# With SIZE "help" it saves the Command Line Use window instead, opened from the
+# Help menu: the last menu, reached from the first one with the key that goes back.
 shot() {
   local name=$1 size=$2 settings=$3
   shift 3
@@ -72,7 +75,7 @@ shot() {
   [[ -n $window ]] || { echo "make-screenshots: no window for $name" >&2; exit 1; }
   xdotool windowactivate --sync "$window"
   case $size in
-    designed) ;;
+    designed | help) ;;
     # The window manager keeps a window no smaller than the minimum it asks for.
     minimum) xdotool windowsize "$window" 1 1 ;;
     *) xdotool windowsize "$window" "${size%x*}" "${size#*x}" ;;
@@ -80,12 +83,28 @@ shot() {
   xdotool windowmove --sync "$window" 40 40
   sleep 0.5
   xdotool key F5
+  local shown=$window
+  if [[ $size == help ]]; then
+    local WIDTH HEIGHT X Y SCREEN back=Left first=15
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    if [[ $* == *--LANG=ar* ]]; then
+      back=Right
+      first=$((WIDTH - 15))
+    fi
+    xdotool mousemove --window "$window" "$first" 10 click 1
+    sleep 0.5
+    xdotool key "$back" Up Up Up Return
+    sleep 1
+    shown=$(xdotool search --onlyvisible --pid "$program" | grep -vx "$window" | tail -n 1)
+    [[ -n $shown ]] || { echo "make-screenshots: no Command Line Use for $name" >&2; exit 1; }
+  fi
   # The pointer away from the window, so no control shows it hovering.
   xdotool mousemove 1000 750
   sleep 1
-  import -frame -window "$window" -strip "$work/$name.png"
+  import -frame -window "$shown" -strip "$work/$name.png"
   local geometry
   geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+  [[ $shown == "$window" ]] || xdotool key Escape
   xdotool key alt+F4 || true
   for _ in $(seq 50); do
     kill -0 "$program" 2>/dev/null || break
@@ -107,6 +126,7 @@ if [[ -n $review ]]; then
       shot "$language-characters-$size" "$size" "$characters" --LANG="$language"
       shot "$language-words-$size" "$size" "$words" --LANG="$language"
     done
+    shot "$language-command-line-use" help "$characters" --LANG="$language"
   done
 else
   # Wider than its design size, so whole pass phrases show in the list.

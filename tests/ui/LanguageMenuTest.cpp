@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenu>
 #include <gtest/gtest.h>
 
@@ -83,5 +84,29 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckMarkCase{"AnotherLanguage", "de", "French"},
                     CheckMarkCase{"OriginalWhileGermanIsInEffect", "de", "Original (English)"}),
     CaseName);
+
+class RightToLeftLanguageMenuTest : public MainWindowFixture {
+protected:
+    RightToLeftLanguageMenuTest() {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        Form(m_languages);
+    }
+    ~RightToLeftLanguageMenuTest() override {
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+};
+
+// In a right-to-left window each caption is isolated by its first strong character
+// (FSI ... PDI), so "How to translate?" keeps its question mark at its end.
+TEST_F(RightToLeftLanguageMenuTest, CaptionsKeepTheirOwnDirection) {
+    QStringList captions;
+    for (const QAction* action : Find<QMenu>("MI_Language")->actions()) {
+        if (!action->isSeparator()) {
+            captions.append(action->text().remove(QLatin1Char('&')));
+        }
+    }
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("\u2068Original (English)\u2069"),
+                                     QStringLiteral("\u2068How to translate?\u2069")}));
+}
 
 } // namespace
