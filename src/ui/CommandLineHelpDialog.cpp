@@ -2,12 +2,14 @@
 
 #include "command/uConfig.h"
 #include "ui/BidiIsolation.h"
+#include "ui/DialogFlags.h"
 #include "ui/NamedWidget.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -21,12 +23,19 @@ QLabel* SelectableLabel(const char* name, const QString& text, QWidget* parent) 
     return label;
 }
 
+// An option named inside a text ("as in --length 20") keeps its order within a
+// right-to-left sentence.
+QString WithOptionsIsolated(QString text) {
+    static const QRegularExpression option(
+        QStringLiteral("(--[A-Za-z][A-Za-z-]*(?:=[A-Za-z0-9|]*)?)"));
+    return text.replace(option, IsolatedLeftToRight(QStringLiteral("\\1")));
+}
+
 } // namespace
 
 CommandLineHelpDialog::CommandLineHelpDialog(const QString& help, const QString& title,
                                              QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
+    : QDialog(parent, kDialogFlags) {
     setObjectName(QStringLiteral("TFormCommandLineHelp"));
     setWindowTitle(title);
 
@@ -40,14 +49,16 @@ CommandLineHelpDialog::CommandLineHelpDialog(const QString& help, const QString&
     for (const HelpRow& line : HelpRowsOf(help)) {
         if (line.Usage.isEmpty()) {
             // A heading or a note across both columns; an empty line as a gap.
-            QLabel* text = SelectableLabel("Label_HelpText", line.Description, page);
+            QLabel* text =
+                SelectableLabel("Label_HelpText", WithOptionsIsolated(line.Description), page);
             text->setWordWrap(true);
             rows->addWidget(text, row++, 0, 1, 2);
             continue;
         }
         QLabel* usage = SelectableLabel("Label_HelpUsage", IsolatedLeftToRight(line.Usage), page);
         usage->setFont(fixedPitch);
-        QLabel* description = SelectableLabel("Label_HelpDescription", line.Description, page);
+        QLabel* description =
+            SelectableLabel("Label_HelpDescription", WithOptionsIsolated(line.Description), page);
         description->setWordWrap(true);
         rows->addWidget(usage, row, 0);
         rows->addWidget(description, row++, 1);

@@ -1,6 +1,7 @@
 #include "ui/QtDialogService.h"
 
 #include "i18n/ResourceStrings.h"
+#include "ui/DialogFlags.h"
 
 #include <QDesktopServices>
 #include <QDialog>
@@ -13,10 +14,6 @@
 #include <QUrl>
 
 namespace {
-
-// Questions are small dialogs: no minimise or maximise buttons.
-constexpr Qt::WindowFlags kDialogFlags =
-    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 const QString kTitle = QStringLiteral("Brindle");
 

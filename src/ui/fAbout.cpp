@@ -2,6 +2,7 @@
 
 #include "command/uConfig.h"
 #include "ui/BidiIsolation.h"
+#include "ui/DialogFlags.h"
 #include "ui/NamedWidget.h"
 #include "ui/Resources.h"
 #include "ui/ShellOpen.h"
@@ -46,7 +47,7 @@ bool IsActivationKey(const QEvent* event) {
 } // namespace
 
 TFormAbout::TFormAbout(DialogService& dialogs, QWidget* parent)
-    : QDialog(parent), m_dialogs(dialogs) {
+    : QDialog(parent, kDialogFlags), m_dialogs(dialogs) {
     setObjectName(QStringLiteral("TFormAbout"));
     setWindowTitle(QStringLiteral("About"));
     setModal(false);

@@ -3,6 +3,7 @@
 #include "i18n/ResourceStrings.h"
 #include "storage/uSettings.h"
 #include "ui/AccessKeys.h"
+#include "ui/DialogFlags.h"
 #include "ui/NamedWidget.h"
 #include "ui/WindowTranslator.h"
 
@@ -19,9 +20,7 @@ TFormSettings::TFormSettings(TSettings& settings, QWidget* parent)
     setObjectName(QStringLiteral("TFormSettings"));
     setWindowTitle(QStringLiteral("Settings"));
     setModal(true);
-    // A dialog of fixed size: nothing to minimise or maximise.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(kDialogFlags);
 
     auto* group = MakeNamed<QGroupBox>("GroupBox_General", this);
     m_rememberLocation =

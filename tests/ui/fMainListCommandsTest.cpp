@@ -129,6 +129,7 @@ TEST_F(ListCommandsTest, CommandLineUseShowsOneRowPerOption) {
     QString title;
     QStringList usages;
     QString fileDescription;
+    QStringList descriptions;
     m_dialogs.onExecute = [&](QDialog& dialog) {
         title = dialog.windowTitle();
         for (const QLabel* usage :
@@ -138,6 +139,9 @@ TEST_F(ListCommandsTest, CommandLineUseShowsOneRowPerOption) {
         }
         fileDescription =
             dialog.findChild<QLabel*>(QStringLiteral("Label_HelpDescription"))->text();
+        for (const QLabel* text : dialog.findChildren<QLabel*>()) {
+            descriptions.append(text->text());
+        }
         return QDialog::Accepted;
     };
     Find<QAction>("MI_CommandLineHelp")->trigger();
@@ -147,6 +151,9 @@ TEST_F(ListCommandsTest, CommandLineUseShowsOneRowPerOption) {
     EXPECT_EQ(usages.size(), HelpOfAllCommands().count(QStringLiteral("\r\n--")));
     EXPECT_EQ(fileDescription,
               QStringLiteral("generate passwords and store them in the specified file."));
+    // Options named in a description or a note are isolated too.
+    EXPECT_EQ(descriptions.filter(QStringLiteral("with \u2066--clipboard\u2069: clear")).size(), 1);
+    EXPECT_EQ(descriptions.filter(QStringLiteral("as in \u2066--length\u2069 20.")).size(), 1);
 }
 
 struct ConversionCase {
