@@ -26,6 +26,8 @@ public:
     explicit AccessibilityBus(QProcessEnvironment environment) : m_environment(environment) {
         // The accessibility bus's socket goes into the runtime folder: this one.
         m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_folder.Path());
+        // An accessibility bus named by the caller would take precedence over this one.
+        m_environment.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
         m_sessionBus.setProcessEnvironment(m_environment);
         m_sessionBus.start(QStringLiteral("dbus-daemon"),
                            {QStringLiteral("--session"), QStringLiteral("--nofork"),

@@ -109,7 +109,7 @@ def showing_objects(window):
     return [(a, p) for a, p in walk(window) if is_showing(a)]
 
 
-def select_tab(window, name):
+def select_tab(window, name, timeout):
     """Selects the tab by its page tab's action; true once the tab is showing."""
     def tab():
         for accessible, _ in walk(window):
@@ -118,7 +118,7 @@ def select_tab(window, name):
                 return accessible
         return None
 
-    page = wait_for(tab, 5)
+    page = wait_for(tab, timeout)
     if page is None:
         return False
 
@@ -132,7 +132,7 @@ def select_tab(window, name):
         if action is None or safe(lambda: action.nActions, 0) == 0:
             return False
         safe(lambda: action.doAction(0))
-    return wait_for(selected, 5)
+    return wait_for(selected, timeout)
 
 
 def unnamed_controls(objects):
@@ -182,7 +182,7 @@ def main():
 
     failures = []
     for tab in arguments.tab:
-        if not select_tab(window, tab):
+        if not select_tab(window, tab, arguments.timeout):
             failures.append("tab %r: no page tab of that name could be selected" % tab)
             continue
 
