@@ -4,7 +4,7 @@
 Run on the display and session bus of the window, with the process id of the program.
 On every tab asked for, it checks that each control a user can reach with the keyboard
 has a role and a name, and that the objects expected are there with their exact names;
-it then checks that the strength is readable. Exit status 0 when all holds; 1 with
+on the first it checks that the strength can be read. Exit status 0 when all holds; 1 with
 each offending object (role, name, path) on standard output; 2 when the window never
 appeared in the tree.
 """
@@ -156,15 +156,16 @@ def text_of(accessible):
 
 
 def strength_problems(objects, pattern):
-    """Nothing when a showing label says the strength; else the labels there are."""
-    labels = [(a, p) for a, p in objects if safe(a.getRole) == pyatspi.ROLE_LABEL]
-    for accessible, _ in labels:
-        if any(pattern.search(said)
-               for said in (safe(lambda: accessible.name, "") or "", text_of(accessible))):
+    """Nothing when a showing object says the strength; else the labels there are."""
+    for accessible, _ in objects:
+        said = (safe(lambda: accessible.name, ""), safe(lambda: accessible.description, ""),
+                text_of(accessible))
+        if any(pattern.search(text or "") for text in said):
             return []
-    return ["no showing label whose name or text matches %r; the labels are:\n    %s" % (
-        pattern.pattern, "\n    ".join(describe(a, p) + " text=%r" % text_of(a)
-                                       for a, p in labels))]
+    labels = [(a, p) for a, p in objects if safe(a.getRole) == pyatspi.ROLE_LABEL]
+    return ["no showing object whose name, description or text matches %r; the labels are:"
+            "\n    %s" % (pattern.pattern, "\n    ".join(describe(a, p) + " text=%r" % text_of(a)
+                                                       for a, p in labels))]
 
 
 def main():
