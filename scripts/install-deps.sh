@@ -14,6 +14,7 @@ packages=(
   dpkg-dev desktop-file-utils appstream
   clang libclang-rt-14-dev clang-format ent time
   lintian openbox imagemagick qt6-translations-l10n fonts-dejavu-core
+  at-spi2-core dbus python3-pyatspi
 )
 
 missing=()

@@ -239,10 +239,20 @@ void ParameterControls::TieLabelsToFields() const {
 
 void ParameterControls::NameControls() const {
     for (const Binding& binding : m_bindings) {
+        QString name;
         if (const QLabel* label = LabelNamed(binding.Declaration->Control.Label)) {
-            binding.Control->setAccessibleName(WithoutAccessKeys(label->text()));
+            name = WithoutAccessKeys(label->text());
         } else if (auto* button = qobject_cast<QAbstractButton*>(binding.Control)) {
-            binding.Control->setAccessibleName(WithoutAccessKeys(button->text()));
+            name = WithoutAccessKeys(button->text());
+        } else {
+            continue;
+        }
+        binding.Control->setAccessibleName(name);
+        // An editable list's text field takes the focus on its own: it answers to the
+        // list's name.
+        if (auto* list = qobject_cast<QComboBox*>(binding.Control);
+            list != nullptr && list->lineEdit() != nullptr) {
+            list->lineEdit()->setAccessibleName(name);
         }
     }
 }

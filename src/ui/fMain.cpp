@@ -107,6 +107,13 @@ TFormMain::TFormMain(TSettings& settings, DialogService& dialogs, RandomSourcePr
     // A button with a picture only is named by its translated tooltip.
     auto* selectFile = findChild<QWidget*>(QStringLiteral("SpeedButton_SelectWordListFile"));
     selectFile->setAccessibleName(selectFile->toolTip());
+    // The tabs' frame can take the focus too: named, as its tab bar is, by the tab shown.
+    const auto nameTabs = [this] {
+        m_pageControl->setAccessibleName(
+            WithoutAccessKeys(m_pageControl->tabText(m_pageControl->currentIndex())));
+    };
+    nameTabs();
+    connect(m_pageControl, &QTabWidget::currentChanged, this, nameTabs);
 }
 
 TFormMain::~TFormMain() {
