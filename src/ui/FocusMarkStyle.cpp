@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOption>
+#include <QWidget>
 
 namespace {
 
@@ -22,6 +23,15 @@ void DrawFocusFrame(const QRect& area, const QPalette& palette, QPainter& painte
 
 } // namespace
 
+void FocusMarkStyle::polish(QWidget* widget) {
+    QProxyStyle::polish(widget);
+    // The base style keeps its own focus marks (the highlighted frame of a field or
+    // a button) until a key moves the focus; every window starts as if one had.
+    if (widget->isWindow()) {
+        widget->setAttribute(Qt::WA_KeyboardFocusChange);
+    }
+}
+
 void FocusMarkStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                    QPainter* painter, const QWidget* widget) const {
     switch (element) {
@@ -29,7 +39,8 @@ void FocusMarkStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
         DrawFocusFrame(option->rect, option->palette, *painter);
         return;
     case PE_Frame:
-        // A framed view (the password list) shows the focus on its frame.
+    case PE_PanelButtonCommand:
+        // A framed view (the password list) and a push button show it on their frame.
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         if (option->state.testFlag(State_HasFocus)) {
             DrawFocusFrame(option->rect, option->palette, *painter);

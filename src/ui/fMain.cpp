@@ -93,6 +93,8 @@ TFormMain::TFormMain(TSettings& settings, DialogService& dialogs, RandomSourcePr
     setTabOrder(m_pageControl, m_numberOfPasswords);
     setTabOrder(m_numberOfPasswords, m_generate);
     setTabOrder(m_generate, m_passwords);
+    // A keyboard user sees where the keys go from the first paint: on the main action.
+    m_generate->setFocus();
 
     resize(kDesignedWidth, kDesignedHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

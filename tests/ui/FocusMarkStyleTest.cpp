@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyleOption>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -38,23 +39,31 @@ TEST(FocusMarkStyleTest, FocusFrameIsARingTwoPixelsWideFromTheStart) {
     EXPECT_EQ(image.pixelColor(10, 10), option.palette.color(QPalette::Window));
 }
 
-// A check box without a caption, focused in its window, shows the ring around its box.
-TEST(FocusMarkStyleTest, CaptionlessCheckBoxShowsTheMarkOnlyWhileFocused) {
+// A check box without a caption and a push button, focused in their window, show the
+// ring around them; the other control, unfocused, shows none of it.
+TEST(FocusMarkStyleTest, ControlsShowTheMarkOnlyWhileFocused) {
     FocusMarkStyle style;
     QWidget window;
     auto* box = new QCheckBox(&window);
-    auto* other = new QCheckBox(&window);
-    other->move(0, 40);
-    box->setStyle(&style);
+    auto* button = new QPushButton(QStringLiteral("Go"), &window);
+    button->move(0, 40);
+    for (QWidget* control : {static_cast<QWidget*>(box), static_cast<QWidget*>(button)}) {
+        control->setStyle(&style);
+    }
     window.show();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const QColor highlight = box->palette().color(QPalette::Highlight);
+    const auto marked = [&](QWidget* control) {
+        return PixelsOf(control->grab().toImage(), highlight);
+    };
     box->setFocus();
-    const qsizetype focused = PixelsOf(box->grab().toImage(), highlight);
-    other->setFocus();
-    const qsizetype unfocused = PixelsOf(box->grab().toImage(), highlight);
-    EXPECT_GE(focused - unfocused, 4 * 10) << "a ring around a box of ten pixels or more";
+    const qsizetype boxFocused = marked(box);
+    const qsizetype buttonUnfocused = marked(button);
+    button->setFocus();
+    EXPECT_GE(boxFocused - marked(box), 4 * 10) << "a ring around a box of ten pixels or more";
+    EXPECT_GE(marked(button) - buttonUnfocused,
+              2 * (2 * button->width() + 2 * button->height()) - 16);
 }
 
 } // namespace

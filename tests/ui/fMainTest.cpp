@@ -776,6 +776,7 @@ TEST_F(FormMainTest, OpensAtTheDesignedSizeAndKeepsItsMinimumHeight) {
     EXPECT_LT(Form().minimumWidth(), 600);
     EXPECT_EQ(Find<QPushButton>("BB_Generate")->text(), QStringLiteral("&Generate passwords"));
     EXPECT_EQ(Form().windowTitle(), QStringLiteral("Brindle"));
+    EXPECT_EQ(Form().focusWidget(), Find<QPushButton>("BB_Generate")) << "focused at launch";
 }
 
 TEST_F(FormMainTest, AboutTwiceShowsOneWindow) {
