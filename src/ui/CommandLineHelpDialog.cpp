@@ -28,7 +28,7 @@ QLabel* SelectableLabel(const char* name, const QString& text, QWidget* parent) 
 QString WithOptionsIsolated(QString text) {
     static const QRegularExpression option(
         QStringLiteral("(--[A-Za-z][A-Za-z-]*(?:=[A-Za-z0-9|]*)?)"));
-    return text.replace(option, IsolatedLeftToRight(QStringLiteral("\\1")));
+    return text.replace(option, MarkedLeftToRight(QStringLiteral("\\1")));
 }
 
 } // namespace

@@ -137,7 +137,7 @@ void TFormMain::PopulateLanguageMenu() {
         }
         // Fixed English captions and each language's own name: none of them may be
         // reordered by a right-to-left menu ("?How to translate").
-        QAction* action = m_languageMenu->addAction(IsolatedWhenRightToLeft(row.Caption));
+        QAction* action = m_languageMenu->addAction(MarkedWhenRightToLeft(row.Caption));
         if (row.RowKind == Kind::HowToTranslate) {
             connect(action, &QAction::triggered, this, &TFormMain::HowToTranslate);
             continue;

@@ -146,7 +146,7 @@ void TFormAbout::FormCreate() {
     m_version->setText(m_version->text() + QLatin1Char(' ') + GetAppVersionText());
     // Year first in every language: "02-09-2024" in a right-to-left window reads as a day.
     m_date->setText(m_date->text() + QLatin1Char(' ') +
-                    IsolatedWhenRightToLeft(GetAppBuildDate().toString(Qt::ISODate)));
+                    MarkedWhenRightToLeft(GetAppBuildDate().toString(Qt::ISODate)));
     m_author->setText(maker.Name);
     m_email->setText(maker.Email);
     m_website->setText(QUrl(maker.Website).host());

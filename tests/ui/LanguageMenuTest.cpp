@@ -97,7 +97,7 @@ protected:
 };
 
 // In a right-to-left window each caption is isolated by its first strong character
-// (FSI ... PDI), so "How to translate?" keeps its question mark at its end.
+// (LRM ... LRM), so "How to translate?" keeps its question mark at its end.
 TEST_F(RightToLeftLanguageMenuTest, CaptionsKeepTheirOwnDirection) {
     QStringList captions;
     for (const QAction* action : Find<QMenu>("MI_Language")->actions()) {
@@ -105,8 +105,8 @@ TEST_F(RightToLeftLanguageMenuTest, CaptionsKeepTheirOwnDirection) {
             captions.append(action->text().remove(QLatin1Char('&')));
         }
     }
-    EXPECT_EQ(captions, (QStringList{QStringLiteral("\u2068Original (English)\u2069"),
-                                     QStringLiteral("\u2068How to translate?\u2069")}));
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("\u200EOriginal (English)\u200E"),
+                                     QStringLiteral("\u200EHow to translate?\u200E")}));
 }
 
 } // namespace

@@ -152,8 +152,8 @@ TEST_F(ListCommandsTest, CommandLineUseShowsOneRowPerOption) {
     EXPECT_EQ(fileDescription,
               QStringLiteral("generate passwords and store them in the specified file."));
     // Options named in a description or a note are isolated too.
-    EXPECT_EQ(descriptions.filter(QStringLiteral("with \u2066--clipboard\u2069: clear")).size(), 1);
-    EXPECT_EQ(descriptions.filter(QStringLiteral("as in \u2066--length\u2069 20.")).size(), 1);
+    EXPECT_EQ(descriptions.filter(QStringLiteral("with \u200E--clipboard\u200E: clear")).size(), 1);
+    EXPECT_EQ(descriptions.filter(QStringLiteral("as in \u200E--length\u200E 20.")).size(), 1);
 }
 
 struct ConversionCase {

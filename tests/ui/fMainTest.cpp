@@ -1027,6 +1027,7 @@ TEST_F(FormMainTest, ControlsWithoutEffectAreDisabledAndEveryControlIsNamed) {
     const Qt::WindowFlags flags = Find<QDialog>("TFormSettings")->windowFlags();
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << "else the hints never leave Qt";
 }
 
 // Assistive tools read the strength label by its name, which follows the text: a
