@@ -107,19 +107,22 @@ struct LanguageCase {
     const char* passwordList;    // the list's name
     const char* selectWordList;  // the picture-only button beside the word list
     const char* strengthPattern; // what the strength label says, as a regular expression
+    const char* lengthField;     // the spin box of the password length, by its name
 
     friend void PrintTo(const LanguageCase& c, std::ostream* out) {
         PrintCase(out, c.name, "languageCode", c.languageCode, "charactersTab", c.charactersTab,
                   "wordsTab", c.wordsTab, "generate", c.generate, "passwordList", c.passwordList,
-                  "selectWordList", c.selectWordList, "strengthPattern", c.strengthPattern);
+                  "selectWordList", c.selectWordList, "strengthPattern", c.strengthPattern,
+                  "lengthField", c.lengthField);
     }
 };
 
 const LanguageCase kLanguages[] = {
     {"English", "DEFAULT", "Characters", "Words", "Generate passwords", "Generated passwords",
-     "Choose a word list file.", "\\d+ bits\\b"},
+     "Choose a word list file.", "\\d+ bits\\b", "Password length:"},
     {"German", "de", "Zeichen", "W\xC3\xB6rter", "Passw\xC3\xB6rter erzeugen",
-     "Erzeugte Passw\xC3\xB6rter", "Eine Wortlistendatei ausw\xC3\xA4hlen.", "\\d+ Bit\\b"},
+     "Erzeugte Passw\xC3\xB6rter", "Eine Wortlistendatei ausw\xC3\xA4hlen.", "\\d+ Bit\\b",
+     "Passwortl\xC3\xA4nge:"},
 };
 
 class AccessibilityTest : public testing::TestWithParam<LanguageCase> {
@@ -195,7 +198,8 @@ TEST_P(AccessibilityTest, EveryFocusableControlIsNamedOnBothTabs) {
                   expect(characters, "text", language.passwordList),
                   expect(words, "page tab", language.wordsTab),
                   expect(words, "push button", language.selectWordList),
-                  QStringLiteral("--strength=") + QLatin1String(language.strengthPattern)});
+                  QStringLiteral("--strength=") + QLatin1String(language.strengthPattern),
+                  QStringLiteral("--announce-after=") + QString::fromUtf8(language.lengthField)});
     ASSERT_TRUE(reader.waitForFinished(120000)) << "the reader did not finish";
     const QByteArray report = reader.readAll();
     EXPECT_EQ(reader.exitStatus(), QProcess::NormalExit);

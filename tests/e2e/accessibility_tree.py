@@ -4,7 +4,8 @@
 Run on the display and session bus of the window, with the process id of the program.
 On every tab asked for, it checks that each control a user can reach with the keyboard
 has a role and a name, and that the objects expected are there with their exact names;
-on the first it checks that the strength can be read. Exit status 0 when all holds; 1 with
+on the first it checks that the strength can be read and, when a spin box to change
+is named, that a new value makes the strength's new text heard as a name change. Exit status 0 when all holds; 1 with
 each offending object (role, name, path) on standard output; 2 when the window never
 appeared in the tree.
 """
@@ -15,7 +16,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import Atspi
+from gi.repository import Atspi, GLib
 
 # Roles that say nothing about what a control is.
 NO_ROLE = {pyatspi.ROLE_INVALID, pyatspi.ROLE_UNKNOWN}
@@ -33,6 +34,8 @@ def parse_arguments():
                              "role and exact name (repeatable)")
     parser.add_argument("--strength", required=True,
                         help="a regular expression the strength label's name or text holds")
+    parser.add_argument("--announce-after",
+                        help="the name of a spin box whose next value changes the strength")
     parser.add_argument("--timeout", type=float, default=20.0,
                         help="seconds to wait for each state of the window")
     return parser.parse_args()
@@ -168,6 +171,47 @@ def strength_problems(objects, pattern):
                                                        for a, p in labels))]
 
 
+def announcement_problems(window, spin_name, pattern, timeout):
+    """Nothing when a new value of the named spin box makes a name change heard that
+    says a strength not shown before; else what went wrong."""
+    heard = []
+    before = {safe(lambda: a.name, "") for a, _ in showing_objects(window)}
+
+    def on_name_change(event):
+        # The event carries the object; its new name is read back from it.
+        name = safe(lambda: event.source.name, "") or ""
+        if pattern.search(name) and name not in before:
+            heard.append(name)
+
+    spin = None
+    for accessible, _ in showing_objects(window):
+        if safe(accessible.getRole) == pyatspi.ROLE_SPIN_BUTTON and \
+                safe(lambda: accessible.name) == spin_name:
+            spin = accessible
+    if spin is None:
+        return ["no showing spin box named %r" % spin_name]
+    value = safe(spin.queryValue)
+    if value is None:
+        return ["the spin box %r has no value to set" % spin_name]
+    pyatspi.Registry.registerEventListener(on_name_change,
+                                           "object:property-change:accessible-name")
+    try:
+        safe(lambda: setattr(value, "currentValue", value.currentValue + 1))
+        context = GLib.MainContext.default()
+
+        def any_heard():
+            while context.iteration(False):
+                pass
+            return bool(heard)
+
+        if not wait_for(any_heard, timeout):
+            return ["no name change saying the strength was heard after %r changed" % spin_name]
+    finally:
+        pyatspi.Registry.deregisterEventListener(on_name_change,
+                                                 "object:property-change:accessible-name")
+    return []
+
+
 def main():
     arguments = parse_arguments()
     window = wait_for(lambda: find_window(arguments.pid), arguments.timeout)
@@ -215,6 +259,12 @@ def main():
             print("showing objects on tab %r:" % tab)
             for accessible, path in objects:
                 print("  " + describe(accessible, path))
+
+    if arguments.announce_after and not failures:
+        # Back on the first tab, where the strength is checked.
+        select_tab(window, arguments.tab[0], arguments.timeout)
+        failures += announcement_problems(window, arguments.announce_after, strength,
+                                          arguments.timeout)
 
     for failure in failures:
         print(failure)
