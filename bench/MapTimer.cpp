@@ -62,8 +62,8 @@ int main(int argc, char* argv[]) {
     }
     const std::unique_ptr<xcb_connection_t, ConnectionClose> connection(
         xcb_connect(nullptr, nullptr));
-    if (xcb_connection_has_error(connection.get()) != 0) {
-        std::fputs("map_timer: cannot open the display\n", stderr);
+    if (const int error = xcb_connection_has_error(connection.get()); error != 0) {
+        std::fprintf(stderr, "map_timer: cannot open the display (xcb error %d)\n", error);
         return 1;
     }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data->root;

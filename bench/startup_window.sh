@@ -10,6 +10,9 @@
 # top-level window or of the frame openbox reparents it into, then ends the program.
 # Prints the two medians (with min-max) in microseconds and their ratio:
 #   bench/startup_window.sh [rounds]          (21 rounds unless given)
+# Both programs are CPU-bound while they start, so other load on the machine slows
+# both and moves the ratio too: compare ratios taken in one run, or of runs made back
+# to back, and prefer more rounds on a busy machine.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 rounds=${1:-21}
