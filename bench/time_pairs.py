@@ -48,7 +48,8 @@ def main():
         a, b = statistics.median(ours), statistics.median(other)
         print(f'{pair["label"]:<20} {a:9.0f} us  {name(pair["ours"]):<28} '
               f'vs {b:9.0f} us  {name(pair["other"]):<32} ratio {a / b:.3f} '
-              f'({rounds} runs each; {min(ours):.0f}-{max(ours):.0f} vs {min(other):.0f}-{max(other):.0f} us)')
+              f'({rounds} runs each; {min(ours):.0f}-{max(ours):.0f} '
+              f'vs {min(other):.0f}-{max(other):.0f} us)')
 
 
 if __name__ == "__main__":
