@@ -6,7 +6,9 @@ figures hold the programs' own cost and little else.
     time_pairs.py ROUNDS PAIRS.json
 
 PAIRS.json is a list of {"label", "ours", "other"}; each command is
-{"argv": [...], "cwd": "...", "stdout": "file name or null"}.
+{"argv": [...], "cwd": "...", "stdout": "file name or null", "reports": false, "name": "shown instead of argv"}.
+A command that reports times itself (a timer around the program measured) and prints
+the milliseconds as its last line, which are taken instead of its whole run's.
 """
 import json
 import statistics
@@ -16,6 +18,10 @@ import time
 
 
 def run_once(command):
+    if command.get("reports"):
+        result = subprocess.run(command["argv"], cwd=command.get("cwd"), stdout=subprocess.PIPE,
+                                check=True)
+        return float(result.stdout.split()[-1]) * 1e3
     out = open(command["stdout"], "wb") if command.get("stdout") else subprocess.DEVNULL
     try:
         start = time.perf_counter()
@@ -24,6 +30,10 @@ def run_once(command):
     finally:
         if out is not subprocess.DEVNULL:
             out.close()
+
+
+def name(command):
+    return command.get("name") or " ".join(command["argv"])
 
 
 def main():
@@ -36,9 +46,10 @@ def main():
             ours.append(run_once(pair["ours"]))
             other.append(run_once(pair["other"]))
         a, b = statistics.median(ours), statistics.median(other)
-        print(f'{pair["label"]:<20} {a:9.0f} us  {" ".join(pair["ours"]["argv"]):<28} '
-              f'vs {b:9.0f} us  {" ".join(pair["other"]["argv"]):<32} ratio {a / b:.3f} '
-              f'({rounds} runs each)')
+        print(f'{pair["label"]:<20} {a:9.0f} us  {name(pair["ours"]):<28} '
+              f'vs {b:9.0f} us  {name(pair["other"]):<32} ratio {a / b:.3f} '
+              f'({rounds} runs each; {min(ours):.0f}-{max(ours):.0f} '
+              f'vs {min(other):.0f}-{max(other):.0f} us)')
 
 
 if __name__ == "__main__":

@@ -1,7 +1,6 @@
 #include "i18n/uLanguages.h"
 
 #include "files/OutsideFile.h"
-#include "text/Lines.h"
 #include "text/Paths.h"
 #include "text/Trim.h"
 #include "text/UserError.h"
@@ -13,6 +12,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 TLanguages Languages;
 
@@ -45,6 +45,57 @@ QString UnescapeHeaderLine(QStringView text) {
         result += c;
     }
     return result;
+}
+
+// A character as ASCII, or NUL for any other: enough to find line ends in text and bytes.
+char AsciiOf(QChar c) {
+    return c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '\0';
+}
+char AsciiOf(char c) {
+    return c;
+}
+bool StartsWith(QStringView line, const char* prefix) {
+    return line.startsWith(QLatin1String(prefix));
+}
+bool StartsWith(QByteArrayView line, const char* prefix) {
+    return line.startsWith(QByteArrayView(prefix));
+}
+
+// Walks the lines of a PO text (split as SplitLines does) through its header, the
+// msgstr of the first `msgid ""` entry, handing each of its lines to take between the
+// opening quote and the last character. Returns whether there was a header, and where
+// the line that ended it ends. The same walk over a file's bytes and over its text:
+// line ends and the prefixes looked for are ASCII, which UTF-8 keeps as they are.
+template <typename View, typename Take>
+std::pair<bool, qsizetype> WalkPoHeader(View text, const Take& take) {
+    enum class Phase { BeforeHeader, BeforeText, InText } phase = Phase::BeforeHeader;
+    bool found = false;
+    for (qsizetype start = 0; start <= text.size();) {
+        qsizetype end = start;
+        while (end < text.size() && AsciiOf(text[end]) != '\r' && AsciiOf(text[end]) != '\n') {
+            ++end;
+        }
+        const View line = text.sliced(start, end - start);
+        const bool crLf =
+            end + 1 < text.size() && AsciiOf(text[end]) == '\r' && AsciiOf(text[end + 1]) == '\n';
+        start = end + (crLf ? 2 : 1);
+        if (phase == Phase::BeforeHeader) {
+            if (StartsWith(line, "msgid \"\"")) {
+                phase = Phase::BeforeText;
+            }
+        } else if (phase == Phase::BeforeText) {
+            if (StartsWith(line, "msgstr \"")) {
+                found = true;
+                phase = Phase::InText;
+                take(line.sliced(8).chopped(line.size() > 8 ? 1 : 0));
+            }
+        } else if (StartsWith(line, "\"")) {
+            take(line.sliced(1).chopped(line.size() > 1 ? 1 : 0));
+        } else {
+            return {found, std::min(start, text.size())};
+        }
+    }
+    return {found, text.size()};
 }
 
 // The first entry of the folder whose name passes the test. Names are compared by
@@ -247,8 +298,11 @@ QString CodeFromFileName(const QString& fileName) {
 bool ReadPoHeader(const QString& fileName, QStringList& lines) {
     lines.clear();
     try {
-        return ReadPoHeaderText(
-            QString::fromUtf8(ReadOutsideFile(fileName, kMaximalTranslationFileSize)), lines);
+        const QByteArray bytes = ReadOutsideFile(fileName, kMaximalTranslationFileSize);
+        // Only the header is decoded: a scan of the folder reads every language's file
+        // before the window shows, and the header is a small part of each.
+        const qsizetype end = WalkPoHeader(QByteArrayView(bytes), [](QByteArrayView) {}).second;
+        return ReadPoHeaderText(QString::fromUtf8(bytes.first(end)), lines);
     } catch (const FileReadError&) {
         return false; // a language that cannot be read is not offered
     }
@@ -256,28 +310,9 @@ bool ReadPoHeader(const QString& fileName, QStringList& lines) {
 
 bool ReadPoHeaderText(const QString& text, QStringList& lines) {
     lines.clear();
-    enum class Phase { BeforeHeader, BeforeText, InText } phase = Phase::BeforeHeader;
-    bool found = false;
-    for (const QString& line : SplitLines(text)) {
-        if (phase == Phase::BeforeHeader) {
-            if (line.startsWith(QLatin1String("msgid \"\""))) {
-                phase = Phase::BeforeText;
-            }
-        } else if (phase == Phase::BeforeText) {
-            if (line.startsWith(QLatin1String("msgstr \""))) {
-                found = true;
-                phase = Phase::InText;
-                lines.append(
-                    UnescapeHeaderLine(QStringView(line).mid(8).chopped(line.size() > 8 ? 1 : 0)));
-            }
-        } else if (line.startsWith(QLatin1Char('"'))) {
-            lines.append(
-                UnescapeHeaderLine(QStringView(line).mid(1).chopped(line.size() > 1 ? 1 : 0)));
-        } else {
-            break;
-        }
-    }
-    return found;
+    return WalkPoHeader(QStringView(text),
+                        [&lines](QStringView line) { lines.append(UnescapeHeaderLine(line)); })
+        .first;
 }
 
 bool ReadLanguageInfo(const QString& fileName, TLanguageInfo& info) {

@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -132,7 +131,6 @@ QWidget* TFormMain::CreateWordsTab() {
     // The list and the case take the whole width under their labels.
     m_wordListName = controls.Make<QComboBox>(&P::WordListName, tab);
     auto* selectFile = MakeNamed<QToolButton>("SpeedButton_SelectWordListFile", tab);
-    selectFile->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     selectFile->setToolTip(QStringLiteral("Choose a word list file."));
     connect(selectFile, &QToolButton::clicked, this,
             &TFormMain::SpeedButton_SelectWordListFileClick);

@@ -39,7 +39,10 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -67,7 +70,6 @@ TFormMain::TFormMain(TSettings& settings, DialogService& dialogs, RandomSourcePr
       m_randomSource(std::move(randomSource)) {
     setObjectName(QStringLiteral("TFormMain"));
     setWindowTitle(QStringLiteral("Brindle"));
-    setWindowIcon(AppIcon());
 
     m_controls = std::make_unique<ParameterControls>([this] { UpdateStrength(); });
     auto* central = new QWidget(this);
@@ -116,6 +118,19 @@ TFormMain::TFormMain(TSettings& settings, DialogService& dialogs, RandomSourcePr
     };
     nameTabs();
     connect(m_pageControl, &QTabWidget::currentChanged, this, nameTabs);
+
+    // Decoding the emblem's six sizes and looking the folder up in the icon theme (its
+    // index files parsed) took over a third of building the window, and mapping it
+    // needs neither: they come with the event loop's first turn, after show() and in
+    // practice before the first paint, which waits for the window manager. No size
+    // depends on them (a tool button's size comes from the style's icon size).
+    QTimer::singleShot(0, this, &TFormMain::ShowIcons);
+}
+
+void TFormMain::ShowIcons() {
+    setWindowIcon(AppIcon());
+    findChild<QToolButton*>(QStringLiteral("SpeedButton_SelectWordListFile"))
+        ->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
 }
 
 TFormMain::~TFormMain() {

@@ -62,6 +62,8 @@ protected:
 
 private:
     void FormCreate();
+    // The window's icon and the folder button's, set once the window is being shown.
+    void ShowIcons();
     // The window's layout (MainWindowLayout.cpp).
     QWidget* CreateCharactersTab();
     QWidget* CreateWordsTab();

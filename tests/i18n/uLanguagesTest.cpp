@@ -272,6 +272,56 @@ TEST_F(LanguagesFolderTest, HeaderQuirks) {
         << "no header";
 }
 
+// A file's header is read from its bytes up to the line that ends the header, and
+// comes out exactly as from the whole file's text.
+struct PoHeaderCase {
+    const char* name;
+    const char* bytes;
+    const char* lines; // the header's lines joined by '|'; null when there is no header
+    friend void PrintTo(const PoHeaderCase& c, std::ostream* out) {
+        PrintCase(out, c.name, "bytes", c.bytes, "lines", c.lines);
+    }
+};
+
+class PoHeaderTest : public LanguagesFolderTest,
+                     public testing::WithParamInterface<PoHeaderCase> {};
+
+TEST_P(PoHeaderTest, FromTheFileAsFromItsWholeText) {
+    const QByteArray bytes(GetParam().bytes);
+    m_folder.Write(QStringLiteral("h.de.po"), bytes);
+    QStringList fromFile;
+    const bool found = ReadPoHeader(m_folder.FilePath(QStringLiteral("h.de.po")), fromFile);
+    const QStringList expected = GetParam().lines == nullptr
+                                     ? QStringList()
+                                     : QString::fromUtf8(GetParam().lines).split(QLatin1Char('|'));
+    EXPECT_EQ(found, GetParam().lines != nullptr);
+    EXPECT_EQ(fromFile, expected);
+    QStringList fromText;
+    EXPECT_EQ(ReadPoHeaderText(QString::fromUtf8(bytes), fromText), found);
+    EXPECT_EQ(fromText, fromFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PoHeaderTest,
+    testing::Values(
+        PoHeaderCase{"LineFeeds",
+                     "# note\nmsgid \"\"\nmsgstr \"\"\n\"A: 1\\n\"\n\"B: 2\\n\"\n\n"
+                     "msgid \"x\"\nmsgstr \"\"\n\"C: 3\"\n",
+                     "|A: 1\r\n|B: 2\r\n"},
+        PoHeaderCase{"CarriageReturnLineFeeds",
+                     "msgid \"\"\r\nmsgstr \"\"\r\n\"A: 1\"\r\n\r\n\"B: 2\"\r\n", "|A: 1"},
+        PoHeaderCase{"CarriageReturns", "msgid \"\"\rmsgstr \"\"\r\"A: 1\"\r\r\"B: 2\"\r", "|A: 1"},
+        PoHeaderCase{"EndsWithoutALineEnd", "msgid \"\"\nmsgstr \"A: 1\"", "A: 1"},
+        PoHeaderCase{"EndedByTheNextEntry",
+                     "msgid \"\"\nmsgstr \"\"\n\"A: 1\"\nmsgid \"x\"\nmsgstr \"\"\n\"B: 2\"\n",
+                     "|A: 1"},
+        PoHeaderCase{"NotUtf8", "msgid \"\"\nmsgstr \"\"\n\"X: \xFF\xC3\"\n\n\"\xC3\"\n",
+                     "|X: \xEF\xBF\xBD\xEF\xBF\xBD"},
+        PoHeaderCase{"NoHeader", "msgid \"x\"\nmsgstr \"y\"\n", nullptr},
+        PoHeaderCase{"ByteOrderMarkBeforeTheHeader", "\xEF\xBB\xBFmsgid \"\"\nmsgstr \"A: 1\"\n",
+                     "A: 1"}),
+    CaseName);
+
 TEST_F(LanguagesFolderTest, ScanSortsByNameAndFindsTheFirstOfACode) {
     m_folder.Write(QStringLiteral("a.de.po"),
                    PoFile("\"X-Language-Name: German\\n\"\n\"X-Country: DE\\n\""));

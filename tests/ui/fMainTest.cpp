@@ -3,6 +3,7 @@
 #include "CaseTables.h"
 #include "FakeStoragePlatform.h"
 #include "MainWindowFixture.h"
+#include "Polling.h"
 #include "command/uConfig.h"
 #include "generator/PasswordStrength.h"
 #include "generator/TPwdGenCase.h"
@@ -28,6 +29,7 @@
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
@@ -44,6 +46,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <functional>
 #include <gtest/gtest.h>
@@ -777,6 +780,27 @@ TEST_F(FormMainTest, OpensAtTheDesignedSizeAndKeepsItsMinimumHeight) {
     EXPECT_EQ(Find<QPushButton>("BB_Generate")->text(), QStringLiteral("&Generate passwords"));
     EXPECT_EQ(Form().windowTitle(), QStringLiteral("Brindle"));
     EXPECT_EQ(Form().focusWidget(), Find<QPushButton>("BB_Generate")) << "focused at launch";
+}
+
+// The icons are set once events run (after show, before the first paint), and moving
+// them there changes no size the window was laid out with.
+TEST_F(FormMainTest, IconsComeWithTheFirstEventsAndChangeNoSize) {
+    auto* folder = Find<QToolButton>("SpeedButton_SelectWordListFile");
+    QLayout* layout = Form().centralWidget()->layout();
+    const QSize buttonBefore = folder->sizeHint();
+    const QSize layoutBefore = layout->minimumSize();
+    const QSize windowMinimum = Form().minimumSize();
+
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return !folder->icon().isNull() && !Form().windowIcon().isNull();
+    }));
+    EXPECT_EQ(Form().windowIcon().availableSizes(),
+              (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+    EXPECT_EQ(folder->sizeHint(), buttonBefore);
+    layout->invalidate();
+    EXPECT_EQ(layout->minimumSize(), layoutBefore);
+    EXPECT_EQ(Form().minimumSize(), windowMinimum);
 }
 
 TEST_F(FormMainTest, AboutTwiceShowsOneWindow) {
