@@ -132,9 +132,10 @@ ClipboardState ClipboardStateFor(QByteArrayView text) {
     return holds ? ClipboardState::Holds : ClipboardState::HoldsOther;
 }
 
-// The state at the deadline, read again for a short while when a paste fails.
+// The state at the deadline, read again for a few seconds while pastes fail (a
+// loaded machine can refuse several in a row).
 ClipboardState SettledClipboardStateFor(QByteArrayView text) {
-    constexpr int kTries = 10;
+    constexpr int kTries = 25;
     constexpr unsigned long kRetryMs = 200;
     ClipboardState state = ClipboardStateFor(text);
     for (int tried = 1; tried < kTries && state == ClipboardState::Unreadable; ++tried) {
