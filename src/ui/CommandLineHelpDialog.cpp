@@ -25,7 +25,7 @@ QLabel* SelectableLabel(const char* name, const QString& text, QWidget* parent) 
 
 // An option named inside a text ("as in --length 20") keeps its order within a
 // right-to-left sentence.
-QString WithOptionsIsolated(QString text) {
+QString WithOptionsMarked(QString text) {
     static const QRegularExpression option(
         QStringLiteral("(--[A-Za-z][A-Za-z-]*(?:=[A-Za-z0-9|]*)?)"));
     return text.replace(option, MarkedLeftToRight(QStringLiteral("\\1")));
@@ -50,7 +50,7 @@ CommandLineHelpDialog::CommandLineHelpDialog(const QString& help, const QString&
         if (line.Usage.isEmpty()) {
             // A heading or a note across both columns; an empty line as a gap.
             QLabel* text =
-                SelectableLabel("Label_HelpText", WithOptionsIsolated(line.Description), page);
+                SelectableLabel("Label_HelpText", WithOptionsMarked(line.Description), page);
             text->setWordWrap(true);
             rows->addWidget(text, row++, 0, 1, 2);
             continue;
@@ -58,7 +58,7 @@ CommandLineHelpDialog::CommandLineHelpDialog(const QString& help, const QString&
         QLabel* usage = SelectableLabel("Label_HelpUsage", IsolatedLeftToRight(line.Usage), page);
         usage->setFont(fixedPitch);
         QLabel* description =
-            SelectableLabel("Label_HelpDescription", WithOptionsIsolated(line.Description), page);
+            SelectableLabel("Label_HelpDescription", WithOptionsMarked(line.Description), page);
         description->setWordWrap(true);
         rows->addWidget(usage, row, 0);
         rows->addWidget(description, row++, 1);
