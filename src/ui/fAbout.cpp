@@ -104,9 +104,8 @@ TFormAbout::TFormAbout(DialogService& dialogs, QWidget* parent)
     m_website->installEventFilter(this);
     MakeLink(m_email);
     MakeLink(m_website);
-    auto* buttons = MakeNamed<QDialogButtonBox>("ButtonBox_Close", this);
-    buttons->setStandardButtons(QDialogButtonBox::Close);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_buttons = MakeNamed<QDialogButtonBox>("ButtonBox_Close", this);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
@@ -119,7 +118,7 @@ TFormAbout::TFormAbout(DialogService& dialogs, QWidget* parent)
     layout->addStretch();
     auto* footer = new QVBoxLayout;
     footer->setContentsMargins(12, 8, 12, 0);
-    footer->addWidget(buttons);
+    footer->addWidget(m_buttons);
     layout->addLayout(footer);
     resize(353, 192);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -150,6 +149,16 @@ void TFormAbout::FormCreate() {
     m_author->setText(maker.Name);
     m_email->setText(maker.Email);
     m_website->setText(QUrl(maker.Website).host());
+}
+
+void TFormAbout::setVisible(bool visible) {
+    // The Close button comes when the window is first shown, before it is sized: its
+    // standard icon costs a look into the icon theme that start-up need not pay, as
+    // the window is built with the main window but rarely opened.
+    if (visible && m_buttons->standardButtons() == QDialogButtonBox::NoButton) {
+        m_buttons->setStandardButtons(QDialogButtonBox::Close);
+    }
+    QDialog::setVisible(visible);
 }
 
 bool TFormAbout::eventFilter(QObject* watched, QEvent* event) {

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+class QDialogButtonBox;
 class QGridLayout;
 class QLabel;
 class DialogService;
@@ -14,6 +15,8 @@ class TFormAbout final : public QDialog {
     Q_OBJECT
 public:
     TFormAbout(DialogService& dialogs, QWidget* parent);
+
+    void setVisible(bool visible) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,4 +34,5 @@ private:
     QLabel* m_author = nullptr;
     QLabel* m_email = nullptr;
     QLabel* m_website = nullptr;
+    QDialogButtonBox* m_buttons = nullptr;
 };
