@@ -12,6 +12,9 @@
 #include "ui/fMain.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QFontInfo>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 #include <memory>
@@ -39,6 +42,41 @@ protected:
     QPlainTextEdit* List() { return Find<QPlainTextEdit>("Memo_Passwords"); }
     QString ListText() { return List()->toPlainText(); }
     void Trigger(const char* action) { Find<QAction>(action)->trigger(); }
+
+    // What Command Line Use showed when opened from the Help menu: its title, its
+    // options' labels in order (and whether each was in a fixed-pitch font), the
+    // options' descriptions, and the text of every label.
+    struct CommandLineUseShown {
+        QString Title;
+        QStringList Usages;
+        bool UsagesInFixedPitch = true;
+        QStringList Descriptions;
+        QStringList Texts;
+    };
+    CommandLineUseShown OpenCommandLineUse() {
+        CommandLineUseShown shown;
+        const auto texts = [](const QDialog& dialog, const QString& name) {
+            QStringList found;
+            for (const QLabel* label : dialog.findChildren<QLabel*>(name)) {
+                found.append(label->text());
+            }
+            return found;
+        };
+        m_dialogs.onExecute = [&](QDialog& dialog) {
+            shown.Title = dialog.windowTitle();
+            shown.Usages = texts(dialog, QStringLiteral("Label_HelpUsage"));
+            for (const QLabel* usage :
+                 dialog.findChildren<QLabel*>(QStringLiteral("Label_HelpUsage"))) {
+                shown.UsagesInFixedPitch &= QFontInfo(usage->font()).fixedPitch();
+            }
+            shown.Descriptions = texts(dialog, QStringLiteral("Label_HelpDescription"));
+            shown.Texts = texts(dialog, QString());
+            return QDialog::Accepted;
+        };
+        Trigger("MI_CommandLineHelp");
+        m_dialogs.onExecute = nullptr;
+        return shown;
+    }
 
     // From now on the window draws exactly these words instead of the seeded engine's.
     ScriptedRandom& Script(std::vector<std::uint32_t> words) {

@@ -9,10 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QDir>
-#include <QFontInfo>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -126,34 +123,17 @@ TEST_F(ListCommandsTest, HelpItemsOpenTheirTargets) {
 // Command Line Use lists each command and option in one row, the option in the
 // fixed-pitch font and isolated left to right, under the menu item's name.
 TEST_F(ListCommandsTest, CommandLineUseShowsOneRowPerOption) {
-    QString title;
-    QStringList usages;
-    QString fileDescription;
-    QStringList descriptions;
-    m_dialogs.onExecute = [&](QDialog& dialog) {
-        title = dialog.windowTitle();
-        for (const QLabel* usage :
-             dialog.findChildren<QLabel*>(QStringLiteral("Label_HelpUsage"))) {
-            usages.append(usage->text());
-            EXPECT_TRUE(QFontInfo(usage->font()).fixedPitch()) << usage->text().toStdString();
-        }
-        fileDescription =
-            dialog.findChild<QLabel*>(QStringLiteral("Label_HelpDescription"))->text();
-        for (const QLabel* text : dialog.findChildren<QLabel*>()) {
-            descriptions.append(text->text());
-        }
-        return QDialog::Accepted;
-    };
-    Find<QAction>("MI_CommandLineHelp")->trigger();
-    EXPECT_EQ(title, QStringLiteral("Command Line Use"));
-    ASSERT_FALSE(usages.isEmpty());
-    EXPECT_EQ(usages.first(), QStringLiteral("\u2066--file <filename>\u2069"));
-    EXPECT_EQ(usages.size(), HelpOfAllCommands().count(QStringLiteral("\r\n--")));
-    EXPECT_EQ(fileDescription,
+    const CommandLineUseShown shown = OpenCommandLineUse();
+    EXPECT_EQ(shown.Title, QStringLiteral("Command Line Use"));
+    ASSERT_FALSE(shown.Usages.isEmpty());
+    EXPECT_TRUE(shown.UsagesInFixedPitch);
+    EXPECT_EQ(shown.Usages.first(), QStringLiteral("\u2066--file <filename>\u2069"));
+    EXPECT_EQ(shown.Usages.size(), HelpOfAllCommands().count(QStringLiteral("\r\n--")));
+    EXPECT_EQ(shown.Descriptions.value(0),
               QStringLiteral("generate passwords and store them in the specified file."));
     // Options named in a description or a note are isolated too.
-    EXPECT_EQ(descriptions.filter(QStringLiteral("with \u200E--clipboard\u200E: clear")).size(), 1);
-    EXPECT_EQ(descriptions.filter(QStringLiteral("as in \u200E--length\u200E 20.")).size(), 1);
+    EXPECT_EQ(shown.Texts.filter(QStringLiteral("with \u200E--clipboard\u200E: clear")).size(), 1);
+    EXPECT_EQ(shown.Texts.filter(QStringLiteral("as in \u200E--length\u200E 20.")).size(), 1);
 }
 
 struct ConversionCase {

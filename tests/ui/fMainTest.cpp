@@ -694,21 +694,10 @@ TEST_P(ShippedLanguageTest, EveryCaptionFitsTheWindowAtItsMinimumWidthAndTheDial
 // In every language, Command Line Use keeps each command and option apart from its
 // description, the option isolated left to right, and titles itself as its menu item.
 TEST_P(ShippedLanguageTest, CommandLineUseKeepsEveryOptionInItsOwnRow) {
-    QString title;
-    QStringList usages;
-    m_dialogs.onExecute = [&](QDialog& dialog) {
-        title = dialog.windowTitle();
-        for (const QLabel* usage :
-             dialog.findChildren<QLabel*>(QStringLiteral("Label_HelpUsage"))) {
-            usages.append(usage->text());
-        }
-        return QDialog::Accepted;
-    };
-    auto* item = Find<QAction>("MI_CommandLineHelp");
-    item->trigger();
-    EXPECT_EQ(title, item->text().remove(QLatin1Char('&')));
-    EXPECT_EQ(usages.size(), HelpOfAllCommands().count(QStringLiteral("\r\n--")));
-    for (const QString& usage : std::as_const(usages)) {
+    const CommandLineUseShown shown = OpenCommandLineUse();
+    EXPECT_EQ(shown.Title, Find<QAction>("MI_CommandLineHelp")->text().remove(QLatin1Char('&')));
+    EXPECT_EQ(shown.Usages.size(), HelpOfAllCommands().count(QStringLiteral("\r\n--")));
+    for (const QString& usage : shown.Usages) {
         EXPECT_TRUE(usage.startsWith(QStringLiteral("\u2066--"))) << usage.toStdString();
     }
 }
