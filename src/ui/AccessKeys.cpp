@@ -135,3 +135,7 @@ void AssignAccessKeys(QWidget& window) {
         AssignInMenu(*menu);
     }
 }
+
+QString WithoutAccessKeys(QString caption) {
+    return caption.remove(QLatin1Char('&'));
+}

@@ -9,6 +9,11 @@
 // where an underlined letter would read as part of the sample. Run once the captions
 // are translated and the labels tied to their fields.
 
+#include <QString>
+
 class QWidget;
 
 void AssignAccessKeys(QWidget& window);
+
+// A caption as assistive tools should read it: without its access-key marks.
+QString WithoutAccessKeys(QString caption);

@@ -1,5 +1,6 @@
 #include "ui/ParameterControls.h"
 
+#include "ui/AccessKeys.h"
 #include "ui/BidiIsolation.h"
 #include "ui/ClampingSpinBox.h"
 #include "ui/NamedWidget.h"
@@ -45,10 +46,6 @@ QWidget* MakeControl(const ParameterDeclaration& declaration, QWidget* parent) {
         break;
     }
     return nullptr;
-}
-
-QString WithoutAccessKeys(QString caption) {
-    return caption.remove(QLatin1Char('&'));
 }
 
 } // namespace

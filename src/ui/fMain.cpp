@@ -11,6 +11,7 @@
 #include "generator/TPwdGenCase.h"
 #include "i18n/ResourceStrings.h"
 #include "storage/uSettings.h"
+#include "ui/AccessKeys.h"
 #include "ui/ClipboardClearer.h"
 #include "ui/DialogService.h"
 #include "ui/KeyboardAccess.h"
@@ -48,10 +49,6 @@ namespace {
 
 constexpr int kDesignedWidth = 600;
 constexpr int kDesignedHeight = 389;
-
-QString WithoutAccessKeys(QString caption) {
-    return caption.remove(QLatin1Char('&'));
-}
 
 // Shows the busy cursor for as long as it lives, also when an error escapes.
 class BusyCursor final {
