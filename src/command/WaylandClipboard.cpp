@@ -120,13 +120,14 @@ enum class ClipboardState { Holds, HoldsOther, Unreadable };
 
 // What the clipboard holds against the text. A paste that fails says nothing: under
 // weston another client's paste can take the focus that wl-paste needs, and an empty
-// clipboard fails the same way.
+// clipboard fails the same way. Nor does an empty one: while the selection changes
+// hands, weston can answer a paste with no text at all.
 ClipboardState ClipboardStateFor(QByteArrayView text) {
     QByteArray pasted;
     const int status = RunTool("wl-paste", {"--no-newline"}, {}, &pasted, text.size() + 1, nullptr);
     const bool holds = QByteArrayView(pasted) == text;
     sodium_memzero(pasted.data(), static_cast<size_t>(pasted.size()));
-    if (status != 0) {
+    if (status != 0 || pasted.isEmpty()) {
         return ClipboardState::Unreadable;
     }
     return holds ? ClipboardState::Holds : ClipboardState::HoldsOther;

@@ -54,6 +54,18 @@ public:
     }
     // The clipboard's text; empty when it holds none.
     QByteArray Paste() const { return Tool(QStringLiteral("wl-paste"), {QStringLiteral("-n")}); }
+    // The clipboard's text where it must hold some: a paste is made again while pastes
+    // fail or read nothing, as under weston they do while another client's paste (the
+    // watcher's) holds the focus they need.
+    QByteArray PasteHeld() const {
+        QByteArray pasted;
+        WaitUntil([&] {
+            int status = -1;
+            pasted = Tool(QStringLiteral("wl-paste"), {QStringLiteral("-n")}, &status);
+            return status == 0 && !pasted.isEmpty();
+        });
+        return pasted;
+    }
     // Puts text on the clipboard as another program does.
     void Copy(const QByteArray& text) const {
         QProcess copy;
@@ -233,7 +245,8 @@ TEST_F(WaylandTest, ClipboardBatchStaysWithWlCopyAfterTheRunWithAWarning) {
 
 // With --clear-after the watcher clears the clipboard when the time is up, but only
 // while it still holds the batch, byte for byte; it leaves as soon as it no longer
-// does, long before a time of ten minutes is up.
+// does, long before a time of ten minutes is up. A case that reads the batch back
+// gives the watcher time enough for that read on a loaded machine.
 struct ClearAfterCase {
     const char* name;
     const char* seconds;
@@ -254,7 +267,7 @@ TEST_P(WaylandClearAfterTest, ClearsOnlyTheBatch) {
                        QStringLiteral("--clear-after=") + QLatin1String(GetParam().seconds)},
                       s_session->Variables());
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QByteArray batch = s_session->Paste();
+    const QByteArray batch = s_session->PasteHeld();
     QByteArray expected;
     if (const QByteArray since(GetParam().copiedSince); since.startsWith('+')) {
         ASSERT_EQ(batch.size(), 3 * 12 + 2 * 2) << batch.toStdString();
@@ -270,7 +283,7 @@ TEST_P(WaylandClearAfterTest, ClearsOnlyTheBatch) {
         // The wl-copy route's watcher is no helper run: its clearing is waited for.
         EXPECT_TRUE(WaitUntil([&] { return s_session->Paste().isEmpty(); })) << "not cleared";
     } else {
-        EXPECT_EQ(s_session->Paste(), expected);
+        EXPECT_EQ(s_session->PasteHeld(), expected);
     }
 }
 
@@ -278,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WaylandClearAfterTest,
     testing::Values(ClearAfterCase{"BatchStillThere", "1", "", true},
                     ClearAfterCase{"OtherTextCopiedSince", "1", "kept", false},
-                    ClearAfterCase{"LongerTextCopiedSince", "1", "+ and more", false},
+                    ClearAfterCase{"LongerTextCopiedSince", "3", "+ and more", false},
                     ClearAfterCase{"WatcherLeavesLongBeforeItsTime", "600", "kept", false}),
     CaseName);
 
