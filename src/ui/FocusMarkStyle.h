@@ -10,6 +10,7 @@
 class FocusMarkStyle final : public QProxyStyle {
 public:
     using QProxyStyle::polish;
+    using QProxyStyle::QProxyStyle;
     void polish(QWidget* widget) override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -132,6 +133,8 @@ QWidget* TFormMain::CreateWordsTab() {
     m_wordListName = controls.Make<QComboBox>(&P::WordListName, tab);
     auto* selectFile = MakeNamed<QToolButton>("SpeedButton_SelectWordListFile", tab);
     selectFile->setToolTip(QStringLiteral("Choose a word list file."));
+    // The application's style reads the picture when the button is first drawn.
+    selectFile->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     connect(selectFile, &QToolButton::clicked, this,
             &TFormMain::SpeedButton_SelectWordListFileClick);
     layout->addWidget(controls.LabelOf(&P::WordListName));

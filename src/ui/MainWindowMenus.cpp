@@ -7,6 +7,7 @@
 #include "ui/BidiIsolation.h"
 #include "ui/ClipboardClearer.h"
 #include "ui/CommandLineHelpDialog.h"
+#include "ui/DeferredIcon.h"
 #include "ui/DialogService.h"
 #include "ui/FixedCheckMark.h"
 #include "ui/NamedWidget.h"
@@ -147,7 +148,9 @@ void TFormMain::PopulateLanguageMenu() {
             ShowFixedCheckMark(*action);
         }
         if (!row.FlagFile.isEmpty()) {
-            action->setIcon(QIcon(row.FlagFile));
+            const QString flag = row.FlagFile;
+            action->setIcon(
+                DeferredIcon([flag] { return QIcon(flag); })); // read when the menu opens
         }
         const QString code = row.Code;
         connect(action, &QAction::triggered, this, [this, code] { LanguageSelected(code); });

@@ -6,9 +6,11 @@
 #include "storage/StorageLocations.h"
 #include "storage/uSettings.h"
 #include "ui/Clipboard.h"
+#include "ui/DeferredIconStyle.h"
 #include "ui/FocusMarkStyle.h"
 #include "ui/QtDialogService.h"
 #include "ui/QtOwnTranslation.h"
+#include "ui/SessionBusOpening.h"
 #include "ui/fMain.h"
 
 #include <QApplication>
@@ -21,7 +23,8 @@ QCoreApplication* CreateApplication(int& argc, char** argv) {
 }
 
 int RunMainWindow() {
-    QApplication::setStyle(new FocusMarkStyle); // the application owns it
+    const SessionBusOpening sessionBus;
+    QApplication::setStyle(new FocusMarkStyle(new DeferredIconStyle)); // the application owns it
     static QTranslator qtTranslation;
     InstallQtOwnTranslation(qtTranslation, Languages.TranslationCode());
     if (const std::optional<bool> rightToLeft = Languages.RightToLeft()) {

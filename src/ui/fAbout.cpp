@@ -21,8 +21,8 @@
 
 namespace {
 
-// A link that Tab reaches, shown in the link colour and underlined, with a frame in
-// the highlight colour while it has the focus.
+// A link that Tab reaches, shown in the link colour and underlined (its focus frame
+// comes with the window's first showing).
 void MakeLink(QLabel* label) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, palette.color(QPalette::Link));
@@ -32,6 +32,10 @@ void MakeLink(QLabel* label) {
     label->setFont(underlined);
     label->setCursor(Qt::PointingHandCursor);
     label->setFocusPolicy(Qt::StrongFocus);
+}
+
+// A frame in the highlight colour around a link while it has the focus.
+void FrameLinkOnFocus(QLabel* label) {
     label->setStyleSheet(QStringLiteral("QLabel { border: 2px solid transparent; }"
                                         "QLabel:focus { border-color: palette(highlight); }"));
 }
@@ -58,11 +62,9 @@ TFormAbout::TFormAbout(DialogService& dialogs, QWidget* parent)
     white.setColor(QPalette::Window, Qt::white);
     m_header->setPalette(white);
     m_header->setMinimumHeight(97);
-    auto* icon = MakeNamed<QLabel>("Image_Icon", QString(), m_header);
-    InitUiResources();
-    icon->setPixmap(QPixmap(QStringLiteral(":/icons/brindle-64.png")));
-    icon->setFixedSize(82, 79);
-    icon->setAlignment(Qt::AlignCenter);
+    m_emblem = MakeNamed<QLabel>("Image_Icon", QString(), m_header);
+    m_emblem->setFixedSize(82, 79);
+    m_emblem->setAlignment(Qt::AlignCenter);
     m_title = MakeNamed<QLabel>("Label_Title", QString(), m_header);
     QFont titleFont = m_title->font();
     titleFont.setPixelSize(29);
@@ -75,14 +77,14 @@ TFormAbout::TFormAbout(DialogService& dialogs, QWidget* parent)
         titles->addWidget(label, 0, Qt::AlignLeading);
     }
     auto* headerLayout = new QHBoxLayout(m_header);
-    headerLayout->addWidget(icon);
+    headerLayout->addWidget(m_emblem);
     headerLayout->addLayout(titles, 1);
     // Only the background copies the version line: the labels and the picture keep
     // the click to themselves.
-    for (QLabel* label : {icon, m_title}) {
+    for (QLabel* label : {m_emblem, m_title}) {
         MarkAsData(*label);
     }
-    for (QLabel* label : {icon, m_title, m_version, m_date}) {
+    for (QLabel* label : {m_emblem, m_title, m_version, m_date}) {
         label->setAttribute(Qt::WA_NoMousePropagation);
     }
     m_header->installEventFilter(this);
@@ -152,13 +154,21 @@ void TFormAbout::FormCreate() {
 }
 
 void TFormAbout::setVisible(bool visible) {
-    // The Close button comes when the window is first shown, before it is sized: its
-    // standard icon costs a look into the icon theme that start-up need not pay, as
-    // the window is built with the main window but rarely opened.
     if (visible && m_buttons->standardButtons() == QDialogButtonBox::NoButton) {
-        m_buttons->setStandardButtons(QDialogButtonBox::Close);
+        CompleteForShowing();
     }
     QDialog::setVisible(visible);
+}
+
+// The window is built with the main window but rarely opened: what only its showing
+// needs comes then, before it is sized. The emblem is a picture to read, the Close
+// button's standard icon a look into the icon theme, and the links' frames a style
+// sheet, each a cost that start-up need not pay.
+void TFormAbout::CompleteForShowing() {
+    m_emblem->setPixmap(Emblem(64));
+    FrameLinkOnFocus(m_email);
+    FrameLinkOnFocus(m_website);
+    m_buttons->setStandardButtons(QDialogButtonBox::Close);
 }
 
 bool TFormAbout::eventFilter(QObject* watched, QEvent* event) {

@@ -23,11 +23,13 @@ protected:
 
 private:
     void FormCreate();
+    void CompleteForShowing();
     QLabel* AddRow(QGridLayout& rows, int row, const char* captionName, const QString& caption,
                    const char* valueName);
 
     DialogService& m_dialogs;
     QWidget* m_header = nullptr;
+    QLabel* m_emblem = nullptr;
     QLabel* m_title = nullptr;
     QLabel* m_version = nullptr;
     QLabel* m_date = nullptr;

@@ -40,10 +40,8 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
-#include <QToolButton>
 
 namespace {
 
@@ -115,19 +113,21 @@ TFormMain::TFormMain(TSettings& settings, DialogService& dialogs, RandomSourcePr
     };
     nameTabs();
     connect(m_pageControl, &QTabWidget::currentChanged, this, nameTabs);
-
-    // Decoding the emblem's six sizes and looking the folder up in the icon theme (its
-    // index files parsed) took over a third of building the window, and mapping it
-    // needs neither: they come with the event loop's first turn, after show() and in
-    // practice before the first paint, which waits for the window manager. No size
-    // depends on them (a tool button's size comes from the style's icon size).
-    QTimer::singleShot(0, this, &TFormMain::ShowIcons);
 }
 
-void TFormMain::ShowIcons() {
+void TFormMain::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    // The window icon is six decoded sizes sent to the X server, which the window
+    // manager reads back as it frames the window: set before the window is mapped,
+    // they slow the mapping, and the window's own paint needs none of them.
+    if (!m_windowIconPending) {
+        m_windowIconPending = true;
+        QTimer::singleShot(0, this, &TFormMain::ShowWindowIcon);
+    }
+}
+
+void TFormMain::ShowWindowIcon() {
     setWindowIcon(AppIcon());
-    findChild<QToolButton*>(QStringLiteral("SpeedButton_SelectWordListFile"))
-        ->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
 }
 
 TFormMain::~TFormMain() {

@@ -59,11 +59,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void FormCreate();
-    // The window's icon and the folder button's, set once the window is being shown.
-    void ShowIcons();
+    // The window's icon, set once the window is first painted.
+    void ShowWindowIcon();
     // The window's layout (MainWindowLayout.cpp).
     QWidget* CreateCharactersTab();
     QWidget* CreateWordsTab();
@@ -140,5 +141,6 @@ private:
     std::unique_ptr<QtTrackedWindow> m_trackedWindow;
     ClipboardClearer* m_clipboardClearer = nullptr;
     QLabel* m_clipboardStatus = nullptr;
+    bool m_windowIconPending = false;
     QAction* m_actionClearClipboard = nullptr;
 };

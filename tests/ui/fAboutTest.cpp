@@ -29,8 +29,15 @@ TEST_F(FormAboutTest, LabelsShowTheVersionDateAndMaker) {
     EXPECT_EQ(Label("Label_Author")->text(), GetMaker().Name);
     EXPECT_EQ(Label("Label_Email")->text(), GetMaker().Email);
     EXPECT_FALSE(Label("Label_Website")->text().contains(QLatin1Char('/')));
-    EXPECT_FALSE(Label("Image_Icon")->pixmap().isNull()) << "the emblem is compiled in";
     EXPECT_EQ(m_form.windowTitle(), QStringLiteral("About"));
+}
+
+// Built with the main window but rarely opened, the window reads its emblem when it is
+// first shown.
+TEST_F(FormAboutTest, EmblemIsReadWhenTheWindowIsFirstShown) {
+    EXPECT_TRUE(Label("Image_Icon")->pixmap().isNull());
+    m_form.show();
+    EXPECT_EQ(Label("Image_Icon")->pixmap().size(), QSize(64, 64)) << "the emblem is compiled in";
 }
 
 TEST_F(FormAboutTest, RightClickOnTheHeaderCopiesTheVersionLine) {

@@ -771,22 +771,23 @@ TEST_F(FormMainTest, OpensAtTheDesignedSizeAndKeepsItsMinimumHeight) {
     EXPECT_EQ(Form().focusWidget(), Find<QPushButton>("BB_Generate")) << "focused at launch";
 }
 
-// The icons are set once events run (after show, before the first paint), and moving
-// them there changes no size the window was laid out with.
-TEST_F(FormMainTest, IconsComeWithTheFirstEventsAndChangeNoSize) {
-    auto* folder = Find<QToolButton>("SpeedButton_SelectWordListFile");
+// The window icon, which the window manager reads as it frames the window, is set once
+// the window has been painted, and setting it then changes no size the window was
+// laid out with.
+TEST_F(FormMainTest, WindowIconComesAfterTheFirstPaintAndChangesNoSize) {
+    EXPECT_FALSE(Find<QToolButton>("SpeedButton_SelectWordListFile")->icon().isNull());
     QLayout* layout = Form().centralWidget()->layout();
-    const QSize buttonBefore = folder->sizeHint();
     const QSize layoutBefore = layout->minimumSize();
     const QSize windowMinimum = Form().minimumSize();
+    EXPECT_TRUE(Form().windowIcon().isNull());
 
+    Form().show();
     ASSERT_TRUE(WaitUntil([&] {
         QCoreApplication::processEvents();
-        return !folder->icon().isNull() && !Form().windowIcon().isNull();
+        return !Form().windowIcon().isNull();
     }));
     EXPECT_EQ(Form().windowIcon().availableSizes(),
               (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
-    EXPECT_EQ(folder->sizeHint(), buttonBefore);
     layout->invalidate();
     EXPECT_EQ(layout->minimumSize(), layoutBefore);
     EXPECT_EQ(Form().minimumSize(), windowMinimum);

@@ -1,0 +1,5 @@
+#include "ui/SessionBusOpening.h"
+
+#include <QDBusConnection>
+
+SessionBusOpening::SessionBusOpening() : m_opening([] { QDBusConnection::sessionBus(); }) {}
