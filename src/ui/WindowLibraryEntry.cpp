@@ -14,8 +14,6 @@
 #include "ui/fMain.h"
 
 #include <QApplication>
-#include <QFontDatabase>
-#include <QFontMetrics>
 #include <QTranslator>
 
 namespace {
@@ -24,19 +22,8 @@ QCoreApplication* CreateApplication(int& argc, char** argv) {
     return new QApplication(argc, argv);
 }
 
-// Loads the window's two faces, the interface's and the list's fixed-pitch one. The
-// first control made waits for the session bus (see SessionBusOpening) and would load
-// them only after; loaded first, they take the time the bus is still connecting.
-void LoadWindowFonts() {
-    for (const QFont& font :
-         {QGuiApplication::font(), QFontDatabase::systemFont(QFontDatabase::FixedFont)}) {
-        QFontMetrics(font).horizontalAdvance(QLatin1Char('0'));
-    }
-}
-
 int RunMainWindow() {
     const SessionBusOpening sessionBus;
-    LoadWindowFonts();
     QApplication::setStyle(new FocusMarkStyle(new DeferredIconStyle)); // the application owns it
     static QTranslator qtTranslation;
     InstallQtOwnTranslation(qtTranslation, Languages.TranslationCode());
