@@ -10,7 +10,6 @@
 #include "ui/FocusMarkStyle.h"
 #include "ui/QtDialogService.h"
 #include "ui/QtOwnTranslation.h"
-#include "ui/SessionBusOpening.h"
 #include "ui/fMain.h"
 
 #include <QApplication>
@@ -23,7 +22,6 @@ QCoreApplication* CreateApplication(int& argc, char** argv) {
 }
 
 int RunMainWindow() {
-    const SessionBusOpening sessionBus;
     QApplication::setStyle(new FocusMarkStyle(new DeferredIconStyle)); // the application owns it
     static QTranslator qtTranslation;
     InstallQtOwnTranslation(qtTranslation, Languages.TranslationCode());

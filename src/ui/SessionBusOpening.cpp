@@ -1,5 +1,0 @@
-#include "ui/SessionBusOpening.h"
-
-#include <QDBusConnection>
-
-SessionBusOpening::SessionBusOpening() : m_opening([] { QDBusConnection::sessionBus(); }) {}
