@@ -1,7 +1,6 @@
 #include "ui/DeferredIcon.h"
 
 #include <QIconEngine>
-#include <QPainter>
 #include <memory>
 #include <optional>
 

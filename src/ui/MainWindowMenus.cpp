@@ -147,10 +147,9 @@ void TFormMain::PopulateLanguageMenu() {
         if (row.Checked) {
             ShowFixedCheckMark(*action);
         }
-        if (!row.FlagFile.isEmpty()) {
+        if (!row.FlagFile.isEmpty()) { // a file that is there, read when the menu opens
             const QString flag = row.FlagFile;
-            action->setIcon(
-                DeferredIcon([flag] { return QIcon(flag); })); // read when the menu opens
+            action->setIcon(DeferredIcon([flag] { return QIcon(flag); }));
         }
         const QString code = row.Code;
         connect(action, &QAction::triggered, this, [this, code] { LanguageSelected(code); });
