@@ -28,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGlyphRun>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -855,6 +856,28 @@ TEST_F(FormMainLanguageTest, PickingALanguageStoresItAndAsksForARestart) {
             {QStringLiteral("information"), restart + QStringLiteral("\r\n\r\nLanguage: [xx]")}}));
     EXPECT_EQ(m_dialogs.openedUrls,
               QStringList{GetMaker().Website + QStringLiteral("/wiki/Localization")});
+}
+
+// A language's flag is read from its file when the menu draws it, not as the window is
+// built, and shows that file's picture.
+TEST_F(FormMainLanguageTest, FlagShowsItsFilesPicture) {
+    const QString flag = m_folder.FilePath(QStringLiteral("de.png"));
+    QImage green(16, 11, QImage::Format_RGB32);
+    green.fill(Qt::darkGreen);
+    ASSERT_TRUE(green.save(flag, "png"));
+    m_languages.LanguageCode = QStringLiteral("AUTOMATIC");
+    TLanguageInfo german;
+    german.Code = QStringLiteral("de");
+    german.FlagFileName = flag;
+    german.LanguageName = QStringLiteral("German");
+    m_languages.Items = {german};
+    Form(m_languages);
+    QAction* row = nullptr;
+    for (QAction* action : Find<QMenu>("MI_Language")->actions()) {
+        row = action->text().remove(QLatin1Char('&')) == QLatin1String("German") ? action : row;
+    }
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->icon().pixmap(16, 11).toImage().pixelColor(8, 5), QColor(Qt::darkGreen));
 }
 
 TEST_F(FormMainLanguageTest, AWindowBuiltUnderATranslationShowsTranslatedCaptions) {
