@@ -16,11 +16,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 rounds=${1:-21}
-build="$root/build/startup"
-
-"$root/scripts/install-deps.sh"
-cmake --preset release -S "$root" -B "$build" -DBRINDLE_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$build" --target brindle brindle_ui brindle_data qt_widgets_probe map_timer >/dev/null
+source "$root/bench/build_targets.sh" brindle brindle_ui brindle_data qt_widgets_probe map_timer
 
 work=$(mktemp -d)
 server=
