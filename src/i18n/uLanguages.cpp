@@ -1,6 +1,7 @@
 #include "i18n/uLanguages.h"
 
 #include "files/OutsideFile.h"
+#include "text/Lines.h"
 #include "text/Paths.h"
 #include "text/Trim.h"
 #include "text/UserError.h"
@@ -47,13 +48,6 @@ QString UnescapeHeaderLine(QStringView text) {
     return result;
 }
 
-// A character as ASCII, or NUL for any other: enough to find line ends in text and bytes.
-char AsciiOf(QChar c) {
-    return c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '\0';
-}
-char AsciiOf(char c) {
-    return c;
-}
 bool StartsWith(QStringView line, const char* prefix) {
     return line.startsWith(QLatin1String(prefix));
 }
@@ -61,24 +55,16 @@ bool StartsWith(QByteArrayView line, const char* prefix) {
     return line.startsWith(QByteArrayView(prefix));
 }
 
-// Walks the lines of a PO text (split as SplitLines does) through its header, the
-// msgstr of the first `msgid ""` entry, handing each of its lines to take between the
-// opening quote and the last character. Returns whether there was a header, and where
-// the line that ended it ends. The same walk over a file's bytes and over its text:
-// line ends and the prefixes looked for are ASCII, which UTF-8 keeps as they are.
+// Walks the lines of a PO text through its header, the msgstr of the first
+// `msgid ""` entry, handing each of its lines to take between the opening quote and
+// the last character. Returns whether there was a header, and where the line that
+// ended it ends. The same walk serves a file's bytes and its text.
 template <typename View, typename Take>
 std::pair<bool, qsizetype> WalkPoHeader(View text, const Take& take) {
     enum class Phase { BeforeHeader, BeforeText, InText } phase = Phase::BeforeHeader;
     bool found = false;
-    for (qsizetype start = 0; start <= text.size();) {
-        qsizetype end = start;
-        while (end < text.size() && AsciiOf(text[end]) != '\r' && AsciiOf(text[end]) != '\n') {
-            ++end;
-        }
-        const View line = text.sliced(start, end - start);
-        const bool crLf =
-            end + 1 < text.size() && AsciiOf(text[end]) == '\r' && AsciiOf(text[end + 1]) == '\n';
-        start = end + (crLf ? 2 : 1);
+    qsizetype headerEnd = text.size();
+    ForEachLine(text, [&](View line, qsizetype next) {
         if (phase == Phase::BeforeHeader) {
             if (StartsWith(line, "msgid \"\"")) {
                 phase = Phase::BeforeText;
@@ -92,10 +78,12 @@ std::pair<bool, qsizetype> WalkPoHeader(View text, const Take& take) {
         } else if (StartsWith(line, "\"")) {
             take(line.sliced(1).chopped(line.size() > 1 ? 1 : 0));
         } else {
-            return {found, std::min(start, text.size())};
+            headerEnd = next;
+            return false;
         }
-    }
-    return {found, text.size()};
+        return true;
+    });
+    return {found, headerEnd};
 }
 
 // The first entry of the folder whose name passes the test. Names are compared by
