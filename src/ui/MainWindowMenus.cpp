@@ -148,8 +148,7 @@ void TFormMain::PopulateLanguageMenu() {
             ShowFixedCheckMark(*action);
         }
         if (!row.FlagFile.isEmpty()) { // a file that is there, read when the menu opens
-            const QString flag = row.FlagFile;
-            action->setIcon(DeferredIcon([flag] { return QIcon(flag); }));
+            action->setIcon(DeferredIcon([flag = row.FlagFile] { return QIcon(flag); }));
         }
         const QString code = row.Code;
         connect(action, &QAction::triggered, this, [this, code] { LanguageSelected(code); });
