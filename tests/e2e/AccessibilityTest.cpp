@@ -134,7 +134,7 @@ protected:
     static void TearDownTestSuite() { s_desktop.reset(); }
 
     void SetUp() override {
-        ASSERT_TRUE(s_desktop->Ready()) << "Xvfb did not start";
+        ASSERT_TRUE(s_desktop->Ready()) << s_desktop->Problem().toStdString();
         ASSERT_TRUE(m_program.Ready());
         m_bus = std::make_unique<AccessibilityBus>(s_desktop->Environment());
         ASSERT_TRUE(m_bus->Ready()) << "the session bus or the AT-SPI bus launcher did not start";

@@ -32,7 +32,7 @@ protected:
     static void TearDownTestSuite() { s_desktop.reset(); }
 
     void SetUp() override {
-        ASSERT_TRUE(s_desktop->Ready()) << "Xvfb did not start";
+        ASSERT_TRUE(s_desktop->Ready()) << s_desktop->Problem().toStdString();
         m_program = CopyProgramInto(m_folder);
         ASSERT_FALSE(m_program.isEmpty());
     }

@@ -17,7 +17,7 @@ protected:
     static void TearDownTestSuite() { s_desktop.reset(); }
 
     void SetUp() override {
-        ASSERT_TRUE(s_desktop->Ready()) << "Xvfb or openbox did not start";
+        ASSERT_TRUE(s_desktop->Ready()) << s_desktop->Problem().toStdString();
         ASSERT_TRUE(m_program.Ready());
     }
     void TearDown() override {

@@ -31,6 +31,7 @@ public:
             }
         }
         if (m_display.isEmpty()) {
+            m_problem = QStringLiteral("Xvfb gave no display number");
             return;
         }
         if (windowManager == WindowManager::None) {
@@ -41,6 +42,13 @@ public:
         m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
         // The manager is ready once it has named itself on the root window.
         for (int attempt = 0; attempt < 100; ++attempt) {
+            if (m_windowManager.state() == QProcess::NotRunning) {
+                m_problem = QStringLiteral("openbox ended (status %1): %2")
+                                .arg(m_windowManager.exitCode())
+                                .arg(QString::fromLocal8Bit(
+                                    m_windowManager.readAllStandardError().trimmed()));
+                return;
+            }
             if (Tool(QStringLiteral("xprop"),
                      {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
                     .contains("window id")) {
@@ -49,6 +57,7 @@ public:
             }
             QThread::msleep(50);
         }
+        m_problem = QStringLiteral("openbox did not name itself on the root window in time");
     }
     ~X11Desktop() {
         for (QProcess* process : {&m_windowManager, &m_server}) {
@@ -60,6 +69,8 @@ public:
     X11Desktop& operator=(const X11Desktop&) = delete;
 
     bool Ready() const { return m_ready; }
+    // Why the desktop is not ready, for a test's failure message.
+    QString Problem() const { return m_problem; }
 
     QProcessEnvironment Environment() const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -167,6 +178,7 @@ public:
 private:
     QProcess m_server;
     QProcess m_windowManager;
+    QString m_problem;
     QString m_display;
     bool m_ready = false;
 };
