@@ -94,8 +94,14 @@ void ParameterControls::SetChoices(const ParameterField& field, NamedValueList c
     m_choices.insert(DeclarationOf(field), std::move(choices));
 }
 
+void ParameterControls::Changed() const {
+    if (!m_showing) {
+        m_changed();
+    }
+}
+
 void ParameterControls::Connect(const Binding& binding) {
-    const auto changed = [this] { m_changed(); };
+    const auto changed = [this] { Changed(); };
     QWidget* control = binding.Control;
     if (auto* spin = qobject_cast<QSpinBox*>(control)) {
         QObject::connect(spin, &QSpinBox::valueChanged, control, changed);
@@ -120,7 +126,7 @@ void ParameterControls::Connect(const Binding& binding) {
                 box->setChecked(!text.isEmpty());
             }
         }
-        m_changed();
+        Changed();
     });
 }
 
@@ -172,7 +178,9 @@ void ParameterControls::ReadValue(const Binding& binding, P& parameters) const {
     }
 }
 
-void ParameterControls::Show(const P& parameters) const {
+void ParameterControls::Show(const P& parameters) {
+    // One change for the whole set, not one for each control it moves.
+    m_showing = true;
     // Texts first: a shown text ticks its box, and the stored flag then wins.
     for (const bool texts : {true, false}) {
         for (const Binding& binding : m_bindings) {
@@ -181,6 +189,8 @@ void ParameterControls::Show(const P& parameters) const {
             }
         }
     }
+    m_showing = false;
+    m_changed();
 }
 
 void ParameterControls::Read(P& parameters) const {
@@ -217,13 +227,15 @@ QLabel* ParameterControls::LabelNamed(const char* name) const {
     return nullptr;
 }
 
-void ParameterControls::IsolateSamples() const {
+void ParameterControls::KeepSamplesLeftToRight() const {
     // A check box with a label of its own shows a sample of characters as its caption.
+    // Marks rather than an isolate: the common faces have no glyph for the isolate's
+    // characters, and looking for one loads fallback fonts while the window is built.
     for (const Binding& binding : m_bindings) {
         auto* box = qobject_cast<QCheckBox*>(binding.Control);
         if (box != nullptr && binding.Declaration->Control.Label != nullptr &&
             !box->text().isEmpty()) {
-            box->setText(IsolatedLeftToRight(box->text()));
+            box->setText(MarkedWhenRightToLeft(box->text()));
         }
     }
 }

@@ -16,7 +16,7 @@ class QWidget;
 
 class ParameterControls final {
 public:
-    // Called after any control changed its value.
+    // Called after any control changed its value; once after Show, whatever it changed.
     explicit ParameterControls(std::function<void()> changed);
 
     // The field's control, made on the first call as a child of parent.
@@ -32,17 +32,17 @@ public:
     // The names shown for a number picked by name, each carrying its value.
     void SetChoices(const ParameterField& field, NamedValueList choices);
 
-    void Show(const PasswordParameters& parameters) const;
+    void Show(const PasswordParameters& parameters);
     void Read(PasswordParameters& parameters) const;
 
     // The text field (a line edit or spin box of a parameter) that holds the widget, or nullptr.
     QWidget* EditFieldOf(QWidget* widget) const;
 
-    // After translation, in this order: samples of characters isolated as
-    // left-to-right text; each label made the buddy of its field (so its access key
+    // After translation, in this order: samples of characters held left to right
+    // in a right-to-left window; each label made the buddy of its field (so its access key
     // reaches it); then, once the captions carry their access keys, every control
     // named for assistive tools by its label or its own caption.
-    void IsolateSamples() const;
+    void KeepSamplesLeftToRight() const;
     void TieLabelsToFields() const;
     void NameControls() const;
 
@@ -56,7 +56,10 @@ private:
     void ReadValue(const Binding& binding, PasswordParameters& parameters) const;
     QLabel* LabelNamed(const char* name) const;
 
+    void Changed() const;
+
     std::function<void()> m_changed;
+    bool m_showing = false; // while Show sets the controls one by one
     std::vector<Binding> m_bindings; // in the order the controls were placed
     QHash<const ParameterDeclaration*, QLabel*> m_labels;
     QHash<const ParameterDeclaration*, NamedValueList> m_choices;

@@ -84,7 +84,7 @@ TFormMain::TFormMain(TSettings& settings, DialogService& dialogs, RandomSourcePr
     m_formAbout = new TFormAbout(m_dialogs, this);
     TranslateWindow(*this);
     m_generate->setText(m_actionGenerate->text()); // the button shows its action's caption
-    m_controls->IsolateSamples();
+    m_controls->KeepSamplesLeftToRight();
 
     // Tab order: the tabs, the number of passwords, the Generate button, the list.
     setTabOrder(m_pageControl, m_numberOfPasswords);
@@ -152,10 +152,9 @@ void TFormMain::FormCreate() {
     m_trackedWindow = std::make_unique<QtTrackedWindow>(*this);
     m_settings.LocationTracker->SetForm(m_trackedWindow.get());
     connect(m_pageControl, &QTabWidget::currentChanged, this, &TFormMain::UpdateStrength);
-    SettingsToControls();
+    SettingsToControls(); // and the strength they give
     PopulateLanguageMenu();
     ShowClipboardClearing();
-    UpdateStrength();
     // Narrowed until the translated parameters just fit beside a narrow list, but no
     // further; the parameters keep their width and the list takes what the window gains.
     m_parametersColumn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);

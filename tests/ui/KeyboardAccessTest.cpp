@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CaptionCase{"WordsTab", "TabSheet_Words", "&Words"},
                     CaptionCase{"GenerateButton", "BB_Generate", "&Generate passwords"},
                     // A sample takes no key: its label gives it one.
-                    CaptionCase{"DigitsBox", "CB_UseDigits", "\u2066 1234567890\u2069"},
+                    CaptionCase{"DigitsBox", "CB_UseDigits", " 1234567890"},
                     CaptionCase{"DigitsLabel", "Label_UseDigits", "Use &digits:"},
                     CaptionCase{"LengthLabel", "Label_PasswordLength", "Pa&ssword length:"},
                     CaptionCase{"AddDigitAndSymbolBox", "CheckBox_AddRandomDigitAndSymbol",

@@ -537,17 +537,18 @@ TEST_F(FormMainTest, SamplesAndPasswordsReadLeftToRightInARightToLeftWindow) {
     const struct {
         const char* box;
         const char* drawn;
-    } samples[]{{"CB_UseLowerLetters", "abcdef..."},
-                {"CB_UseUpperLetters", "ABCDEF..."},
-                {"CB_UseDigits", "1234567890"},
-                {"CB_DoubleDigitProbability", "11223344..."},
-                {"CB_NoSimilarChars", "1,i,I,l,0,o,O"}};
+    } samples[]{
+        {"CB_UseLowerLetters", "abcdef..."},    {"CB_UseUpperLetters", "ABCDEF..."},
+        {"CB_UseDigits", "1234567890"},         {"CB_DoubleDigitProbability", "11223344..."},
+        {"CB_NoSimilarChars", "1,i,I,l,0,o,O"}, {"CB_UseEveryClass", "\u22651"},
+    };
     for (const auto& sample : samples) {
         const auto* box = Find<QCheckBox>(sample.box);
         // Mirrored like the rest of the window, only the sample's own order stays.
         EXPECT_EQ(box->layoutDirection(), Qt::RightToLeft) << sample.box;
         const QString caption = box->text().remove(QLatin1Char('&'));
-        EXPECT_EQ(DrawnOrder(caption, box->font(), Qt::RightToLeft), QLatin1String(sample.drawn))
+        EXPECT_EQ(DrawnOrder(caption, box->font(), Qt::RightToLeft),
+                  QString::fromUtf8(sample.drawn))
             << sample.box;
     }
     EXPECT_EQ(List()->layoutDirection(), Qt::LeftToRight);
@@ -896,7 +897,7 @@ TEST_F(FormMainLanguageTest, AWindowBuiltUnderATranslationShowsTranslatedCaption
               QString::fromUtf8("&W\xC3\xB6rter"));
     EXPECT_EQ(Find<QMenu>("MI_Help")->title(), QStringLiteral("&Hilfe"));
     EXPECT_EQ(Find<QCheckBox>("CB_UseDigits")->text().remove(QLatin1Char('&')),
-              QStringLiteral("\u2066 1234567890\u2069"));
+              QStringLiteral(" 1234567890"));
     ResetTranslation();
 }
 
