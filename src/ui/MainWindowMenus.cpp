@@ -117,9 +117,10 @@ void TFormMain::CreateActionsAndMenu() {
 }
 
 void TFormMain::ActionAboutExecute() {
-    m_formAbout->show();
-    m_formAbout->raise();
-    m_formAbout->activateWindow();
+    TFormAbout& about = FormAbout();
+    about.show();
+    about.raise();
+    about.activateWindow();
 }
 
 void TFormMain::MI_CommandLineHelpClick() {

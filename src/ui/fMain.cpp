@@ -75,13 +75,11 @@ TFormMain::TFormMain(TSettings& settings, DialogService& dialogs, RandomSourcePr
     setCentralWidget(central);
     m_clipboardClearer = new ClipboardClearer(this);
     CreateActionsAndMenu();
-    m_formSettings = new TFormSettings(m_settings, this);
     m_clipboardStatus = MakeNamed<QLabel>("Label_ClipboardStatus", statusBar());
     statusBar()->addWidget(m_clipboardStatus);
     statusBar()->setSizeGripEnabled(false);
     connect(m_clipboardClearer, &ClipboardClearer::PendingChanged, this,
             &TFormMain::ShowClipboardClearing);
-    m_formAbout = new TFormAbout(m_dialogs, this);
     TranslateWindow(*this);
     m_generate->setText(m_actionGenerate->text()); // the button shows its action's caption
     m_controls->KeepSamplesLeftToRight();
@@ -233,8 +231,22 @@ void TFormMain::ActionFitToStrengthExecute() {
     }
 }
 
+TFormSettings& TFormMain::FormSettings() {
+    if (m_formSettings == nullptr) {
+        m_formSettings = new TFormSettings(m_settings, this);
+    }
+    return *m_formSettings;
+}
+
+TFormAbout& TFormMain::FormAbout() {
+    if (m_formAbout == nullptr) {
+        m_formAbout = new TFormAbout(m_dialogs, this);
+    }
+    return *m_formAbout;
+}
+
 void TFormMain::ActionSettingsExecute() {
-    m_dialogs.Execute(*m_formSettings);
+    m_dialogs.Execute(FormSettings());
 }
 
 void TFormMain::PasswordsCopied(const QString& text) {

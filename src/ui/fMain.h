@@ -86,6 +86,9 @@ private:
     // Shows in the status bar how long until the clipboard is cleared, while it is pending.
     void ShowClipboardClearing();
     void ActionGenerateExecute();
+    // The dialogs, each made when first opened: the window's first paint needs neither.
+    TFormSettings& FormSettings();
+    TFormAbout& FormAbout();
     void ActionSettingsExecute();
     // Asks for a number of bits and sets the length, or the number of words, to the
     // smallest that reaches it.

@@ -136,6 +136,7 @@ TEST_P(AccessKeysPerLanguageTest, UniqueInEachMenuAndOnEachPage) {
     }
     EXPECT_EQ(pages.size(), 2);
     QStringList settingsCaptions;
+    Trigger("ActionSettings");
     const auto* settings = Find<QDialog>("TFormSettings");
     for (const QAbstractButton* button : settings->findChildren<QAbstractButton*>()) {
         settingsCaptions.append(button->text());

@@ -682,7 +682,12 @@ TEST_P(ShippedLanguageTest, EveryCaptionFitsTheWindowAtItsMinimumWidthAndTheDial
     EXPECT_EQ(looked, 26);
     EXPECT_GE(tabs->tabBar()->width(), tabs->tabBar()->sizeHint().width());
 
-    for (const char* name : {"TFormSettings", "TFormAbout"}) {
+    const struct {
+        const char* action;
+        const char* name;
+    } dialogs[]{{"ActionSettings", "TFormSettings"}, {"ActionAbout", "TFormAbout"}};
+    for (const auto& [action, name] : dialogs) {
+        Trigger(action); // each dialog is made when first opened
         auto* dialog = Find<QDialog>(name);
         dialog->show();
         QCoreApplication::processEvents();
@@ -1062,6 +1067,7 @@ TEST_F(FormMainTest, ControlsWithoutEffectAreDisabledAndEveryControlIsNamed) {
 
     EXPECT_EQ(Find<QWidget>("SpeedButton_SelectWordListFile")->accessibleName(),
               QStringLiteral("Choose a word list file."));
+    Trigger("ActionSettings");
     const Qt::WindowFlags flags = Find<QDialog>("TFormSettings")->windowFlags();
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
