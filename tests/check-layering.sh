@@ -3,7 +3,7 @@
 # layers below it. Lists every include that reaches up, and fails if there is one.
 set -euo pipefail
 src=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../src" && pwd)}
-layers=(text files random i18n wordlists generator storage command ui app)
+layers=(text files random i18n wordlists generator storage command wayland ui app)
 
 rank() {
     local index

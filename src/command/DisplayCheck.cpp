@@ -1,8 +1,8 @@
 #include "command/DisplayCheck.h"
 
-#include "command/DataControlClipboard.h"
 #include "command/ExitStatus.h"
 #include "command/WaylandClipboard.h"
+#include "command/WaylandLibrary.h"
 #include "files/Descriptors.h"
 #include "files/SystemError.h"
 
@@ -220,7 +220,9 @@ DisplayEnvironment SystemDisplayEnvironment() {
         return !QStandardPaths::findExecutable(program).isEmpty();
     };
     environment.ForeignSocket = ForeignSocketReason;
-    environment.DataControlOffered = DataControlOffered;
+    environment.DataControlOffered = [](const QString& socketPath) {
+        return LoadWaylandLibrary(ExecutableFolder()).DataControlOffered(socketPath);
+    };
     return environment;
 }
 

@@ -2,10 +2,10 @@
 
 #include "command/ClipboardHelper.h"
 #include "command/CommandRunner.h"
-#include "command/DataControlClipboard.h"
 #include "command/DisplayCheck.h"
 #include "command/StartUp.h"
 #include "command/WaylandClipboard.h"
+#include "command/WaylandLibrary.h"
 #include "command/WindowLibrary.h"
 #include "command/uConfig.h"
 #include "files/Descriptors.h"
@@ -111,7 +111,7 @@ ExitStatus ServeClipboard(int& argc, char* argv[]) {
     qunsetenv(kServeClipboardHandshake);
     s_isHelper = true;
     if (route == kHelperRouteDataControl) {
-        return StatusOf(ServeDataControlClipboard());
+        return StatusOf(LoadWaylandLibrary(ExecutableFolder()).ServeDataControlClipboard());
     }
     if (route == kHelperRouteWlCopyWatch) {
         return StatusOf(WatchWlCopyClipboard());

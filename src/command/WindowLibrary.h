@@ -1,11 +1,9 @@
 #pragma once
 // The window library, libbrindle_ui.so beside the executable: Qt Widgets and Gui
 // with everything that needs a display (the windows, the clipboard). The executable
-// loads it only for a run that needs one, so a command run starts with Qt Core alone.
+// loads it only for a run that needs one.
 
-#include "command/ExitStatus.h"
-
-#include <QString>
+#include "command/RuntimeLibrary.h"
 
 class QCoreApplication;
 
@@ -24,17 +22,6 @@ struct WindowLibraryEntryPoints {
 
 // The C symbol through which the library hands out its table.
 inline constexpr char kWindowLibraryEntrySymbol[] = "BrindleWindowLibraryEntryPoints";
-using WindowLibraryEntryFunction = const WindowLibraryEntryPoints* (*)();
 
-// The library file cannot be loaded or is not ours; the message names the file.
-class WindowLibraryError : public UsageError {
-public:
-    using UsageError::UsageError;
-};
-
-// The folder of the running executable with symbolic links resolved, so that a
-// link such as /usr/bin/brindle finds the libraries beside the real file.
-QString ExecutableFolder();
-
-// Loads the library from the folder once; throws WindowLibraryError.
+// Loads the library from the folder once; throws RuntimeLibraryError.
 const WindowLibraryEntryPoints& LoadWindowLibrary(const QString& folder);

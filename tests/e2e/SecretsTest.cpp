@@ -37,7 +37,7 @@ TEST(SecretsTest, AFileRunWritesThePasswordsToTheFileOnly) {
     EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               (QStringList{QStringLiteral("Settings.ini"), QStringLiteral("brindle"),
                            QStringLiteral("libbrindle_core.so"), QStringLiteral("libbrindle_ui.so"),
-                           QStringLiteral("out.txt")}));
+                           QStringLiteral("libbrindle_wayland.so"), QStringLiteral("out.txt")}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// A command run never needs the window library; a run that needs a display and finds
-// the library missing or broken says so and ends with the usage status, never a crash.
+// A command run never needs the window library, nor the Wayland clipboard's; a run that
+// needs a display and finds the library missing or broken says so and ends with the
+// usage status, never a crash.
 
 #include "ProgramCopy.h"
 #include "TempFolder.h"
@@ -55,6 +56,19 @@ TEST_F(WindowLibraryTest, CommandRunsNeedNoWindowLibrary) {
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, QByteArray("Brindle 2.2\n"));
     EXPECT_EQ(RunProgram(m_program, {QStringLiteral("--stdout")}, {}).exitCode, 0);
+}
+
+// Nor does it map libwayland-client: only the Wayland clipboard's library links it.
+TEST_F(WindowLibraryTest, CommandRunsLoadNoWaylandLibrary) {
+    ASSERT_TRUE(QFile::remove(m_folder.FilePath(QStringLiteral("libbrindle_wayland.so"))));
+    const QString out = m_folder.FilePath(QStringLiteral("out.txt"));
+    qputenv("LD_DEBUG", "files"); // the loader names each library it maps
+    const RunResult run = RunProgram(m_program, {QStringLiteral("--file"), out}, {});
+    qunsetenv("LD_DEBUG");
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("file=libQt6Core.so.6")) << "the loader said nothing";
+    EXPECT_FALSE(run.err.contains("wayland")) << run.err.toStdString();
+    EXPECT_TRUE(QFileInfo(out).size() > 0);
 }
 
 TEST_F(WindowLibraryTest, MissingOrBrokenLibraryIsAUsageErrorNamingIt) {

@@ -58,7 +58,8 @@ recommends=$(dpkg-deb --field "$deb" Recommends)
 dpkg-deb --contents "$deb" | awk '{print $6}' >"$scratch/contents.txt"
 for file in ./usr/share/doc/brindle/copyright ./usr/share/doc/brindle/changelog.gz \
   ./usr/share/man/man1/brindle.1.gz ./usr/share/bash-completion/completions/brindle \
-  ./usr/lib/brindle/brindle ./usr/lib/brindle/libbrindle_core.so ./usr/lib/brindle/libbrindle_ui.so; do
+  ./usr/lib/brindle/brindle ./usr/lib/brindle/libbrindle_core.so ./usr/lib/brindle/libbrindle_ui.so \
+  ./usr/lib/brindle/libbrindle_wayland.so; do
   grep -qxF "$file" "$scratch/contents.txt" || fail "the package lacks $file"
 done
 dpkg-deb --control "$deb" "$scratch/control"

@@ -1,4 +1,4 @@
-#include "command/DataControlClipboard.h"
+#include "wayland/DataControlClipboard.h"
 
 #include "command/ClipboardHelper.h"
 #include "command/WaylandClipboard.h"
