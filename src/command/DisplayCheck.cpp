@@ -6,14 +6,14 @@
 #include "files/Descriptors.h"
 #include "files/SystemError.h"
 
-#include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
 #include <netdb.h>
+#include <optional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -29,25 +29,51 @@ QString UseText(DisplayUse use) {
                                      : QStringLiteral("the clipboard");
 }
 
+// An X display name, [protocol/][host]:number[.screen], as the host and the number.
+struct X11DisplayName {
+    QString Host;
+    QString Number;
+};
+
+bool AllDigits(QStringView text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar character) {
+        return character >= QLatin1Char('0') && character <= QLatin1Char('9');
+    });
+}
+
+// Read by hand: a regular expression would cost the window's start-up a third of a
+// millisecond to compile.
+std::optional<X11DisplayName> ParseX11Display(QStringView display) {
+    const qsizetype colon = display.indexOf(QLatin1Char(':'));
+    if (colon < 0 || display.indexOf(QLatin1Char(':'), colon + 1) >= 0) {
+        return std::nullopt;
+    }
+    const QStringView place = display.first(colon);
+    const QStringView numbers = display.sliced(colon + 1);
+    const qsizetype dot = numbers.indexOf(QLatin1Char('.'));
+    const QStringView number = dot < 0 ? numbers : numbers.first(dot);
+    if (!AllDigits(number) || (dot >= 0 && !AllDigits(numbers.sliced(dot + 1)))) {
+        return std::nullopt;
+    }
+    return X11DisplayName{place.sliced(place.lastIndexOf(QLatin1Char('/')) + 1).toString(),
+                          number.toString()};
+}
+
 // "" when the X display answers, otherwise why not.
 QString ReachX11(const QString& display, const DisplayEnvironment& environment) {
-    static const QRegularExpression kDisplay(
-        QStringLiteral("^(?:([^:]*)/)?([^:]*):(\\d+)(?:\\.\\d+)?$"));
-    const QRegularExpressionMatch match = kDisplay.match(display);
-    if (!match.hasMatch()) {
+    const std::optional<X11DisplayName> name = ParseX11Display(display);
+    if (!name) {
         return QStringLiteral("it is no X display name");
     }
-    const QString host = match.captured(2);
-    const QString number = match.captured(3);
-    if (host.isEmpty() || host == QLatin1String("unix")) {
-        const QString socket = QStringLiteral("/tmp/.X11-unix/X") + number;
+    if (name->Host.isEmpty() || name->Host == QLatin1String("unix")) {
+        const QString socket = QStringLiteral("/tmp/.X11-unix/X") + name->Number;
         const QString abstractReason = environment.Connect(QLatin1Char('@') + socket, -1);
         if (abstractReason.isEmpty()) {
             return {};
         }
         return environment.Connect(socket, -1);
     }
-    return environment.Connect(host, kX11BasePort + number.toInt());
+    return environment.Connect(name->Host, kX11BasePort + name->Number.toInt());
 }
 
 QString WaylandSocketOf(const QString& display, const DisplayEnvironment& environment) {
@@ -205,7 +231,7 @@ QString ConnectTcp(const QString& host, int port) {
 DisplayEnvironment SystemDisplayEnvironment() {
     DisplayEnvironment environment;
     environment.Variable = [](const QString& name) {
-        return QProcessEnvironment::systemEnvironment().value(name);
+        return qEnvironmentVariable(name.toLocal8Bit().constData());
     };
     environment.Connect = [](const QString& hostOrSocket, int port) -> QString {
 #ifdef Q_OS_UNIX
