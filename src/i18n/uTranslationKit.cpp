@@ -114,6 +114,10 @@ QString TranslateFormString(const QString& identifier, const QString& english) {
     return answer.isEmpty() ? english : answer;
 }
 
+bool WindowTranslationInstalled() {
+    return InstalledCatalogue() != nullptr;
+}
+
 void ResetTranslation() {
     InstalledCatalogue().reset();
     ClearResourceTranslations();

@@ -40,5 +40,7 @@ void TranslateUnitStrings(const QString& unitName, const QString& fileName);
 // A window string in the language in effect: the kept catalogue's answer for the
 // upper-case identifier (TFORMMAIN.CB_USEDIGITS.CAPTION), or the English text.
 QString TranslateFormString(const QString& identifier, const QString& english);
+// Whether a catalogue is kept for the windows: without one every window string is English.
+bool WindowTranslationInstalled();
 // Forgets the kept catalogue and every resource string translation.
 void ResetTranslation();

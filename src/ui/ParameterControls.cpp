@@ -95,7 +95,7 @@ void ParameterControls::SetChoices(const ParameterField& field, NamedValueList c
 }
 
 void ParameterControls::Changed() const {
-    if (!m_showing) {
+    if (!m_holding) {
         m_changed();
     }
 }
@@ -180,7 +180,7 @@ void ParameterControls::ReadValue(const Binding& binding, P& parameters) const {
 
 void ParameterControls::Show(const P& parameters) {
     // One change for the whole set, not one for each control it moves.
-    m_showing = true;
+    m_holding = true;
     // Texts first: a shown text ticks its box, and the stored flag then wins.
     for (const bool texts : {true, false}) {
         for (const Binding& binding : m_bindings) {
@@ -189,7 +189,7 @@ void ParameterControls::Show(const P& parameters) {
             }
         }
     }
-    m_showing = false;
+    m_holding = false;
     m_changed();
 }
 

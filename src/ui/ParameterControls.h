@@ -16,7 +16,9 @@ class QWidget;
 
 class ParameterControls final {
 public:
-    // Called after any control changed its value; once after Show, whatever it changed.
+    // Called after any control changed its value, from the first Show on; once after
+    // each Show, whatever it changed. What the controls do while they are made and
+    // filled is not reported: the first Show reports it.
     explicit ParameterControls(std::function<void()> changed);
 
     // The field's control, made on the first call as a child of parent.
@@ -59,7 +61,7 @@ private:
     void Changed() const;
 
     std::function<void()> m_changed;
-    bool m_showing = false; // while Show sets the controls one by one
+    bool m_holding = true;           // before the first Show, and while Show sets the controls
     std::vector<Binding> m_bindings; // in the order the controls were placed
     QHash<const ParameterDeclaration*, QLabel*> m_labels;
     QHash<const ParameterDeclaration*, NamedValueList> m_choices;

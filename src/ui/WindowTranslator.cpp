@@ -107,6 +107,11 @@ QList<WindowString> WindowStrings(QWidget& window) {
 }
 
 void TranslateWindow(QWidget& window) {
+    // In English there is nothing to look up, and setting each caption again would
+    // only lay the window out once more.
+    if (!WindowTranslationInstalled()) {
+        return;
+    }
     for (const WindowString& string : WindowStrings(window)) {
         string.Set(TranslateFormString(string.Identifier, string.English));
     }
