@@ -198,6 +198,16 @@ void TLanguages::Scan(const QString& languagesFolder, const QString& flagsFolder
     Sort();
 }
 
+void TLanguages::ScanWhenAsked(const QString& languagesFolder, const QString& flagsFolder) {
+    m_scanAsked.emplace(languagesFolder, flagsFolder);
+}
+
+void TLanguages::ScanIfAsked() {
+    if (const auto folders = std::exchange(m_scanAsked, std::nullopt)) {
+        Scan(folders->first, folders->second);
+    }
+}
+
 void TLanguages::Sort() {
     if (Items.size() > 1) {
         std::sort(Items.begin(), Items.end(), [](const TLanguageInfo& a, const TLanguageInfo& b) {

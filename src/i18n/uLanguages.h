@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 struct TLanguageInfo {
     QString FileName;
@@ -55,6 +56,10 @@ public:
     const QString& TranslationCode() const { return m_translationCode; }
 
     void Scan(const QString& languagesFolder, const QString& flagsFolder);
+    // The same scan, made on the first ScanIfAsked: reading every translation's
+    // header is no part of the window's first paint, only of its Language menu.
+    void ScanWhenAsked(const QString& languagesFolder, const QString& flagsFolder);
+    void ScanIfAsked();
     void Sort();
     bool FindByCode(const QString& code, TLanguageInfo& info) const;
     static QString DisplayName(const TLanguageInfo& info);
@@ -64,6 +69,7 @@ public:
 
 private:
     std::optional<bool> m_rightToLeft;
+    std::optional<std::pair<QString, QString>> m_scanAsked; // the two folders
     QString m_translationCode;
 };
 

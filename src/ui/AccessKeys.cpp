@@ -136,6 +136,10 @@ void AssignAccessKeys(QWidget& window) {
     }
 }
 
+void AssignAccessKeysInMenu(QMenu& menu) {
+    AssignInMenu(menu);
+}
+
 QString WithoutAccessKeys(QString caption) {
     return caption.remove(QLatin1Char('&'));
 }

@@ -11,9 +11,12 @@
 
 #include <QString>
 
+class QMenu;
 class QWidget;
 
 void AssignAccessKeys(QWidget& window);
+// The keys of one menu's items, for a menu filled after the window got its keys.
+void AssignAccessKeysInMenu(QMenu& menu);
 
 // A caption as assistive tools should read it: without its access-key marks.
 QString WithoutAccessKeys(QString caption);

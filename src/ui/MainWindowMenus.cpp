@@ -4,6 +4,7 @@
 #include "command/uConfig.h"
 #include "storage/uSettings.h"
 #include "text/Trim.h"
+#include "ui/AccessKeys.h"
 #include "ui/BidiIsolation.h"
 #include "ui/ClipboardClearer.h"
 #include "ui/CommandLineHelpDialog.h"
@@ -82,6 +83,7 @@ void TFormMain::CreateActionsAndMenu() {
     actions->addAction(m_actionClearClipboard);
     CreateProfilesMenu();
     m_languageMenu = menu("MI_Language", QStringLiteral("Language"));
+    connect(m_languageMenu, &QMenu::aboutToShow, this, &TFormMain::PopulateLanguageMenu);
     QMenu* help = menu("MI_Help", QStringLiteral("Help"));
     help->addActions({website, forum});
     help->addSeparator();
@@ -131,6 +133,10 @@ void TFormMain::MI_CommandLineHelpClick() {
 }
 
 void TFormMain::PopulateLanguageMenu() {
+    if (!m_languageMenu->isEmpty()) { // filled when first opened: the languages stay
+        return;
+    }
+    m_languages.ScanIfAsked();
     using Kind = LanguageMenuRow::Kind;
     for (const LanguageMenuRow& row : m_languages.MenuRows(true)) {
         if (row.RowKind == Kind::Separator) {
@@ -154,6 +160,7 @@ void TFormMain::PopulateLanguageMenu() {
         const QString code = row.Code;
         connect(action, &QAction::triggered, this, [this, code] { LanguageSelected(code); });
     }
+    AssignAccessKeysInMenu(*m_languageMenu);
 }
 
 void TFormMain::LanguageSelected(const QString& languageCode) {

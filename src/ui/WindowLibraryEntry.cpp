@@ -28,8 +28,8 @@ int RunMainWindow() {
     if (const std::optional<bool> rightToLeft = Languages.RightToLeft()) {
         QGuiApplication::setLayoutDirection(*rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     }
-    Languages.Scan(GetApplicationFolder() + QStringLiteral("Languages"),
-                   GetApplicationFolder() + QStringLiteral("Languages/Flags"));
+    Languages.ScanWhenAsked(GetApplicationFolder() + QStringLiteral("Languages"),
+                            GetApplicationFolder() + QStringLiteral("Languages/Flags"));
     QtDialogService dialogs;
     TFormMain window(Settings, dialogs, DefaultRandomSource);
     window.show();

@@ -151,7 +151,6 @@ void TFormMain::FormCreate() {
     m_settings.LocationTracker->SetForm(m_trackedWindow.get());
     connect(m_pageControl, &QTabWidget::currentChanged, this, &TFormMain::UpdateStrength);
     SettingsToControls(); // and the strength they give
-    PopulateLanguageMenu();
     ShowClipboardClearing();
     // Narrowed until the translated parameters just fit beside a narrow list, but no
     // further; the parameters keep their width and the list takes what the window gains.

@@ -73,6 +73,7 @@ private:
     // The menus and their actions (MainWindowMenus.cpp).
     void CreateActionsAndMenu();
     QAction* CreateAction(const char* name, const QString& caption, const QKeySequence& shortcut);
+    // The Language menu's rows, made when it first opens.
     void PopulateLanguageMenu();
     // The Profiles menu (MainWindowProfiles.cpp).
     void CreateProfilesMenu();

@@ -348,6 +348,25 @@ TEST_F(LanguagesFolderTest, ScanSortsByNameAndFindsTheFirstOfACode) {
     EXPECT_FALSE(languages.FindByCode(QStringLiteral("automatic"), found));
 }
 
+// A scan asked for reads the folder on the first ScanIfAsked only: not when asked, and
+// not again after the catalogue was read.
+TEST_F(LanguagesFolderTest, AScanAskedForIsMadeOnceWhenFirstNeeded) {
+    m_folder.Write(QStringLiteral("a.de.po"), PoFile("\"X-Language-Name: German\\n\""));
+    TLanguages languages;
+    languages.ScanWhenAsked(Path(), Path() + QStringLiteral("/Flags"));
+    EXPECT_TRUE(languages.Items.isEmpty());
+    languages.ScanIfAsked();
+    ASSERT_EQ(languages.Items.size(), 1);
+    EXPECT_EQ(languages.Items.first().LanguageName, QStringLiteral("German"));
+    m_folder.Write(QStringLiteral("b.fr.po"), PoFile("\"X-Language-Name: French\\n\""));
+    languages.ScanIfAsked();
+    EXPECT_EQ(languages.Items.size(), 1);
+
+    TLanguages notAsked;
+    notAsked.ScanIfAsked();
+    EXPECT_TRUE(notAsked.Items.isEmpty());
+}
+
 TEST(LanguageMenuRowsTest, EmptyAndFullCatalogues) {
     using Kind = LanguageMenuRow::Kind;
     TLanguages languages;

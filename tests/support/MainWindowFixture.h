@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 #include <memory>
@@ -42,6 +43,12 @@ protected:
     QPlainTextEdit* List() { return Find<QPlainTextEdit>("Memo_Passwords"); }
     QString ListText() { return List()->toPlainText(); }
     void Trigger(const char* action) { Find<QAction>(action)->trigger(); }
+    // The menu as it is when opened: some fill themselves then.
+    QMenu* Opened(const char* menu) {
+        auto* found = Find<QMenu>(menu);
+        Q_EMIT found->aboutToShow();
+        return found;
+    }
 
     // What Command Line Use showed when opened from the Help menu: its title, its
     // options' labels in order (and whether each was in a fixed-pitch font), the

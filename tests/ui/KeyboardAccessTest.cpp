@@ -151,6 +151,7 @@ TEST_P(AccessKeysPerLanguageTest, UniqueInEachMenuAndOnEachPage) {
     int menus = 0;
     for (const QAction* title : Form().menuBar()->actions()) {
         QStringList items;
+        Q_EMIT title->menu()->aboutToShow(); // as it is when opened
         for (const QAction* item : title->menu()->actions()) {
             if (!item->isSeparator()) {
                 items.append(item->text());

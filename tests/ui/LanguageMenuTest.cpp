@@ -49,7 +49,7 @@ protected:
     // The entries as "caption" or "caption *" when checked, access keys left out.
     QStringList Entries() {
         QStringList entries;
-        for (const QAction* action : Find<QMenu>("MI_Language")->actions()) {
+        for (const QAction* action : Opened("MI_Language")->actions()) {
             if (!action->isSeparator()) {
                 entries.append(action->text().remove(QLatin1Char('&')) +
                                (action->isChecked() ? QStringLiteral(" *") : QString()));
@@ -58,7 +58,7 @@ protected:
         return entries;
     }
     QAction* Entry(const QString& caption) {
-        for (QAction* action : Find<QMenu>("MI_Language")->actions()) {
+        for (QAction* action : Opened("MI_Language")->actions()) {
             if (action->text().remove(QLatin1Char('&')) == caption) {
                 return action;
             }
@@ -100,7 +100,7 @@ protected:
 // (LRM ... LRM), so "How to translate?" keeps its question mark at its end.
 TEST_F(RightToLeftLanguageMenuTest, CaptionsKeepTheirOwnDirection) {
     QStringList captions;
-    for (const QAction* action : Find<QMenu>("MI_Language")->actions()) {
+    for (const QAction* action : Opened("MI_Language")->actions()) {
         if (!action->isSeparator()) {
             captions.append(action->text().remove(QLatin1Char('&')));
         }

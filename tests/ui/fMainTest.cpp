@@ -754,7 +754,7 @@ TEST_F(FormMainTest, MenusHoldTheirActionsCaptionsAndShortcuts) {
                      QStringLiteral("MI_Language=&Language"), QStringLiteral("MI_Help=&Help")}));
     for (const MenuCase& menu : expected) {
         QStringList items;
-        for (const QAction* action : Find<QMenu>(menu.menu)->actions()) {
+        for (const QAction* action : Opened(menu.menu)->actions()) {
             QString item = action->isSeparator() ? QStringLiteral("-") : action->text();
             if (!action->shortcut().isEmpty()) {
                 item += QLatin1Char('|') + action->shortcut().toString();
@@ -830,7 +830,7 @@ TEST_F(FormMainLanguageTest, PickingALanguageStoresItAndAsksForARestart) {
     Form(m_languages);
     QStringList captions;
     QMap<QString, QAction*> byCaption;
-    for (QAction* action : Find<QMenu>("MI_Language")->actions()) {
+    for (QAction* action : Opened("MI_Language")->actions()) {
         captions.append(action->isSeparator()
                             ? QStringLiteral("-")
                             : action->text().remove(QLatin1Char('&')) +
@@ -879,7 +879,7 @@ TEST_F(FormMainLanguageTest, FlagShowsItsFilesPicture) {
     m_languages.Items = {german};
     Form(m_languages);
     QAction* row = nullptr;
-    for (QAction* action : Find<QMenu>("MI_Language")->actions()) {
+    for (QAction* action : Opened("MI_Language")->actions()) {
         row = action->text().remove(QLatin1Char('&')) == QLatin1String("German") ? action : row;
     }
     ASSERT_NE(row, nullptr);
