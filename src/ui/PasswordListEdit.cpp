@@ -17,9 +17,22 @@
 
 PasswordListEdit::PasswordListEdit(QWidget* parent) : QPlainTextEdit(parent) {
     SetZoom(0);
+    // A selection comes before any copy of it, to the clipboard or the primary selection.
+    connect(this, &QPlainTextEdit::copyAvailable, this, [this](bool available) {
+        if (available) {
+            WatchClipboard();
+        }
+    });
+}
+
+void PasswordListEdit::WatchClipboard() {
+    if (m_watchingClipboard) {
+        return;
+    }
     if (QClipboard* clipboard = QGuiApplication::clipboard()) {
         connect(clipboard, &QClipboard::changed, this,
                 [this](QClipboard::Mode mode) { ClipboardChanged(mode); });
+        m_watchingClipboard = true;
     }
 }
 
@@ -103,6 +116,7 @@ void PasswordListEdit::CopyText(const QString& text) {
     if (text.isEmpty()) {
         return;
     }
+    WatchClipboard();
     m_handedOut = SecretMimeData(text).release();
     QGuiApplication::clipboard()->setMimeData(m_handedOut, QClipboard::Clipboard);
 }

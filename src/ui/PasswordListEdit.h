@@ -44,10 +44,15 @@ protected:
 
 private:
     void CopyText(const QString& text);
+    // Follows the clipboard from the first text this list can hand out on: before it,
+    // nothing there is the list's, and the window starts without the platform's
+    // clipboard.
+    void WatchClipboard();
     void ClipboardChanged(int mode);
     void ZoomBy(int points);
 
     // What this list handed out last, to know it again on the clipboard.
     mutable QPointer<QMimeData> m_handedOut;
     int m_zoom = 0;
+    bool m_watchingClipboard = false;
 };
