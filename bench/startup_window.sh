@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Times the window's start-up: from the start of the process to its window mapped on
-# the screen, for the release `brindle` (no arguments, a settings file beside it) and
-# for a floor, a program linked to Qt Widgets alone that shows a QMainWindow holding a
-# QPlainTextEdit (bench/QtWidgetsProbe.cpp). Both run as whole processes on a display
-# of the script's own (Xvfb with openbox), alternating, one after the other.
+# the screen, for the release `brindle` (no arguments, a settings file beside it)
+# against two programs linked to Qt Widgets alone: the floor, a QMainWindow holding a
+# QPlainTextEdit (bench/QtWidgetsProbe.cpp), and the window's own controls made
+# plainly (bench/SameControlsProbe.cpp), which tells what Qt costs for the content from
+# what the program adds to it. Each pair runs as whole processes on a display of the
+# script's own (Xvfb with openbox), alternating, one after the other.
 #
 # bench/MapTimer.cpp takes each time: it watches the root window's SubstructureNotify
 # events, starts the program and stops the clock at the first MapNotify of a new
 # top-level window or of the frame openbox reparents it into, then ends the program.
-# Prints the two medians (with min-max) in microseconds and their ratio:
+# Prints each pair's two medians (with min-max) in microseconds and their ratio:
 #   bench/startup_window.sh [rounds]          (21 rounds unless given)
 # Both programs are CPU-bound while they start, so other load on the machine slows
 # both and moves the ratio too: compare ratios taken in one run, or of runs made back
@@ -16,7 +18,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 rounds=${1:-21}
-source "$root/bench/build_targets.sh" brindle brindle_ui brindle_data qt_widgets_probe map_timer
+source "$root/bench/build_targets.sh" brindle brindle_ui brindle_data qt_widgets_probe \
+    same_controls_probe map_timer
 
 work=$(mktemp -d)
 server=
@@ -57,9 +60,15 @@ for _ in $(seq 100); do
 done
 
 timer="$build/bin/map_timer"
-python3 -c 'import json, sys; timer, ours, other, cwd = sys.argv[1:]; print(json.dumps([{
-    "label": "window start-up",
-    "ours": {"argv": [timer, ours], "cwd": cwd, "reports": True, "name": "brindle"},
-    "other": {"argv": [timer, other], "cwd": cwd, "reports": True, "name": "qt_widgets_probe"}}]))' \
-    "$timer" "$work/brindle/brindle" "$build/bin/qt_widgets_probe" "$work/brindle" >"$work/pairs.json"
+python3 -c 'import json, sys
+timer, ours, floor, same, cwd = sys.argv[1:]
+def run(program, name):
+    return {"argv": [timer, program], "cwd": cwd, "reports": True, "name": name}
+print(json.dumps([
+    {"label": "window start-up", "ours": run(ours, "brindle"),
+     "other": run(floor, "qt_widgets_probe")},
+    {"label": "against its controls", "ours": run(ours, "brindle"),
+     "other": run(same, "same_controls_probe")}]))' \
+    "$timer" "$work/brindle/brindle" "$build/bin/qt_widgets_probe" \
+    "$build/bin/same_controls_probe" "$work/brindle" >"$work/pairs.json"
 python3 "$root/bench/time_pairs.py" "$rounds" "$work/pairs.json"
