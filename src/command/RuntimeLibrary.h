@@ -6,9 +6,8 @@
 
 #include "command/ExitStatus.h"
 
+#include <QLibrary>
 #include <QString>
-
-class QLibrary;
 
 // A library file that cannot be loaded or is not ours; the message names the file.
 class RuntimeLibraryError : public UsageError {
@@ -36,14 +35,19 @@ QFunctionPointer LoadRuntimeLibrary(QLibrary& library, const QString& folder,
 // The error for a library that loaded but whose entry answered nothing.
 RuntimeLibraryError NoEntryPoint(const QLibrary& library, const RuntimeLibraryName& name);
 
-// The table of entry points the library's entry function hands out.
+// The table of entry points the library's entry function hands out, loaded on the
+// first call for each kind of table; a load that failed is tried again on the next.
 template <typename EntryPoints>
-const EntryPoints& LoadEntryPoints(QLibrary& library, const QString& folder,
-                                   const RuntimeLibraryName& name) {
-    using EntryFunction = const EntryPoints* (*)();
-    const auto entry = reinterpret_cast<EntryFunction>(LoadRuntimeLibrary(library, folder, name));
-    if (const EntryPoints* entryPoints = entry()) {
-        return *entryPoints;
-    }
-    throw NoEntryPoint(library, name);
+const EntryPoints& LoadEntryPoints(const QString& folder, const RuntimeLibraryName& name) {
+    static QLibrary library;
+    static const EntryPoints& entryPoints = [&]() -> const EntryPoints& {
+        using EntryFunction = const EntryPoints* (*)();
+        const auto entry =
+            reinterpret_cast<EntryFunction>(LoadRuntimeLibrary(library, folder, name));
+        if (const EntryPoints* loaded = entry()) {
+            return *loaded;
+        }
+        throw NoEntryPoint(library, name);
+    }();
+    return entryPoints;
 }
