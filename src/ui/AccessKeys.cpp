@@ -34,22 +34,6 @@ void AssignAll(AccessKeyScope& scope, const Captions& captions) {
     }
 }
 
-void AssignInMenu(QMenu& menu) {
-    AccessKeyScope scope;
-    Captions items;
-    for (QAction* item : menu.actions()) {
-        if (!item->isSeparator()) {
-            items.append({item->text(), [item](const QString& text) { item->setText(text); }});
-        }
-    }
-    AssignAll(scope, items);
-    for (QAction* item : menu.actions()) {
-        if (QMenu* submenu = item->menu()) {
-            AssignInMenu(*submenu);
-        }
-    }
-}
-
 // The menus of a main window's menu bar; a dialog has none.
 QList<QMenu*> MenusOf(QWidget& window) {
     QList<QMenu*> menus;
@@ -132,12 +116,24 @@ private:
 void AssignAccessKeys(QWidget& window) {
     WindowCaptions(window).Assign();
     for (QMenu* menu : MenusOf(window)) {
-        AssignInMenu(*menu);
+        AssignAccessKeysInMenu(*menu);
     }
 }
 
 void AssignAccessKeysInMenu(QMenu& menu) {
-    AssignInMenu(menu);
+    AccessKeyScope scope;
+    Captions items;
+    for (QAction* item : menu.actions()) {
+        if (!item->isSeparator()) {
+            items.append({item->text(), [item](const QString& text) { item->setText(text); }});
+        }
+    }
+    AssignAll(scope, items);
+    for (QAction* item : menu.actions()) {
+        if (QMenu* submenu = item->menu()) {
+            AssignAccessKeysInMenu(*submenu);
+        }
+    }
 }
 
 QString WithoutAccessKeys(QString caption) {
