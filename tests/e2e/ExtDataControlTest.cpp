@@ -39,7 +39,12 @@ public:
         wl_global_create(m_display, &ext_data_control_manager_v1_interface, 1, this, BindManager);
         m_ready = true;
     }
-    ~FakeCompositor() { wl_display_destroy(m_display); }
+    // A client whose hang-up the loop has not read yet is still the display's: the
+    // display frees only those it is told to.
+    ~FakeCompositor() {
+        wl_display_destroy_clients(m_display);
+        wl_display_destroy(m_display);
+    }
     FakeCompositor(const FakeCompositor&) = delete;
     FakeCompositor& operator=(const FakeCompositor&) = delete;
 
