@@ -11,13 +11,14 @@
 # events, starts the program and stops the clock at the first MapNotify of a new
 # top-level window or of the frame openbox reparents it into, then ends the program.
 # Prints each pair's two medians (with min-max) in microseconds and their ratio:
-#   bench/startup_window.sh [rounds]          (21 rounds unless given)
+#   bench/startup_window.sh [rounds]          (101 rounds unless given)
 # Both programs are CPU-bound while they start, so other load on the machine slows
 # both and moves the ratio too: compare ratios taken in one run, or of runs made back
-# to back, and prefer more rounds on a busy machine.
+# to back, and prefer more rounds on a busy machine (with 21 the ratio moved by up to
+# 0.1 from run to run here, with 201 by about 0.02).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-rounds=${1:-21}
+rounds=${1:-101}
 source "$root/bench/build_targets.sh" brindle brindle_ui brindle_data qt_widgets_probe \
     same_controls_probe map_timer
 
