@@ -20,8 +20,8 @@ void TFormMain::CreateProfilesMenu() {
     m_profilesMenu->addActions({save, remove});
     connect(save, &QAction::triggered, this, &TFormMain::ActionSaveProfileExecute);
     connect(remove, &QAction::triggered, this, &TFormMain::ActionDeleteProfileExecute);
+    // Listed when it opens, not before: the folder is not read for the first paint.
     connect(m_profilesMenu, &QMenu::aboutToShow, this, &TFormMain::ListProfilesInMenu);
-    ListProfilesInMenu();
 }
 
 void TFormMain::ListProfilesInMenu() {
