@@ -914,10 +914,8 @@ protected:
 
     // The entries of the Profiles menu after the two actions, as it shows them on opening.
     QStringList Entries() {
-        auto* menu = Find<QMenu>("MI_Profiles");
-        Q_EMIT menu->aboutToShow();
         QStringList entries;
-        for (const QAction* action : menu->actions()) {
+        for (const QAction* action : Opened("MI_Profiles")->actions()) {
             if (!action->isSeparator() && action->objectName().isEmpty()) {
                 entries.append(action->text());
             }
