@@ -3,8 +3,8 @@
 
 #include "random/SecureRandom.h"
 #include "storage/uSettings.h"
-#include "ui/QtDialogService.h"
-#include "ui/fMain.h"
+#include "ui/platform/QtDialogService.h"
+#include "ui/windows/fMain.h"
 
 #include <QAction>
 #include <QApplication>

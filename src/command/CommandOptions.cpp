@@ -1,9 +1,9 @@
 #include "command/CommandOptions.h"
 
 #include "command/ExitStatus.h"
-#include "generator/ParameterDeclarations.h"
 #include "generator/StrengthTarget.h"
 #include "i18n/ResourceStrings.h"
+#include "parameters/ParameterDeclarations.h"
 #include "storage/Profiles.h"
 #include "text/CodePoints.h"
 

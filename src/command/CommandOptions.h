@@ -3,7 +3,7 @@
 // saved parameters for that run only, and none is ever saved. One table drives
 // their reading, their checks and their help.
 
-#include "generator/PasswordParameters.h"
+#include "parameters/PasswordParameters.h"
 
 #include <QList>
 #include <QString>

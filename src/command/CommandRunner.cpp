@@ -4,6 +4,7 @@
 #include "files/SystemError.h"
 #include "generator/PasswordBatch.h"
 #include "generator/PasswordStrength.h"
+#include "parameters/WindowLimits.h"
 #include "storage/PasswordFile.h"
 #include "storage/Profiles.h"
 

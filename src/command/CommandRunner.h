@@ -5,7 +5,7 @@
 // person and chooses no exit status: what goes wrong is thrown, for main to report.
 
 #include "command/uConfig.h"
-#include "generator/PasswordParameters.h"
+#include "parameters/PasswordParameters.h"
 
 #include <functional>
 #include <iosfwd>

@@ -1,8 +1,8 @@
 #include "generator/ParameterHints.h"
 
-#include "generator/SiteRulesSetup.h"
 #include "generator/TPwdGenCharacters.h"
 #include "i18n/ResourceStrings.h"
+#include "siterules/SiteRulesSetup.h"
 
 #include <limits>
 

@@ -3,7 +3,7 @@
 // of character that the exclusions have emptied, and a format that asks for more
 // characters than the password has.
 
-#include "generator/PasswordParameters.h"
+#include "parameters/PasswordParameters.h"
 
 #include <QStringList>
 

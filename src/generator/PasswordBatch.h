@@ -2,22 +2,15 @@
 // One batch of passwords from a parameter record: the single path that both the
 // main window and the command line take.
 
-#include "generator/PasswordParameters.h"
 #include "generator/TPwdGen.h"
 #include "generator/TPwdGenCharacters.h"
-#include "text/UserError.h"
+#include "parameters/GenerationError.h"
+#include "parameters/PasswordParameters.h"
 
 #include <QStringList>
 #include <memory>
 
 class RandomSource;
-
-// A request that cannot be served (no usable characters, no word list); the
-// message is the user's text, in the interface language.
-class GenerationError : public UserError {
-public:
-    using UserError::UserError;
-};
 
 // The character set a batch with these parameters draws from.
 QString CharacterSetOf(const PasswordParameters& parameters);

@@ -3,11 +3,12 @@
 #include "generator/EveryClass.h"
 #include "generator/ParameterHints.h"
 #include "generator/PasswordBatch.h"
-#include "generator/SiteRulesSetup.h"
 #include "generator/TPwdGenCase.h"
 #include "generator/TPwdGenWords.h"
 #include "i18n/ResourceStrings.h"
+#include "parameters/WindowLimits.h"
 #include "random/Mt19937.h"
+#include "siterules/SiteRulesSetup.h"
 #include "text/CodePoints.h"
 
 #include <cmath>

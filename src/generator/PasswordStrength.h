@@ -3,7 +3,7 @@
 // generator can produce with the given parameters, weighing every outcome as the
 // generator draws it (a duplicate member or word line counts twice).
 
-#include "generator/PasswordParameters.h"
+#include "parameters/PasswordParameters.h"
 
 #include <QStringList>
 

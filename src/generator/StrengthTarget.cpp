@@ -2,9 +2,10 @@
 
 #include "generator/PasswordBatch.h"
 #include "generator/PasswordStrength.h"
-#include "generator/SiteRulesSetup.h"
 #include "i18n/ResourceStrings.h"
+#include "parameters/WindowLimits.h"
 #include "random/Mt19937.h"
+#include "siterules/SiteRulesSetup.h"
 
 #include <cmath>
 #include <functional>

@@ -2,7 +2,7 @@
 // The shortest password that reaches a strength: the number of characters or of
 // words to ask for when the user gives the bits rather than the length.
 
-#include "generator/PasswordParameters.h"
+#include "parameters/PasswordParameters.h"
 
 // The smallest PasswordLength (characters; within the site rules' lengths when the
 // parameters have rules, else 1 to 1000) or NumberOfWords (pass phrases, 1 to 100)

@@ -3,8 +3,8 @@
 // digit and custom-character options, optionally holding every selected kind of
 // character at least once.
 
-#include "generator/PasswordParameters.h"
 #include "generator/TPwdGen.h"
+#include "parameters/CharacterSet.h"
 
 #include <QHash>
 #include <QList>
@@ -20,41 +20,6 @@ std::u32string RandomString(int length, std::u32string_view chars, RandomSource&
 
 // The same over the program's text, whose members are counted as code points.
 QString RandomStringUTF8(int length, const QString& chars, RandomSource& source);
-
-// What a character set is assembled from: the letter and digit classes, the
-// look-alike filter, the user's own characters and the characters left out.
-struct CharacterSetOptions {
-    bool UseLowerLetters = false;
-    bool UseUpperLetters = false;
-    bool UseDigits = false;
-    bool DoubleProbabilityOfDigits = false;
-    bool NoSimilarChars = false;
-    bool UseCustomChars = false;
-    QString CustomChars{};
-    bool UseExcludeChars = false;
-    QString ExcludeChars{};
-
-    friend bool operator==(const CharacterSetOptions&, const CharacterSetOptions&) = default;
-};
-
-// The character options of a parameter record.
-CharacterSetOptions CharacterSetOptionsOf(const PasswordParameters& parameters);
-
-// What the options take away from any set of characters: the look-alikes when they
-// are left out, and the excluded characters.
-QString RemovedCharacters(const CharacterSetOptions& options);
-
-// The character set: every occurrence is one equally likely member, so duplicates
-// weigh double. The excluded characters are removed last, from every class, custom
-// characters included. Pure: the generator and the strength both use it.
-QString AssembleCharacterSet(const CharacterSetOptions& options);
-
-// The selected classes (lower letters, upper letters, digits, the custom characters
-// as one class, in this order), each as the distinct characters it puts in the set
-// after the look-alike filter and the exclusions. A class that puts none there is
-// left out: nothing of it can be asked of a password. A character may belong to
-// two classes (a custom "x" beside the lower letters); drawing it serves both.
-QList<std::u32string> CharacterClassesOf(const CharacterSetOptions& options);
 
 class TPwdGenCharacters final : public TPwdGen {
 public:

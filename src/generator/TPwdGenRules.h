@@ -2,8 +2,8 @@
 // Passwords under site rules: each drawn uniformly among every password of the
 // counter's length that meets the rules (the custom format does not apply).
 
-#include "generator/SiteRulesCounter.h"
 #include "generator/TPwdGen.h"
+#include "siterules/SiteRulesCounter.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 // Named profiles: sets of generation parameters kept as Profiles/NAME.ini in the
 // settings folder, in the format of Settings.ini, holding the generation keys only.
 
-#include "generator/PasswordParameters.h"
+#include "parameters/PasswordParameters.h"
 #include "text/UserError.h"
 
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "files/OutsideFile.h"
 #include "files/SafeFile.h"
-#include "generator/ParameterDeclarations.h"
+#include "parameters/ParameterDeclarations.h"
 #include "storage/IniDocument.h"
 #include "text/CodePoints.h"
 #include "text/Warnings.h"

@@ -3,7 +3,7 @@
 // named as its key. One table of keys (in the file's order, with section, type
 // and default) drives the defaults, the reading and the writing alike.
 
-#include "generator/PasswordParameters.h"
+#include "parameters/PasswordParameters.h"
 #include "storage/TFormLocationTracker.h"
 
 #include <QByteArray>

@@ -1,16 +1,16 @@
 // The window library's entry points, the only symbol the executable looks up in it.
 
-#include "command/WindowLibrary.h"
+#include "clipboard/qt/Clipboard.h"
 #include "i18n/uLanguages.h"
+#include "libraries/WindowLibrary.h"
 #include "random/SecureRandom.h"
 #include "storage/StorageLocations.h"
 #include "storage/uSettings.h"
-#include "ui/Clipboard.h"
-#include "ui/DeferredIconStyle.h"
-#include "ui/FocusMarkStyle.h"
-#include "ui/QtDialogService.h"
-#include "ui/QtOwnTranslation.h"
-#include "ui/fMain.h"
+#include "ui/look/DeferredIconStyle.h"
+#include "ui/look/FocusMarkStyle.h"
+#include "ui/platform/QtDialogService.h"
+#include "ui/platform/QtOwnTranslation.h"
+#include "ui/windows/fMain.h"
 
 #include <QApplication>
 #include <QTranslator>

@@ -3,7 +3,7 @@
 #include "ScriptedRandom.h"
 #include "TempFolder.h"
 #include "command/ExitStatus.h"
-#include "command/ProgramRun.h"
+#include "program/ProgramRun.h"
 #include "random/Mt19937.h"
 #include "random/SecureRandom.h"
 #include "storage/uSettings.h"

@@ -8,6 +8,7 @@
 #include "command/uConfig.h"
 #include "generator/PasswordBatch.h"
 #include "generator/PasswordStrength.h"
+#include "parameters/WindowLimits.h"
 #include "storage/uSettings.h"
 #include "text/CodePoints.h"
 

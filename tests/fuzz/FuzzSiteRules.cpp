@@ -4,9 +4,9 @@
 
 #include "FuzzCheck.h"
 #include "generator/PasswordBatch.h"
-#include "generator/SiteRules.h"
-#include "generator/SiteRulesSetup.h"
 #include "random/Mt19937.h"
+#include "siterules/SiteRules.h"
+#include "siterules/SiteRulesSetup.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "generator/ParameterHints.h"
 
-#include "generator/ParameterDeclarations.h"
+#include "parameters/ParameterDeclarations.h"
 
 #include <functional>
 #include <gtest/gtest.h>

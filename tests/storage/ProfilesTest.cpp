@@ -3,7 +3,7 @@
 #include "FakeStoragePlatform.h"
 #include "ParameterFields.h"
 #include "TempFolder.h"
-#include "generator/ParameterDeclarations.h"
+#include "parameters/ParameterDeclarations.h"
 #include "storage/StorageLocations.h"
 
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "i18n/uLanguages.h"
 #include "random/Mt19937.h"
 #include "storage/uSettings.h"
-#include "ui/fMain.h"
+#include "ui/windows/fMain.h"
 
 #include <QAction>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "ParameterFields.h"
 
-#include "generator/ParameterDeclarations.h"
+#include "parameters/ParameterDeclarations.h"
 
 QStringList ParameterFields(const PasswordParameters& parameters) {
     using P = PasswordParameters;

@@ -2,7 +2,7 @@
 // Every generation parameter as "Key=value", in the declarations' order, so that a
 // failed comparison of two records names the fields that differ.
 
-#include "generator/PasswordParameters.h"
+#include "parameters/PasswordParameters.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 // A dialog service that shows nothing: it records every box and answers file and
 // dialog questions as the test set them up, so no widget test ever blocks.
 
-#include "ui/DialogService.h"
+#include "ui/platform/DialogService.h"
 
 #include <QStringList>
 #include <functional>

@@ -2,7 +2,7 @@
 // letter or digit that starts a word, then the first free one anywhere, never a
 // letter drawn joined to another.
 
-#include "ui/AccessKeyScope.h"
+#include "ui/keyboard/AccessKeyScope.h"
 
 #include "CaseTables.h"
 

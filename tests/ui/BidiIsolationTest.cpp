@@ -1,4 +1,4 @@
-#include "ui/BidiIsolation.h"
+#include "ui/look/BidiIsolation.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // in a spin box of its own, and in the main window's three spin boxes, where a batch
 // generated before the field is left already uses the clamped number.
 
-#include "ui/ClampingSpinBox.h"
+#include "ui/widgets/ClampingSpinBox.h"
 
 #include "CaseTables.h"
 #include "MainWindowFixture.h"

@@ -1,6 +1,6 @@
-#include "ui/DeferredIcon.h"
+#include "ui/look/DeferredIcon.h"
 
-#include "ui/DeferredIconStyle.h"
+#include "ui/look/DeferredIconStyle.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "ui/FocusMarkStyle.h"
+#include "ui/look/FocusMarkStyle.h"
 
 #include <QApplication>
 #include <QCheckBox>

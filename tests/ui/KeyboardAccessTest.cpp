@@ -7,8 +7,8 @@
 #include "CaseTables.h"
 #include "MainWindowFixture.h"
 #include "i18n/uTranslationKit.h"
-#include "ui/AccessKeyScope.h"
-#include "ui/ShortcutOverrideGuard.h"
+#include "ui/keyboard/AccessKeyScope.h"
+#include "ui/keyboard/ShortcutOverrideGuard.h"
 
 #include <QAbstractButton>
 #include <QAction>

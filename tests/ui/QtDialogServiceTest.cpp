@@ -3,11 +3,11 @@
 // save dialog still asks before replacing a file, and Qt's own texts follow the
 // interface language (Debian's qt6-translations-l10n).
 
-#include "ui/QtDialogService.h"
+#include "ui/platform/QtDialogService.h"
 
 #include "CaseTables.h"
 #include "TempFolder.h"
-#include "ui/QtOwnTranslation.h"
+#include "ui/platform/QtOwnTranslation.h"
 
 #include <QAbstractButton>
 #include <QApplication>

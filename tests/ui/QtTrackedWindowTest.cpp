@@ -1,4 +1,4 @@
-#include "ui/QtTrackedWindow.h"
+#include "ui/platform/QtTrackedWindow.h"
 
 #include "storage/TFormLocationTracker.h"
 

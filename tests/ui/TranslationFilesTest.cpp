@@ -8,10 +8,10 @@
 #include "i18n/uTranslationKit.h"
 #include "random/Mt19937.h"
 #include "storage/uSettings.h"
-#include "ui/WindowTranslator.h"
-#include "ui/fAbout.h"
-#include "ui/fMain.h"
-#include "ui/fSettings.h"
+#include "ui/platform/WindowTranslator.h"
+#include "ui/windows/fAbout.h"
+#include "ui/windows/fMain.h"
+#include "ui/windows/fSettings.h"
 
 #include <QDir>
 #include <QProcess>

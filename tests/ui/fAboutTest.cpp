@@ -1,4 +1,4 @@
-#include "ui/fAbout.h"
+#include "ui/windows/fAbout.h"
 
 #include "RecordingDialogService.h"
 #include "command/uConfig.h"

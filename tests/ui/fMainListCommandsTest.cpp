@@ -2,7 +2,7 @@
 #include "MainWindowFixture.h"
 #include "command/uConfig.h"
 #include "storage/StorageLocations.h"
-#include "ui/SaveStartFolder.h"
+#include "ui/platform/SaveStartFolder.h"
 #include "wordlists/WordLists.h"
 
 #include <QAction>

@@ -1,18 +1,18 @@
-#include "ui/fMain.h"
+#include "ui/windows/fMain.h"
 
 #include "CaseTables.h"
 #include "FakeStoragePlatform.h"
 #include "MainWindowFixture.h"
 #include "Polling.h"
+#include "clipboard/qt/ClipboardClearer.h"
 #include "command/uConfig.h"
 #include "generator/PasswordStrength.h"
 #include "generator/TPwdGenCase.h"
 #include "i18n/uTranslationKit.h"
 #include "storage/StorageLocations.h"
-#include "ui/ClipboardClearer.h"
-#include "ui/Contrast.h"
-#include "ui/PasswordListEdit.h"
-#include "ui/StrengthLabel.h"
+#include "ui/look/Contrast.h"
+#include "ui/widgets/PasswordListEdit.h"
+#include "ui/widgets/StrengthLabel.h"
 #include "wordlists/WordLists.h"
 
 #include <QAbstractButton>

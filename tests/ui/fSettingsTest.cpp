@@ -1,4 +1,4 @@
-#include "ui/fSettings.h"
+#include "ui/windows/fSettings.h"
 
 #include "storage/uSettings.h"
 

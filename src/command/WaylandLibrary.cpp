@@ -1,9 +1,0 @@
-#include "command/WaylandLibrary.h"
-
-const WaylandLibraryEntryPoints& LoadWaylandLibrary(const QString& folder) {
-    static constexpr RuntimeLibraryName kName{.Name = "brindle_wayland",
-                                              .EntrySymbol = kWaylandLibraryEntrySymbol,
-                                              .Role = "Wayland clipboard library",
-                                              .NotNeededBy = "clipboard"};
-    return LoadEntryPoints<WaylandLibraryEntryPoints>(folder, kName);
-}

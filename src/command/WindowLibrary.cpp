@@ -1,9 +1,0 @@
-#include "command/WindowLibrary.h"
-
-const WindowLibraryEntryPoints& LoadWindowLibrary(const QString& folder) {
-    static constexpr RuntimeLibraryName kName{.Name = "brindle_ui",
-                                              .EntrySymbol = kWindowLibraryEntrySymbol,
-                                              .Role = "window library",
-                                              .NotNeededBy = "window"};
-    return LoadEntryPoints<WindowLibraryEntryPoints>(folder, kName);
-}

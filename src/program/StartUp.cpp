@@ -1,0 +1,28 @@
+#include "program/StartUp.h"
+
+#include "command/uConfig.h"
+#include "i18n/uLanguages.h"
+#include "storage/StorageLocations.h"
+#include "storage/uSettings.h"
+#include "wordlists/WordLists.h"
+
+#include <QCoreApplication>
+
+void StartUp(const QStringList& parameters) {
+    QCoreApplication::setApplicationName(QStringLiteral("Brindle"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Kelvane"));
+    InitStorageLocations(QStringLiteral("Storage.ini"), QStringLiteral("Kelvane"),
+                         QStringLiteral("Brindle"));
+    Settings.ResetDefaults();
+    Settings.LoadFromFile(GetSettingsFileName());
+    // Before any window exists, in command runs too: their messages are translated as well.
+    LanguageEnvironment environment = SystemLanguageEnvironment();
+    environment.Parameters = parameters;
+    Languages.Initialize(GetApplicationFolder() + QStringLiteral("Languages"),
+                         Settings.LanguageCode, Settings.BiDiCode, environment);
+    SetWordListsFolder(GetApplicationFolder() + QStringLiteral("Words"));
+}
+
+void ShutDown() {
+    Settings.SaveToFile(GetSettingsFileName());
+}

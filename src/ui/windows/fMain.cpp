@@ -1,0 +1,308 @@
+// The main window's life: its building in order, the parameters between the
+// settings and the controls, generation, and closing.
+
+#include "ui/windows/fMain.h"
+
+#include "clipboard/qt/ClipboardClearer.h"
+#include "generator/ParameterHints.h"
+#include "generator/PasswordBatch.h"
+#include "generator/StrengthTarget.h"
+#include "generator/TPwdGenCase.h"
+#include "i18n/ResourceStrings.h"
+#include "parameters/ParameterDeclarations.h"
+#include "siterules/SiteRulesSetup.h"
+#include "storage/uSettings.h"
+#include "ui/keyboard/AccessKeys.h"
+#include "ui/keyboard/KeyboardAccess.h"
+#include "ui/platform/DialogService.h"
+#include "ui/platform/QtTrackedWindow.h"
+#include "ui/platform/Resources.h"
+#include "ui/platform/WindowTranslator.h"
+#include "ui/widgets/NamedWidget.h"
+#include "ui/widgets/ParameterControls.h"
+#include "ui/widgets/PasswordListEdit.h"
+#include "ui/widgets/StrengthLabel.h"
+#include "ui/windows/fAbout.h"
+#include "ui/windows/fSettings.h"
+#include "wordlists/WordLists.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+constexpr int kDesignedWidth = 600;
+constexpr int kDesignedHeight = 389;
+
+// Shows the busy cursor for as long as it lives, also when an error escapes.
+class BusyCursor final {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+} // namespace
+
+TFormMain::TFormMain(TSettings& settings, DialogService& dialogs, RandomSourceProvider randomSource,
+                     TLanguages& languages)
+    : m_settings(settings), m_dialogs(dialogs), m_languages(languages),
+      m_randomSource(std::move(randomSource)) {
+    setObjectName(QStringLiteral("TFormMain"));
+    setWindowTitle(QStringLiteral("Brindle"));
+
+    m_controls = std::make_unique<ParameterControls>([this] { UpdateStrength(); });
+    auto* central = new QWidget(this);
+    auto* layout = new QHBoxLayout(central);
+    m_parametersColumn = CreateParametersColumn();
+    layout->addWidget(m_parametersColumn);
+    layout->addWidget(CreatePasswordList(central), 1);
+    setCentralWidget(central);
+    m_clipboardClearer = new ClipboardClearer(this);
+    CreateActionsAndMenu();
+    m_clipboardStatus = MakeNamed<QLabel>("Label_ClipboardStatus", statusBar());
+    statusBar()->addWidget(m_clipboardStatus);
+    statusBar()->setSizeGripEnabled(false);
+    connect(m_clipboardClearer, &ClipboardClearer::PendingChanged, this,
+            &TFormMain::ShowClipboardClearing);
+    TranslateWindow(*this);
+    m_generate->setText(m_actionGenerate->text()); // the button shows its action's caption
+    m_controls->KeepSamplesLeftToRight();
+
+    // Tab order: the tabs, the number of passwords, the Generate button, the list.
+    setTabOrder(m_pageControl, m_numberOfPasswords);
+    setTabOrder(m_numberOfPasswords, m_generate);
+    setTabOrder(m_generate, m_passwords);
+    // A keyboard user sees where the keys go from the first paint: on the main action.
+    m_generate->setFocus();
+
+    resize(kDesignedWidth, kDesignedHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    FormCreate();
+    m_controls->TieLabelsToFields();
+    InstallKeyboardAccess(*this); // after translation: access keys come from the captions
+    m_controls->NameControls();
+    m_generate->setAccessibleName(WithoutAccessKeys(m_generate->text()));
+    m_passwords->setAccessibleName(ResourceText(rsPasswordListName));
+    // A button with a picture only is named by its translated tooltip.
+    auto* selectFile = findChild<QWidget*>(QStringLiteral("SpeedButton_SelectWordListFile"));
+    selectFile->setAccessibleName(selectFile->toolTip());
+    // The tabs' frame can take the focus too: named, as its tab bar is, by the tab shown.
+    const auto nameTabs = [this] {
+        m_pageControl->setAccessibleName(
+            WithoutAccessKeys(m_pageControl->tabText(m_pageControl->currentIndex())));
+    };
+    nameTabs();
+    connect(m_pageControl, &QTabWidget::currentChanged, this, nameTabs);
+}
+
+void TFormMain::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    // The window icon is six decoded sizes sent to the X server, which the window
+    // manager reads back as it frames the window: set before the window is mapped,
+    // they slow the mapping, and the window's own paint needs none of them.
+    if (!m_windowIconPending) {
+        m_windowIconPending = true;
+        QTimer::singleShot(0, this, &TFormMain::ShowWindowIcon);
+    }
+}
+
+void TFormMain::ShowWindowIcon() {
+    setWindowIcon(AppIcon());
+}
+
+TFormMain::~TFormMain() {
+    // Destroying the controls moves the focus: nothing here may answer that any more.
+    disconnect(qApp, nullptr, this, nullptr);
+    // The tracker belongs to the settings, which outlive this window.
+    m_settings.LocationTracker->SetForm(nullptr);
+}
+
+void TFormMain::FormCreate() {
+    setMinimumHeight(kDesignedHeight);
+    NamedValueList wordCases;
+    FillWordCaseList(wordCases);
+    m_controls->SetChoices(&PasswordParameters::WordCase, std::move(wordCases));
+    SetGeneratorType(gtCharacters);
+    QStringList names;
+    ListWordLists(names);
+    m_wordListName->addItems(names);
+    m_wordListName->lineEdit()->setPlaceholderText(
+        names.isEmpty() ? ResourceText(rsNoWordListsFound)
+                        : FormatResourceText(rsWordListsFound, {names.join(QStringLiteral(", "))}));
+    m_trackedWindow = std::make_unique<QtTrackedWindow>(*this);
+    m_settings.LocationTracker->SetForm(m_trackedWindow.get());
+    connect(m_pageControl, &QTabWidget::currentChanged, this, &TFormMain::UpdateStrength);
+    SettingsToControls(); // and the strength they give
+    ShowClipboardClearing();
+    // Narrowed until the translated parameters just fit beside a narrow list, but no
+    // further; the parameters keep their width and the list takes what the window gains.
+    m_parametersColumn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    setMinimumWidth(centralWidget()->layout()->minimumSize().width());
+}
+
+void TFormMain::SettingsToControls() {
+    ParametersToControls(m_settings);
+    m_passwords->SetZoom(m_settings.PasswordListZoom);
+}
+
+void TFormMain::ControlsToSettings() {
+    static_cast<PasswordParameters&>(m_settings) = ControlsToParameters();
+}
+
+void TFormMain::ParametersToControls(const PasswordParameters& parameters) {
+    SetGeneratorType(parameters.GeneratorType);
+    m_controls->Show(parameters);
+}
+
+int TFormMain::GetGeneratorType() const {
+    if (m_pageControl->currentWidget() == m_tabCharacters) {
+        return gtCharacters;
+    }
+    if (m_pageControl->currentWidget() == m_tabWords) {
+        return gtWords;
+    }
+    return 0;
+}
+
+void TFormMain::SetGeneratorType(int generatorType) {
+    if (generatorType == gtCharacters) {
+        m_pageControl->setCurrentWidget(m_tabCharacters);
+    } else if (generatorType == gtWords) {
+        m_pageControl->setCurrentWidget(m_tabWords);
+    }
+}
+
+PasswordParameters TFormMain::ControlsToParameters() const {
+    // What no control of this window shows (the clipboard's time) stays as the settings hold it.
+    PasswordParameters parameters = m_settings;
+    parameters.GeneratorType = GetGeneratorType();
+    m_controls->Read(parameters);
+    return parameters;
+}
+
+void TFormMain::GeneratePasswords() {
+    const BusyCursor busy;
+    // The list receives the whole batch as one text: one layout pass, not one per line.
+    // A refused request throws before the list is touched, so it keeps what it had.
+    m_passwords->setPlainText(
+        QString::fromUtf8(GeneratePasswordBatch(ControlsToParameters(), m_randomSource())));
+}
+
+void TFormMain::ActionGenerateExecute() {
+    try {
+        GeneratePasswords();
+    } catch (const UserError& error) {
+        m_dialogs.ShowWarning(this, error.Message()); // a condition the user can correct
+    } catch (const std::exception& error) {
+        m_dialogs.ShowError(this, QString::fromUtf8(error.what()));
+    }
+}
+
+void TFormMain::ActionFitToStrengthExecute() {
+    constexpr int kSuggestedBits = 80;
+    const std::optional<int> bits =
+        m_dialogs.AskNumber(this, ResourceText(rsStrengthTargetPrompt), kSuggestedBits, 1, 65536);
+    if (!bits) {
+        return;
+    }
+    try {
+        ParametersToControls(WithStrengthTarget(ControlsToParameters(), *bits));
+    } catch (const UserError& error) {
+        m_dialogs.ShowWarning(this, error.Message());
+    }
+}
+
+TFormSettings& TFormMain::FormSettings() {
+    if (m_formSettings == nullptr) {
+        m_formSettings = new TFormSettings(m_settings, this);
+    }
+    return *m_formSettings;
+}
+
+TFormAbout& TFormMain::FormAbout() {
+    if (m_formAbout == nullptr) {
+        m_formAbout = new TFormAbout(m_dialogs, this);
+    }
+    return *m_formAbout;
+}
+
+void TFormMain::ActionSettingsExecute() {
+    m_dialogs.Execute(FormSettings());
+}
+
+void TFormMain::PasswordsCopied(const QString& text) {
+    m_clipboardClearer->Watch(text, m_settings.ClipboardClearSeconds);
+}
+
+void TFormMain::ShowClipboardClearing() {
+    const bool pending = m_clipboardClearer->Watching();
+    m_actionClearClipboard->setEnabled(pending);
+    m_clipboardStatus->setText(
+        pending ? FormatResourceText(rsClipboardClearsIn,
+                                     {QString::number(m_clipboardClearer->SecondsLeft())})
+                : QString());
+    statusBar()->setVisible(pending);
+}
+
+void TFormMain::closeEvent(QCloseEvent* event) {
+    ControlsToSettings();
+    event->accept();
+}
+
+void TFormMain::UpdateStrength() {
+    if (m_strength == nullptr) { // not while the window is being built
+        return;
+    }
+    const PasswordParameters parameters = ControlsToParameters();
+    m_strength->ShowStrengthOf(parameters);
+    const QStringList hints = ParameterHints(parameters);
+    m_hints->setText(hints.join(QLatin1Char('\n')));
+    m_hints->setVisible(!hints.isEmpty());
+    ShowRulesState(parameters);
+}
+
+void TFormMain::ShowRulesState(const PasswordParameters& parameters) {
+    using P = PasswordParameters;
+    PasswordParameters characters = parameters;
+    characters.GeneratorType = gtCharacters;
+    const bool rules = UsesSiteRules(characters);
+    // Double weight has nothing to weigh without digits.
+    m_controls->Control(&P::DoubleDigitProbability)->setEnabled(!rules && parameters.UseDigits);
+    for (const ParameterField& replaced :
+         {ParameterField(&P::UseLowerLetters), ParameterField(&P::UseUpperLetters),
+          ParameterField(&P::UseDigits), ParameterField(&P::UseCustomChars),
+          ParameterField(&P::CustomChars), ParameterField(&P::UseEveryClass),
+          ParameterField(&P::UseCustomFormat), ParameterField(&P::CustomFormat)}) {
+        m_controls->Control(replaced)->setEnabled(!rules);
+    }
+    QString state;
+    if (rules) {
+        try {
+            SiteRulesSetupOf(characters);
+            state = FormatResourceText(rsRulesLengthUsed,
+                                       {QString::number(EffectivePasswordLength(characters))});
+        } catch (const UserError& error) {
+            state = error.Message();
+        }
+    }
+    m_rulesState->setText(state);
+    m_rulesState->setVisible(rules);
+}
