@@ -24,11 +24,6 @@ namespace {
 
 constexpr int kX11BasePort = 6000;
 
-QString UseText(DisplayUse use) {
-    return use == DisplayUse::Window ? QStringLiteral("the window")
-                                     : QStringLiteral("the clipboard");
-}
-
 // An X display name, [protocol/][host]:number[.screen], as the host and the number.
 struct X11DisplayName {
     QString Host;
@@ -98,9 +93,9 @@ const QString kWithoutDisplay =
     QStringLiteral("; to generate without one, use --file NAME or --stdout.");
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-// The clipboard's route: the batch must outlive the run, which only a helper of ours
-// (data-control, X11) or wl-copy can give it.
-QString ChooseClipboardRoute(const DisplayEnvironment& environment) {
+// The batch must outlive the run, which only a helper of ours (data-control, X11) or
+// wl-copy can give it.
+ClipboardRoute RouteOnThisDesktop(const DisplayEnvironment& environment) {
     const QString xcb = QStringLiteral("xcb");
     const QString wayland = QStringLiteral("wayland");
     const QString chosen =
@@ -120,14 +115,14 @@ QString ChooseClipboardRoute(const DisplayEnvironment& environment) {
         const QString reason = ReachWayland(waylandDisplay, environment);
         if (reason.isEmpty()) {
             if (environment.DataControlOffered(WaylandSocketOf(waylandDisplay, environment))) {
-                return kDataControl;
+                return ClipboardRoute::DataControl;
             }
             // GNOME has no data-control, and carries X11 selections to Wayland clients.
             if (x11Allowed && ReachX11(x11Display, environment).isEmpty()) {
-                return xcb;
+                return ClipboardRoute::X11;
             }
-            if (environment.ProgramAvailable(kWlCopy)) {
-                return kWlCopy;
+            if (environment.ProgramAvailable(QStringLiteral("wl-copy"))) {
+                return ClipboardRoute::WlCopy;
             }
             throw UsageError(
                 QStringLiteral("the Wayland compositor of WAYLAND_DISPLAY=%1 offers no clipboard "
@@ -144,7 +139,7 @@ QString ChooseClipboardRoute(const DisplayEnvironment& environment) {
     if (x11Allowed) {
         const QString reason = ReachX11(x11Display, environment);
         if (reason.isEmpty()) {
-            return xcb;
+            return ClipboardRoute::X11;
         }
         if (firstFailure.isEmpty()) {
             firstFailure =
@@ -252,7 +247,16 @@ DisplayEnvironment SystemDisplayEnvironment() {
     return environment;
 }
 
-QString ChooseDisplayPlatform(DisplayUse use, const DisplayEnvironment& environment) {
+ClipboardRoute ChooseClipboardRoute(const DisplayEnvironment& environment) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return RouteOnThisDesktop(environment);
+#else
+    Q_UNUSED(environment);
+    return ClipboardRoute::X11;
+#endif
+}
+
+QString ChooseWindowPlatform(const DisplayEnvironment& environment) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     struct Candidate {
         QString Platform;
@@ -263,9 +267,6 @@ QString ChooseDisplayPlatform(DisplayUse use, const DisplayEnvironment& environm
     const auto variableOf = [&](const QString& platform) {
         return platform == xcb ? QStringLiteral("DISPLAY") : QStringLiteral("WAYLAND_DISPLAY");
     };
-    if (use == DisplayUse::Clipboard) {
-        return ChooseClipboardRoute(environment);
-    }
     QList<Candidate> candidates;
     const QString chosen =
         environment.Variable(QStringLiteral("QT_QPA_PLATFORM")).section(QLatin1Char(':'), 0, 0);
@@ -282,9 +283,8 @@ QString ChooseDisplayPlatform(DisplayUse use, const DisplayEnvironment& environm
             }
         }
         if (candidates.isEmpty()) {
-            throw UsageError(QStringLiteral("no display is available for %1; to generate without "
-                                            "one, use --file NAME or --stdout.")
-                                 .arg(UseText(use)));
+            throw UsageError(QStringLiteral("no display is available for the window; to "
+                                            "generate without one, use --file NAME or --stdout."));
         }
     }
 
@@ -303,8 +303,8 @@ QString ChooseDisplayPlatform(DisplayUse use, const DisplayEnvironment& environm
             break;
         }
         if (firstFailure.isEmpty()) {
-            firstFailure = QStringLiteral("the display %1=%2 cannot be reached for %3: %4")
-                               .arg(candidate.Variable, display, UseText(use), reason);
+            firstFailure = QStringLiteral("the display %1=%2 cannot be reached for the window: %3")
+                               .arg(candidate.Variable, display, reason);
         }
     }
     if (platform.isEmpty()) {
@@ -312,7 +312,6 @@ QString ChooseDisplayPlatform(DisplayUse use, const DisplayEnvironment& environm
     }
     return platform;
 #else
-    Q_UNUSED(use);
     Q_UNUSED(environment);
     return {};
 #endif

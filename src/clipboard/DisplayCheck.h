@@ -6,11 +6,6 @@
 #include <QString>
 #include <functional>
 
-enum class DisplayUse {
-    Window,
-    Clipboard, // the batch must stay on the clipboard after the run has ended
-};
-
 struct DisplayEnvironment {
     std::function<QString(const QString& name)> Variable;
     // Connects to a local socket (abstract when the name starts with '@') or, when
@@ -24,18 +19,23 @@ struct DisplayEnvironment {
     std::function<bool(const QString& socketPath)> DataControlOffered;
 };
 
-// The clipboard's routes besides Qt's "xcb", which ChooseDisplayPlatform answers for
-// the clipboard: the Wayland compositor's data-control protocol served by a helper of
-// our own, or wl-copy. No Qt platform is needed for either.
-inline const QString kDataControl = QStringLiteral("data-control");
-inline const QString kWlCopy = QStringLiteral("wl-copy");
+// The routes a --clipboard batch can take; each keeps it after the run has ended.
+enum class ClipboardRoute {
+    DataControl, // the Wayland compositor's data-control protocol, served by a helper of ours
+    X11,         // an X display (XWayland included), served by a helper of ours through Qt
+    WlCopy,      // wl-copy, which spools the batch to /tmp: the last resort
+};
+
 DisplayEnvironment SystemDisplayEnvironment();
 
 // The Qt platform the window is to use ("xcb", "wayland", or the one QT_QPA_PLATFORM
-// names), with the display it names checked by connecting to it. For the clipboard,
-// its route: on Wayland kDataControl when the compositor offers it, else "xcb" when an
-// X display (XWayland) answers, else kWlCopy when installed; elsewhere "xcb". Throws
-// UsageError naming the display and the reason, or what is missing, when none can be
-// used.
-QString ChooseDisplayPlatform(DisplayUse use,
-                              const DisplayEnvironment& environment = SystemDisplayEnvironment());
+// names), with the display it names checked by connecting to it. Throws UsageError
+// naming the display and the reason, or what is missing, when none can be used.
+QString ChooseWindowPlatform(const DisplayEnvironment& environment = SystemDisplayEnvironment());
+
+// The clipboard's route: on Wayland the data-control protocol when the compositor
+// offers it, else X11 when an X display (XWayland) answers, else wl-copy when
+// installed; elsewhere X11. No Qt platform is started to decide. Throws UsageError
+// as ChooseWindowPlatform does.
+ClipboardRoute
+ChooseClipboardRoute(const DisplayEnvironment& environment = SystemDisplayEnvironment());

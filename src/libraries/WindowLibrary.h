@@ -1,6 +1,6 @@
 #pragma once
 // The window library, libbrindle_ui.so beside the executable: Qt Widgets and Gui
-// with everything that needs a display (the windows, the clipboard). The executable
+// with everything that needs a display (the windows, the X11 clipboard helper). The executable
 // loads it only for a run that needs one.
 
 #include "libraries/RuntimeLibrary.h"
@@ -13,9 +13,6 @@ struct WindowLibraryEntryPoints {
     QCoreApplication* (*CreateApplication)(int& argc, char** argv);
     // Shows the main window and runs the event loop until the window closes.
     int (*RunMainWindow)();
-    // Puts a batch on the clipboard, cleared after the given seconds if it still holds
-    // the batch then (0: never); throws UserError when it cannot.
-    void (*PublishToClipboard)(const QString& text, int clearAfterSeconds);
     // The detached helper that keeps serving a batch on X11 after the run has ended.
     int (*ServeClipboard)();
 };

@@ -135,18 +135,19 @@ ExitStatus ServeClipboard(int& argc, char* argv[]) {
 }
 
 // The publisher of the clipboard's route.
-CommandRunner::ClipboardPublisher PublisherOf(const QString& route) {
-    if (route == kWlCopy) {
+CommandRunner::ClipboardPublisher PublisherOf(ClipboardRoute route) {
+    if (route == ClipboardRoute::WlCopy) {
         return PublishWithWlCopy;
     }
-    const char* helper = route == kDataControl ? kHelperRouteDataControl : kHelperRouteX11;
+    const char* helper =
+        route == ClipboardRoute::DataControl ? kHelperRouteDataControl : kHelperRouteX11;
     return [helper](const QString& text, int clearAfterSeconds) {
         HandToClipboardHelper(helper, text, clearAfterSeconds);
     };
 }
 
 ExitStatus RunWindow(int& argc, char* argv[], const QStringList& parameters) {
-    const QString platform = ChooseDisplayPlatform(DisplayUse::Window);
+    const QString platform = ChooseWindowPlatform();
     // Qt is told the platform that was found to answer, so it never meets one that
     // does not (it would end the process).
     if (!platform.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -180,7 +181,7 @@ ExitStatus Run(int& argc, char* argv[], unsigned closedStandardDescriptors) {
     }
     CommandRunner::ClipboardPublisher clipboard;
     if (command.Kind == CommandKind::Clipboard) {
-        clipboard = PublisherOf(ChooseDisplayPlatform(DisplayUse::Clipboard));
+        clipboard = PublisherOf(ChooseClipboardRoute());
     }
     const QCoreApplication application(argc, argv);
     StartUp(parameters);

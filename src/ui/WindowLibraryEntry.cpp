@@ -1,6 +1,6 @@
 // The window library's entry points, the only symbol the executable looks up in it.
 
-#include "clipboard/qt/Clipboard.h"
+#include "clipboard/qt/X11ClipboardHelper.h"
 #include "i18n/uLanguages.h"
 #include "libraries/WindowLibrary.h"
 #include "random/SecureRandom.h"
@@ -39,7 +39,6 @@ int RunMainWindow() {
 constexpr WindowLibraryEntryPoints kEntryPoints{
     .CreateApplication = CreateApplication,
     .RunMainWindow = RunMainWindow,
-    .PublishToClipboard = PublishToClipboard,
     .ServeClipboard = ServeClipboard,
 };
 

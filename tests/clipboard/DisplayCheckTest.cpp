@@ -7,6 +7,24 @@
 
 namespace {
 
+enum class DisplayUse { Window, Clipboard };
+
+// The window's platform, or the clipboard's route by the name its helper goes by.
+QString Chosen(DisplayUse use, const DisplayEnvironment& environment) {
+    if (use == DisplayUse::Window) {
+        return ChooseWindowPlatform(environment);
+    }
+    switch (ChooseClipboardRoute(environment)) {
+    case ClipboardRoute::DataControl:
+        return QStringLiteral("data-control");
+    case ClipboardRoute::X11:
+        return QStringLiteral("xcb");
+    case ClipboardRoute::WlCopy:
+        return QStringLiteral("wl-copy");
+    }
+    return {};
+}
+
 struct DisplayCase {
     const char* name;
     QMap<QString, QString> variables;
@@ -45,11 +63,11 @@ TEST_P(DisplayCheckTest, ChoosesAReachablePlatformOrSaysWhyNot) {
         return c.reachable.contains(QStringLiteral("data-control:") + socket);
     };
     if (c.platform != nullptr) {
-        EXPECT_EQ(ChooseDisplayPlatform(c.use, environment), QString::fromUtf8(c.platform));
+        EXPECT_EQ(Chosen(c.use, environment), QString::fromUtf8(c.platform));
         return;
     }
     try {
-        ChooseDisplayPlatform(c.use, environment);
+        Chosen(c.use, environment);
         FAIL() << "no refusal";
     } catch (const UsageError& error) {
         EXPECT_TRUE(error.Message().startsWith(QString::fromUtf8(c.error))) << error.what();

@@ -1,14 +1,11 @@
-#include "clipboard/qt/Clipboard.h"
+#include "clipboard/qt/X11ClipboardHelper.h"
 
 #include "clipboard/ClipboardHelper.h"
 #include "clipboard/SecretMimeData.h"
 #include "parameters/PasswordParameters.h"
-#include "text/UserError.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QEventLoop>
-#include <QFile>
 #include <QMimeData>
 #include <QTimer>
 #include <cstdlib>
@@ -17,8 +14,6 @@
 #include <QGuiApplication>
 #include <xcb/xcb.h>
 #endif
-#include <algorithm>
-#include <cerrno>
 #include <memory>
 
 namespace {
@@ -26,23 +21,10 @@ namespace {
 // How often a helper checks that it still owns the clipboard, besides being told.
 constexpr int kOwnershipCheckMs = 1000;
 
-// Clears the clipboard when it holds the text (a text put there later, by this
-// program or another, is left alone).
-void ClearClipboardIfItHolds(const QString& text) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard != nullptr && !text.isEmpty() && clipboard->text() == text) {
-        clipboard->clear();
-    }
-}
-
 // The time of a clearing, within the Settings dialog's limits whatever a file held.
 int ClearingMilliseconds(int seconds) {
     constexpr int kMillisecondsPerSecond = 1000;
     return kClipboardClearSecondsRange.Clamp(seconds) * kMillisecondsPerSecond;
-}
-
-[[noreturn]] void Fail(const QString& reason) {
-    throw UserError(QStringLiteral("Cannot put the passwords on the clipboard: %1").arg(reason));
 }
 
 #ifdef Q_OS_UNIX
@@ -82,27 +64,6 @@ bool ServerSaysWeOwnTheClipboard() {
 #endif
 
 } // namespace
-
-void PublishToClipboard(const QString& text, int clearAfterSeconds) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard == nullptr) {
-        Fail(QStringLiteral("no clipboard"));
-    }
-#ifdef Q_OS_UNIX
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        HandToClipboardHelper(kHelperRouteX11, text, std::max(clearAfterSeconds, 0));
-        return;
-    }
-#endif
-    clipboard->setMimeData(SecretMimeData(text).release(), QClipboard::Clipboard);
-    if (clearAfterSeconds > 0) {
-        // Here the clipboard outlives the run without a helper: the run waits to clear it.
-        QEventLoop wait;
-        QTimer::singleShot(ClearingMilliseconds(clearAfterSeconds), &wait, &QEventLoop::quit);
-        wait.exec();
-        ClearClipboardIfItHolds(text);
-    }
-}
 
 int ServeClipboard() {
     HelperInput input;
