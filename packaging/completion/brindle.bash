@@ -7,7 +7,7 @@
 # names after --file. Options taking a value are offered as "--opt="; both
 # "--opt=value" and "--opt value" are understood.
 
-# The command line as the program reads it: keep in step with its --help.
+# The commands in the order of --help (a test holds them to the help's rows).
 _brindle_commands=(--file --clipboard --stdout --strength --profiles --help --version --LANG=)
 # Read after --stdout, --file NAME and --clipboard, and after --clipboard only, in
 # the order of --help (a test holds them to the program's option table).

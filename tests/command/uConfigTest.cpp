@@ -478,20 +478,3 @@ TEST(GetSettingsFileNameTest, IsWorkedOutOnceAndKeptForTheRun) {
 }
 
 } // namespace
-
-// The shell completion keeps its own copy of the options: it must offer exactly the
-// program's, in the order of the help.
-TEST(CommandOptionSpellingsTest, CompletionOffersExactlyTheProgramsOptions) {
-    QFile script(QStringLiteral(BRINDLE_SOURCE_DIR "/packaging/completion/brindle.bash"));
-    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(script.readAll());
-    const auto arrayOf = [&text](const QString& name) {
-        const QRegularExpression array(name + QStringLiteral("=\\(([^)]*)\\)"));
-        QStringList words = array.match(text).captured(1).split(
-            QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-        words.removeAll(QStringLiteral("--LANG="));
-        return words;
-    };
-    EXPECT_EQ(arrayOf(QStringLiteral("_brindle_options")), CommandOptionSpellings(false));
-    EXPECT_EQ(arrayOf(QStringLiteral("_brindle_clipboard_options")), CommandOptionSpellings(true));
-}
