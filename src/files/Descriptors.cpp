@@ -1,6 +1,7 @@
 #include "files/Descriptors.h"
 
 #ifdef Q_OS_UNIX
+#include "files/RetryOnInterrupt.h"
 #include "files/SystemError.h"
 #include "text/UserError.h"
 
@@ -38,10 +39,7 @@ bool WriteAll(int fd, QByteArrayView bytes) {
     const char* next = bytes.data();
     qsizetype left = bytes.size();
     while (left > 0) {
-        const ssize_t written = write(fd, next, static_cast<size_t>(left));
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
+        const ssize_t written = RetryOnInterrupt(write, fd, next, static_cast<size_t>(left));
         if (written <= 0) {
             if (written == 0) {
                 errno = 0;
