@@ -4,6 +4,7 @@
 #include "command/uConfig.h"
 #include "files/Descriptors.h"
 #include "files/Process.h"
+#include "files/RetryOnInterrupt.h"
 #include "files/SystemError.h"
 #include "text/UserError.h"
 
@@ -37,23 +38,17 @@ QByteArray ReadAnswer(int fd, std::chrono::steady_clock::time_point deadline) {
     QByteArray answer;
     char buffer[512];
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            return answer;
-        }
         pollfd wait{fd, POLLIN, 0};
-        const int ready = poll(&wait, 1, static_cast<int>(left.count()));
-        if (ready < 0 && errno == EINTR) {
-            continue;
-        }
+        // The time left is counted again after an interruption; none left is a timeout.
+        const int ready = RetryOnInterrupt([&wait, deadline] {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            return left.count() <= 0 ? 0 : poll(&wait, 1, static_cast<int>(left.count()));
+        });
         if (ready <= 0) {
             return answer;
         }
-        const ssize_t count = read(fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
+        const ssize_t count = RetryOnInterrupt(read, fd, buffer, sizeof buffer);
         if (count <= 0) {
             return answer;
         }

@@ -3,6 +3,7 @@
 #include "clipboard/ClipboardHelper.h"
 #include "files/Descriptors.h"
 #include "files/Process.h"
+#include "files/RetryOnInterrupt.h"
 #include "files/SystemError.h"
 #include "text/UserError.h"
 #include "text/Warnings.h"
@@ -98,12 +99,12 @@ int RunTool(const char* program, const QList<QByteArray>& arguments, QByteArrayV
             if (poll(&wait, 1, 100) == 1) {
                 take(out.Read.Get(), output, limit);
             }
-            const pid_t done = waitpid(child, &status, WNOHANG);
+            const pid_t done = RetryOnInterrupt(waitpid, child, &status, WNOHANG);
             if (done == child) {
                 take(out.Read.Get(), output, limit);
                 return sent && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
             }
-            if (done < 0 && errno != EINTR) {
+            if (done < 0) {
                 return -1;
             }
         }

@@ -1,6 +1,8 @@
 #include "files/Descriptors.h"
 
 #ifdef Q_OS_UNIX
+#include "files/RetryOnInterrupt.h"
+#include "files/SystemCalls.h"
 #include "files/SystemError.h"
 #include "text/UserError.h"
 
@@ -23,7 +25,7 @@ int Descriptor::Release() {
 bool Descriptor::Close() {
     const int fd = std::exchange(m_fd, -1);
     // Linux frees the descriptor even when close is interrupted: no retry.
-    return fd < 0 || close(fd) == 0 || errno == EINTR;
+    return fd < 0 || SystemCall().Close(fd) == 0 || errno == EINTR;
 }
 
 Pipe OpenPipe() {
@@ -38,10 +40,8 @@ bool WriteAll(int fd, QByteArrayView bytes) {
     const char* next = bytes.data();
     qsizetype left = bytes.size();
     while (left > 0) {
-        const ssize_t written = write(fd, next, static_cast<size_t>(left));
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
+        const ssize_t written =
+            RetryOnInterrupt(SystemCall().Write, fd, next, static_cast<size_t>(left));
         if (written <= 0) {
             if (written == 0) {
                 errno = 0;

@@ -1,14 +1,16 @@
 #pragma once
 // The operating system's file descriptors, as the file, pipe and socket code of the
 // program uses them: owned, movable, written in full, and not handed on to child
-// processes.
+// processes. Their writes and closes go through files/SystemCalls.h, where tests
+// put in the failures a real disk gives only rarely.
 
 #include <QByteArrayView>
 
 #ifdef Q_OS_UNIX
 
 // Closes the descriptor however the scope ends; Close reports the error that some
-// file systems (NFS) keep for the close.
+// file systems (NFS) keep for the close, and counts EINTR as closed: Linux has
+// released the descriptor by then, so it is never closed again.
 class Descriptor final {
 public:
     explicit Descriptor(int fd = -1) : m_fd(fd) {}
@@ -41,8 +43,9 @@ struct Pipe {
 // Throws UserError with the system's reason when no pipe can be made.
 Pipe OpenPipe();
 
-// Writes every byte, again after an interruption. False when a write fails, with
-// errno telling why (0 when the system took no byte and gave no reason).
+// Writes every byte, going on after a short write and again after an interruption.
+// False when a write fails, with errno telling why (0 when the system took no byte
+// and gave no reason).
 bool WriteAll(int fd, QByteArrayView bytes);
 
 // Closes every descriptor from first on: a child process about to become another

@@ -2,6 +2,8 @@
 
 #include "files/Descriptors.h"
 #include "files/PathWalk.h"
+#include "files/RetryOnInterrupt.h"
+#include "files/SystemCalls.h"
 #include "files/SystemError.h"
 #include "text/FileNames.h"
 
@@ -88,11 +90,8 @@ QByteArray ReadOutsideFile(const QString& fileName, qint64 maximalSize) {
             }
             bytes.resize(std::min<qsizetype>(size * 2, maximalSize + 1));
         }
-        const ssize_t count =
-            read(file.Get(), bytes.data() + size, static_cast<size_t>(bytes.size() - size));
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
+        const ssize_t count = RetryOnInterrupt(SystemCall().Read, file.Get(), bytes.data() + size,
+                                               static_cast<size_t>(bytes.size() - size));
         if (count < 0) {
             Fail(fileName, SystemErrorText());
         }

@@ -2,7 +2,8 @@
 // Reading the files that come from outside the program (Storage.ini, Settings.ini,
 // translations, word lists): only a regular file, after following the links that
 // the kernel's protected_symlinks rule would follow, and only up to a size cap, so that a pipe, a
-// device or a huge file can neither hang the run nor exhaust its memory.
+// device or a huge file can neither hang the run nor exhaust its memory. The reads
+// go through files/SystemCalls.h.
 
 #include "text/UserError.h"
 

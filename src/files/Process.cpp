@@ -2,6 +2,7 @@
 
 #ifdef Q_OS_UNIX
 #include "files/Descriptors.h"
+#include "files/RetryOnInterrupt.h"
 #include "files/SystemError.h"
 #include "text/UserError.h"
 
@@ -103,10 +104,7 @@ private:
 pid_t ReadReports(const SpawnRequest& request, Descriptor& reports, pid_t started) {
     Report report{};
     for (;;) {
-        const ssize_t count = read(reports.Get(), &report, sizeof report);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
+        const ssize_t count = RetryOnInterrupt(read, reports.Get(), &report, sizeof report);
         if (count != static_cast<ssize_t>(sizeof report)) {
             return started;
         }
@@ -199,14 +197,9 @@ BrokenPipesReported::~BrokenPipesReported() {
 
 int WaitForExit(pid_t child) {
     int status = 0;
-    for (;;) {
-        const pid_t done = waitpid(child, &status, 0);
-        if (done == child) {
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        if (done < 0 && errno != EINTR) {
-            return -1;
-        }
+    if (RetryOnInterrupt(waitpid, child, &status, 0) != child) {
+        return -1;
     }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 #endif

@@ -3,6 +3,7 @@
 #include "files/Descriptors.h"
 #include "files/PathWalk.h"
 #include "files/RemoveOnSignal.h"
+#include "files/SystemCalls.h"
 #include "files/SystemError.h"
 #include "text/FileNames.h"
 
@@ -192,15 +193,16 @@ public:
         : m_fileName(fileName), m_folder(folder), m_target(target), m_cleanup(cleanup) {
 #ifdef O_TMPFILE
         if (HasOwnPaths()) {
-            m_file.Reset(openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+            m_file.Reset(SystemCall().Openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
             if (m_file.Get() >= 0) {
                 return;
             }
         }
 #endif
         MakeNamed([this](const QByteArray& name) {
-            m_file.Reset(openat(m_folder, name.constData(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+            m_file.Reset(SystemCall().Openat(m_folder, name.constData(),
+                                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                             0600));
             return m_file.Get() >= 0;
         });
     }
@@ -223,8 +225,8 @@ public:
         if (m_name.isEmpty()) {
             if (!replace) {
                 // The name appears with the whole content, and never over another's file.
-                if (linkat(AT_FDCWD, OwnPath(m_file.Get()).constData(), m_folder,
-                           m_target.constData(), AT_SYMLINK_FOLLOW) != 0) {
+                if (SystemCall().Linkat(AT_FDCWD, OwnPath(m_file.Get()).constData(), m_folder,
+                                        m_target.constData(), AT_SYMLINK_FOLLOW) != 0) {
                     FailLink();
                 }
                 m_published = true;
@@ -233,13 +235,14 @@ public:
             }
             // A name only for the moment of the rename, which alone replaces atomically.
             MakeNamed([this](const QByteArray& name) {
-                return linkat(AT_FDCWD, OwnPath(m_file.Get()).constData(), m_folder,
-                              name.constData(), AT_SYMLINK_FOLLOW) == 0;
+                return SystemCall().Linkat(AT_FDCWD, OwnPath(m_file.Get()).constData(), m_folder,
+                                           name.constData(), AT_SYMLINK_FOLLOW) == 0;
             });
         }
         CloseWritten(m_fileName, m_file);
         if (replace) {
-            if (renameat(m_folder, m_name.constData(), m_folder, m_target.constData()) != 0) {
+            if (SystemCall().Renameat(m_folder, m_name.constData(), m_folder,
+                                      m_target.constData()) != 0) {
                 FailWithErrno(m_fileName);
             }
         } else if (!RenameWithoutReplacing()) {
@@ -270,15 +273,16 @@ private:
 
     bool RenameWithoutReplacing() const {
 #ifdef RENAME_NOREPLACE
-        if (renameat2(m_folder, m_name.constData(), m_folder, m_target.constData(),
-                      RENAME_NOREPLACE) == 0) {
+        if (SystemCall().Renameat2(m_folder, m_name.constData(), m_folder, m_target.constData(),
+                                   RENAME_NOREPLACE) == 0) {
             return true;
         }
         if (errno != EINVAL && errno != ENOSYS) {
             return false;
         }
 #endif
-        return renameat(m_folder, m_name.constData(), m_folder, m_target.constData()) == 0;
+        return SystemCall().Renameat(m_folder, m_name.constData(), m_folder,
+                                     m_target.constData()) == 0;
     }
 
     // Something took the name since it was found free.
@@ -326,7 +330,7 @@ void KeepOwner(const QString& fileName, int fd, const PathWalk& walk,
 void SetMode(const QString& fileName, int fd, const struct stat* previous,
              const SafeFileOptions& options) {
     const mode_t mode = previous == nullptr || options.OwnerOnly ? 0600 : previous->st_mode & 07777;
-    if (fchmod(fd, mode) != 0) {
+    if (SystemCall().Fchmod(fd, mode) != 0) {
         FailWithErrno(fileName);
     }
 }
@@ -368,7 +372,7 @@ void ReplaceRegularFile(const QString& fileName, const PathWalk& walk, const QBy
     WriteAllOrFail(fileName, temporary.Get(), bytes);
     // Flushed before the rename, so a crash leaves the old file or the new, never an
     // empty one; and a delayed write error (a full disk on NFS) surfaces here.
-    if (fsync(temporary.Get()) != 0) {
+    if (SystemCall().Fsync(temporary.Get()) != 0) {
         FailWithErrno(fileName);
     }
     RefuseChangedName(fileName, walk);

@@ -10,7 +10,8 @@
 // (files/PathWalk.h): a link anywhere on it is followed only where the kernel's
 // protected_symlinks rule would follow it, and the link stays while its target is
 // written; what another user planted in a sticky folder that everyone may write to
-// is refused; and what is written is what was checked.
+// is refused; and what is written is what was checked. The calls on the content
+// (open, mode, write, flush, link, rename, close) go through files/SystemCalls.h.
 
 #include "text/UserError.h"
 

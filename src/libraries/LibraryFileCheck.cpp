@@ -1,6 +1,7 @@
 #include "libraries/LibraryFileCheck.h"
 
 #include "files/Descriptors.h"
+#include "files/RetryOnInterrupt.h"
 #include "files/SystemError.h"
 #include "text/FileNames.h"
 
@@ -31,11 +32,9 @@ std::optional<QByteArray> ReadAt(int fd, quint64 offset, quint64 count) {
     QByteArray bytes(static_cast<qsizetype>(count), Qt::Uninitialized);
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t got = pread(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done),
-                                  static_cast<off_t>(offset + static_cast<quint64>(done)));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
+        const ssize_t got = RetryOnInterrupt(
+            pread, fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done),
+            static_cast<off_t>(offset + static_cast<quint64>(done)));
         if (got <= 0) {
             return std::nullopt;
         }

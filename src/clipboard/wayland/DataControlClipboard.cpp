@@ -3,6 +3,7 @@
 #include "clipboard/ClipboardHelper.h"
 #include "clipboard/WaylandClipboard.h"
 #include "files/Descriptors.h"
+#include "files/RetryOnInterrupt.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -47,12 +48,10 @@ void WriteToReader(int fd, QByteArrayView bytes) {
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kReaderTimeoutMs);
     while (!bytes.isEmpty()) {
-        const ssize_t written = write(fd, bytes.data(), static_cast<size_t>(bytes.size()));
+        const ssize_t written =
+            RetryOnInterrupt(write, fd, bytes.data(), static_cast<size_t>(bytes.size()));
         if (written > 0) {
             bytes = bytes.sliced(written);
-            continue;
-        }
-        if (written < 0 && errno == EINTR) {
             continue;
         }
         if (written < 0 && errno == EAGAIN) {
