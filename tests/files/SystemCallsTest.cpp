@@ -1,6 +1,7 @@
 #include "files/SystemCalls.h"
 
 #include "CaseTables.h"
+#include "FaultySystemCalls.h"
 #include "TempFolder.h"
 #include "files/Descriptors.h"
 #include "files/OutsideFile.h"
@@ -21,201 +22,7 @@
 
 namespace {
 
-// The calls a fault can be put into.
-enum class Call { Read, Write, Fsync, Close, Renameat, Renameat2 };
-
-enum class Step {
-    Interrupt, // -1 with EINTR, nothing done
-    Short,     // at most value bytes moved
-    Nothing,   // 0: no byte moved and no reason given
-    Fail,      // -1 with errno value, nothing done (a close still releases the descriptor)
-};
-
-struct Fault {
-    Call call;
-    Step step;
-    int value = 0;
-};
-
-const char* NameOf(Call call) {
-    switch (call) {
-    case Call::Read:
-        return "read";
-    case Call::Write:
-        return "write";
-    case Call::Fsync:
-        return "fsync";
-    case Call::Close:
-        return "close";
-    case Call::Renameat:
-        return "renameat";
-    case Call::Renameat2:
-        return "renameat2";
-    }
-    return "?";
-}
-
-// What the fakes do: each planned fault once, in order among the calls of its kind;
-// every other call is the real one.
-struct Plan {
-    std::vector<Fault> faults;
-    bool unnamedFiles = true; // false: open refuses O_TMPFILE, as some file systems do
-};
-Plan s_plan;
-
-// A descriptor of a file opened for reading or writing, not a folder's or an O_PATH
-// handle's: the walk closes those too, and the faults are meant for the content.
-bool IsOpenRegularFile(int fd) {
-    struct stat status {};
-    const int flags = fcntl(fd, F_GETFL);
-    return flags != -1 && (flags & O_PATH) == 0 && fstat(fd, &status) == 0 &&
-           S_ISREG(status.st_mode);
-}
-
-std::optional<Fault> TakeFault(Call call) {
-    const auto found = std::find_if(s_plan.faults.begin(), s_plan.faults.end(),
-                                    [call](const Fault& fault) { return fault.call == call; });
-    if (found == s_plan.faults.end()) {
-        return std::nullopt;
-    }
-    const Fault fault = *found;
-    s_plan.faults.erase(found);
-    return fault;
-}
-
-int Failed(int error) {
-    errno = error;
-    return -1;
-}
-
-// A read or write: moved passes count bytes on to the real call.
-template <typename Move>
-ssize_t Transfer(const std::optional<Fault>& fault, size_t count, const Move& moved) {
-    if (!fault) {
-        return moved(count);
-    }
-    switch (fault->step) {
-    case Step::Interrupt:
-        return Failed(EINTR);
-    case Step::Short:
-        return moved(std::min(count, static_cast<size_t>(fault->value)));
-    case Step::Nothing:
-        return 0;
-    case Step::Fail:
-        return Failed(fault->value);
-    }
-    return Failed(EINVAL);
-}
-
-ssize_t FakeRead(int fd, void* buffer, size_t count) {
-    const std::optional<Fault> fault = IsOpenRegularFile(fd) ? TakeFault(Call::Read) : std::nullopt;
-    return Transfer(fault, count,
-                    [&](size_t part) { return RealSystemCalls().Read(fd, buffer, part); });
-}
-
-ssize_t FakeWrite(int fd, const void* bytes, size_t count) {
-    const std::optional<Fault> fault =
-        IsOpenRegularFile(fd) ? TakeFault(Call::Write) : std::nullopt;
-    return Transfer(fault, count,
-                    [&](size_t part) { return RealSystemCalls().Write(fd, bytes, part); });
-}
-
-int FakeFsync(int fd) {
-    const std::optional<Fault> fault = TakeFault(Call::Fsync);
-    if (!fault) {
-        return RealSystemCalls().Fsync(fd);
-    }
-    return Failed(fault->step == Step::Interrupt ? EINTR : fault->value);
-}
-
-// Linux releases the descriptor whatever close reports, EINTR included.
-int FakeClose(int fd) {
-    const std::optional<Fault> fault =
-        IsOpenRegularFile(fd) ? TakeFault(Call::Close) : std::nullopt;
-    const int closed = RealSystemCalls().Close(fd);
-    if (!fault || closed != 0) {
-        return closed;
-    }
-    return Failed(fault->step == Step::Interrupt ? EINTR : fault->value);
-}
-
-int FakeOpenat(int folder, const char* name, int flags, mode_t mode) {
-    if (!s_plan.unnamedFiles && (flags & O_TMPFILE) == O_TMPFILE) {
-        return Failed(EOPNOTSUPP);
-    }
-    return RealSystemCalls().Openat(folder, name, flags, mode);
-}
-
-int FakeRenameat(int fromFolder, const char* from, int toFolder, const char* to) {
-    const std::optional<Fault> fault = TakeFault(Call::Renameat);
-    if (!fault) {
-        return RealSystemCalls().Renameat(fromFolder, from, toFolder, to);
-    }
-    return Failed(fault->step == Step::Interrupt ? EINTR : fault->value);
-}
-
-int FakeRenameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
-    const std::optional<Fault> fault = TakeFault(Call::Renameat2);
-    if (!fault) {
-        return RealSystemCalls().Renameat2(fromFolder, from, toFolder, to, flags);
-    }
-    return Failed(fault->step == Step::Interrupt ? EINTR : fault->value);
-}
-
-SystemCalls FakeCalls() {
-    SystemCalls calls = RealSystemCalls();
-    calls.Read = FakeRead;
-    calls.Write = FakeWrite;
-    calls.Fsync = FakeFsync;
-    calls.Close = FakeClose;
-    calls.Openat = FakeOpenat;
-    calls.Renameat = FakeRenameat;
-    calls.Renameat2 = FakeRenameat2;
-    return calls;
-}
-
-// Installs the plan and the fakes for one case; the plan is emptied afterwards, so a
-// case that leaves faults unmet is told.
-class PlannedFaults final {
-public:
-    PlannedFaults(std::vector<Fault> faults, bool unnamedFiles) : m_calls(FakeCalls()) {
-        s_plan = Plan{std::move(faults), unnamedFiles};
-    }
-    PlannedFaults(const PlannedFaults&) = delete;
-    PlannedFaults& operator=(const PlannedFaults&) = delete;
-    ~PlannedFaults() { s_plan = Plan{}; }
-
-private:
-    ScopedSystemCalls m_calls;
-};
-
-// "write:short 7, fsync:EINTR": the faults of a case row, as a failure shows them.
-std::string Describe(const std::vector<Fault>& faults) {
-    std::string text;
-    for (const Fault& fault : faults) {
-        text += std::string(text.empty() ? "" : ", ") + NameOf(fault.call) + ':';
-        switch (fault.step) {
-        case Step::Interrupt:
-            text += "EINTR";
-            break;
-        case Step::Short:
-            text += "short " + std::to_string(fault.value);
-            break;
-        case Step::Nothing:
-            text += "nothing";
-            break;
-        case Step::Fail:
-            text += strerrorname_np(fault.value);
-            break;
-        }
-    }
-    return text;
-}
-
-// The planned faults that no call met: a case whose fault never struck tests nothing.
-std::string Unmet() {
-    return Describe(s_plan.faults);
-}
+using namespace SystemCallFaults;
 
 // Bytes that show a lost, repeated or reordered part: no two 251-byte runs alike
 // within the file.
@@ -487,6 +294,14 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteAllCase{
                         "NothingTakenGivesNoReason", {{Call::Write, Step::Nothing}}, false, 0}),
     CaseName);
+
+// Stand-ins told apart from the real calls by their addresses alone.
+ssize_t FakeRead(int, void*, size_t) {
+    return -1;
+}
+ssize_t FakeWrite(int, const void*, size_t) {
+    return -1;
+}
 
 TEST(ScopedSystemCallsTest, PutsThePreviousCallsBack) {
     {
