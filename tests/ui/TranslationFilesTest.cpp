@@ -1,8 +1,10 @@
 // The shipped translation files: the template holds every translatable text of the
-// program (resource strings and window strings), and every translation holds every
-// entry of the template and passes GNU msgfmt's checks.
+// program (resource strings and window strings), every translation holds every
+// entry of the template and passes GNU msgfmt's checks, and each one translates
+// every line of the command-line help.
 
 #include "RecordingDialogService.h"
+#include "command/uConfig.h"
 #include "i18n/PoCatalogue.h"
 #include "i18n/ResourceStrings.h"
 #include "i18n/uTranslationKit.h"
@@ -93,6 +95,26 @@ TEST(TranslationFilesTest, EveryTranslationHoldsTheTemplateAndPassesMsgfmt) {
         ASSERT_TRUE(msgfmt.waitForFinished(30000)) << "msgfmt did not run";
         EXPECT_EQ(msgfmt.exitCode(), 0)
             << file.toStdString() << ": " << msgfmt.readAllStandardError().toStdString();
+    }
+}
+
+// Every line the help prints goes through a resource string that each language
+// translates: a help text the registry missed would stay English here.
+TEST(TranslationFilesTest, EveryLanguageTranslatesEveryLineOfTheHelp) {
+    ResetTranslation();
+    const QStringList english = HelpOfAllCommands().split(QStringLiteral("\r\n"));
+    const QDir folder(kLanguages);
+    const QStringList files = folder.entryList({QStringLiteral("*.po")}, QDir::Files);
+    EXPECT_GE(files.size(), 6);
+    for (const QString& file : files) {
+        ApplyTranslationFile(folder.filePath(file));
+        const QStringList translated = HelpOfAllCommands().split(QStringLiteral("\r\n"));
+        ResetTranslation();
+        ASSERT_EQ(translated.size(), english.size()) << file.toStdString();
+        for (qsizetype line = 0; line < english.size(); ++line) {
+            EXPECT_TRUE(english.at(line).isEmpty() || translated.at(line) != english.at(line))
+                << file.toStdString() << " leaves English: " << english.at(line).toStdString();
+        }
     }
 }
 
