@@ -81,6 +81,23 @@ struct ResourceString {
     X(rsRulesLengthUsed, "fmain.sruleslengthused", "Passwords of %s characters meet these rules.") \
     X(rsCommandLineHelpClearAfter, "uconfig.scommandlinehelp_clearafter", "%s=N - with --clipboard: clear the clipboard after N seconds if it still holds the passwords, %s to %s (0: never).") \
     X(rsCommandLineHelpOptionValues, "uconfig.scommandlinehelp_optionvalues", "A value may also follow its option as the next parameter, as in %s 20. Options of the Characters tab ask for character passwords, options of the Words tab for pass phrases.") \
+    /* The command line's usage errors; "--" and the options' names are never translated. */ \
+    X(rsUsageUnexpectedParameter, "uconfig.susage_unexpectedparameter", "unexpected parameter \"%s\"; options begin with --, and --help lists them.") \
+    X(rsUsageUnknownOption, "uconfig.susage_unknownoption", "unknown option %s; --help lists the options.") \
+    X(rsUsageTakesNot, "uconfig.susage_takesnot", "%s takes %s, not \"%s\".") \
+    X(rsUsageWholeNumber, "uconfig.susage_wholenumber", "a whole number from %s to %s") \
+    X(rsUsageOneOf, "uconfig.susage_oneof", "one of %s") \
+    X(rsUsageLastChoice, "uconfig.susage_lastchoice", "%s or %s") \
+    X(rsUsageAnyText, "uconfig.susage_anytext", "a text, which may be empty") \
+    X(rsUsageOneKind, "uconfig.susage_onekind", "%s asks for character passwords and %s for pass phrases: give options of one kind.") \
+    X(rsUsageTakesNoValue, "uconfig.susage_takesnovalue", "%s takes no value.") \
+    X(rsUsageNeedsValue, "uconfig.susage_needsvalue", "%s needs a value: %s.") \
+    X(rsUsageNotUtf8, "uconfig.susage_notutf8", "%s takes text in UTF-8, and its value holds bytes that are not.") \
+    X(rsUsageControlCharacter, "uconfig.susage_controlcharacter", "%s cannot hold a line break or another control character: each password is one line of printable characters.") \
+    X(rsUsageClipboardOnly, "uconfig.susage_clipboardonly", "%s applies to --clipboard only.") \
+    X(rsUsageLanguageCode, "uconfig.susage_languagecode", "%s needs a language code, not \"%s\".") \
+    X(rsUsageOptionAsFileName, "uconfig.susage_optionasfilename", "--file needs the name of the file to write, not the option \"%s\"; a file of that name is written as ./%s.") \
+    X(rsUsageFileNameMissing, "uconfig.susage_filenamemissing", "--file needs the name of the file to write.") \
     X(rsOriginal, "upasswordgenerator.soriginal", "Original") \
     X(rsLowerCase, "upasswordgenerator.slowercase", "Lower case") \
     X(rsUpperCase, "upasswordgenerator.suppercase", "Upper case") \
