@@ -164,16 +164,26 @@ QString ChoicesText(const OptionRow& row, const QString& separator, const QStrin
     return choices.join(separator) + last + lastChoice;
 }
 
+// "a, b or c": the word before the last choice is the language's.
+QString ChoicesInWords(const OptionRow& row) {
+    QStringList choices;
+    for (const char* choice : row.Choices) {
+        choices.append(QLatin1String(choice));
+    }
+    const QString lastChoice = choices.takeLast();
+    return FormatResourceText(rsUsageLastChoice, {choices.join(QStringLiteral(", ")), lastChoice});
+}
+
 // What the option takes, for the messages: "a whole number from 1 to 1000".
 QString Expected(const OptionRow& row) {
     switch (row.Type) {
     case ValueType::Number:
-        return QStringLiteral("a whole number from %1 to %2").arg(row.Range.Min).arg(row.Range.Max);
+        return FormatResourceText(rsUsageWholeNumber,
+                                  {QString::number(row.Range.Min), QString::number(row.Range.Max)});
     case ValueType::Choice:
-        return QStringLiteral("one of ") +
-               ChoicesText(row, QStringLiteral(", "), QStringLiteral(" or "));
+        return FormatResourceText(rsUsageOneOf, {ChoicesInWords(row)});
     case ValueType::Text:
-        return QStringLiteral("a text, which may be empty");
+        return ResourceText(rsUsageAnyText);
     case ValueType::Switch:
         break;
     }
@@ -199,7 +209,7 @@ OptionValue ValueOf(const Named& named, const QString& name, const QString& text
     const OptionRow& row = *named.Row;
     const auto refuse = [&]() -> OptionValue {
         throw UsageError(
-            QStringLiteral("%1 takes %2, not \"%3\".").arg(kPrefix + name, Expected(row), text));
+            FormatResourceText(rsUsageTakesNot, {kPrefix + name, Expected(row), text}));
     };
     OptionValue value;
     value.On = !named.Negated;
@@ -243,9 +253,7 @@ void CheckOneKind(const QList<CommandOption>& options) {
         }
     }
     if (!characters.isEmpty() && !words.isEmpty()) {
-        throw UsageError(QStringLiteral("%1 asks for character passwords and %2 for pass "
-                                        "phrases: give options of one kind.")
-                             .arg(characters, words));
+        throw UsageError(FormatResourceText(rsUsageOneKind, {characters, words}));
     }
 }
 
@@ -257,7 +265,7 @@ QString ValueText(const Named& named, const QString& name, const QStringList& pa
     const qsizetype equals = parameter.indexOf(QLatin1Char('='));
     if (named.Row->Type == ValueType::Switch) {
         if (equals >= 0) {
-            throw UsageError(QStringLiteral("%1 takes no value.").arg(kPrefix + name));
+            throw UsageError(FormatResourceText(rsUsageTakesNoValue, {kPrefix + name}));
         }
         return {};
     }
@@ -267,8 +275,7 @@ QString ValueText(const Named& named, const QString& name, const QStringList& pa
     if (index + 1 < parameters.size()) {
         return parameters.at(++index);
     }
-    throw UsageError(
-        QStringLiteral("%1 needs a value: %2.").arg(kPrefix + name, Expected(*named.Row)));
+    throw UsageError(FormatResourceText(rsUsageNeedsValue, {kPrefix + name, Expected(*named.Row)}));
 }
 
 // A text that ends up in passwords is whole Unicode without control characters; any
@@ -280,15 +287,10 @@ void CheckText(const OptionRow& row, const QString& name, const QString& text) {
     const bool fileName =
         row.Parameter != nullptr && row.Parameter->Field == ParameterField(&P::WordListName);
     if (!fileName && HasBrokenText(text)) {
-        throw UsageError(QStringLiteral("%1 takes text in UTF-8, and its value holds bytes that "
-                                        "are not.")
-                             .arg(kPrefix + name));
+        throw UsageError(FormatResourceText(rsUsageNotUtf8, {kPrefix + name}));
     }
     if (row.Parameter != nullptr && row.Parameter->PrintableOnly && HasControlCharacters(text)) {
-        throw UsageError(QStringLiteral("%1 cannot hold a line break or another control "
-                                        "character: each password is one line of printable "
-                                        "characters.")
-                             .arg(kPrefix + name));
+        throw UsageError(FormatResourceText(rsUsageControlCharacter, {kPrefix + name}));
     }
 }
 
@@ -296,15 +298,12 @@ void CheckText(const OptionRow& row, const QString& name, const QString& text) {
 CommandOption ReadOption(const QStringList& parameters, qsizetype& index, bool toClipboard) {
     const QString& parameter = parameters.at(index);
     if (!parameter.startsWith(kPrefix)) {
-        throw UsageError(QStringLiteral("unexpected parameter \"%1\"; options begin with --, "
-                                        "and --help lists them.")
-                             .arg(parameter));
+        throw UsageError(FormatResourceText(rsUsageUnexpectedParameter, {parameter}));
     }
     const QString name = parameter.mid(kPrefix.size()).section(QLatin1Char('='), 0, 0);
     const Named named = Find(name);
     if (named.Row == nullptr) {
-        throw UsageError(
-            QStringLiteral("unknown option %1; --help lists the options.").arg(kPrefix + name));
+        throw UsageError(FormatResourceText(rsUsageUnknownOption, {kPrefix + name}));
     }
     const QString text = ValueText(named, name, parameters, index);
     ValueOf(named, name, text);
@@ -317,7 +316,7 @@ CommandOption ReadOption(const QStringList& parameters, qsizetype& index, bool t
         }
     }
     if (named.Row->AppliesTo == ParameterTab::Clipboard && !toClipboard) {
-        throw UsageError(QStringLiteral("%1 applies to --clipboard only.").arg(kPrefix + name));
+        throw UsageError(FormatResourceText(rsUsageClipboardOnly, {kPrefix + name}));
     }
     return {name, text};
 }
@@ -332,8 +331,7 @@ QList<CommandOption> ParseCommandOptions(const QStringList& parameters, bool toC
             // Its code follows; an option in its place is no code.
             const QString code = parameters.value(++index);
             if (code.isEmpty() || code.startsWith(kPrefix)) {
-                throw UsageError(
-                    QStringLiteral("%1 needs a language code, not \"%2\".").arg(parameter, code));
+                throw UsageError(FormatResourceText(rsUsageLanguageCode, {parameter, code}));
             }
         } else if (!IsLanguageOptionWithValue(parameter)) {
             options.append(ReadOption(parameters, index, toClipboard));

@@ -1,7 +1,8 @@
 #pragma once
 // The options that may follow --stdout, --file NAME or --clipboard: each overrides
 // saved parameters for that run only, and none is ever saved. One table drives
-// their reading, their checks and their help.
+// their reading, their checks and their help; both the help and the refusals are
+// resource strings, in the interface language.
 
 #include "parameters/PasswordParameters.h"
 
@@ -23,7 +24,7 @@ struct CommandOption {
 // chosen from them at start-up). Throws UsageError naming the option for an unknown
 // option or parameter, a value that is missing, not allowed or outside the window's
 // limits, options that ask for both kinds of password, and --clear-after without
-// the clipboard.
+// the clipboard; its message is in the language in effect when it is thrown.
 QList<CommandOption> ParseCommandOptions(const QStringList& parameters, bool toClipboard);
 
 // The parameters with the options applied in order (a later option wins over an

@@ -4,6 +4,7 @@
 #include "files/SystemError.h"
 #include "generator/PasswordBatch.h"
 #include "generator/PasswordStrength.h"
+#include "i18n/ResourceStrings.h"
 #include "parameters/WindowLimits.h"
 #include "storage/PasswordFile.h"
 #include "storage/Profiles.h"
@@ -63,7 +64,7 @@ void CommandRunner::Run(const Command& command) {
 void CommandRunner::GenerateToFile(const std::optional<QString>& fileName,
                                    const PasswordParameters& run) {
     if (!fileName || fileName->isEmpty()) {
-        throw UsageError(QStringLiteral("--file needs the name of the file to write."));
+        throw UsageError(ResourceText(rsUsageFileNameMissing));
     }
     WritePasswordFile(*fileName, GenerateBatch(run));
 }

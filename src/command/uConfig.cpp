@@ -64,10 +64,8 @@ Command ParseCommandLine(const QStringList& parameters) {
     if (first == Switch("file")) {
         // An option where the name should stand was forgotten to be a name.
         if (parameters.value(1).startsWith(SwitchPrefix())) {
-            throw UsageError(QStringLiteral("--file needs the name of the file to write, not "
-                                            "the option \"%1\"; a file of that name is written "
-                                            "as ./%1.")
-                                 .arg(parameters.at(1)));
+            throw UsageError(
+                FormatResourceText(rsUsageOptionAsFileName, {parameters.at(1), parameters.at(1)}));
         }
         return {CommandKind::File,
                 parameters.size() > 1 ? std::optional(parameters.at(1)) : std::nullopt,

@@ -1,6 +1,6 @@
 #pragma once
-// The program shell's facts: the settings file's name, the command line and its
-// help text, and the version.
+// The program shell's facts: the settings file's name, the command line, its help
+// text and its usage errors (resource strings, so translated), and the version.
 
 #include "command/CommandOptions.h"
 #include "command/uVersionInfo.h"

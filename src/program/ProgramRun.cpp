@@ -161,9 +161,30 @@ ExitStatus RunWindow(int& argc, char* argv[], const QStringList& parameters) {
     return StatusOf(result);
 }
 
+// A command line is read before anything starts up, so a good one costs nothing more.
+// A refused one is read again once the interface language (chosen by the saved
+// settings, the command line and the environment) is in effect, so that the refusal
+// is said in it.
+Command ParseInInterfaceLanguage(int& argc, char* argv[], const QStringList& parameters) {
+    try {
+        return ParseCommandLine(parameters);
+    } catch (const UsageError&) {
+        try {
+            const QCoreApplication application(argc, argv);
+            StartUp(parameters);
+            ParseCommandLine(parameters);
+        } catch (const UsageError&) {
+            throw; // the same refusal, translated
+        } catch (...) {
+            // Whatever kept the language from starting, the refusal is still said, in English.
+        }
+        throw;
+    }
+}
+
 ExitStatus Run(int& argc, char* argv[], unsigned closedStandardDescriptors) {
     const QStringList parameters = ParametersOf(argc, argv);
-    const Command command = ParseCommandLine(parameters);
+    const Command command = ParseInInterfaceLanguage(argc, argv, parameters);
     ClosedOutput closedOutput;
     std::ostream closed(&closedOutput);
     constexpr unsigned kStandardOutputBit = 1U << 1; // descriptor 1

@@ -1,8 +1,9 @@
 #pragma once
 // One run of the program from its command line: the standard streams made safe, the
-// command read, the subsystems brought up, the window, a clipboard helper or the
-// command performed, the settings written back after a run that did what it was
-// asked, and the exit status chosen. main only calls RunProgram.
+// command read (a refused one is reported in the interface language), the subsystems
+// brought up, the window, a clipboard helper or the command performed, the settings
+// written back after a run that did what it was asked, and the exit status chosen.
+// main only calls RunProgram.
 
 #include "command/ExitStatus.h"
 

@@ -7,6 +7,7 @@
 #include "command/ExitStatus.h"
 #include "generator/TPwdGenCase.h"
 #include "i18n/ResourceStrings.h"
+#include "i18n/uTranslationKit.h"
 #include "storage/StorageLocations.h"
 
 #include <QDir>
@@ -288,6 +289,83 @@ INSTANTIATE_TEST_SUITE_P(
                   {kStdout, QStringLiteral("--rules=required:\tdigit")},
                   "--rules cannot hold a line break or another control character: each "
                   "password is one line of printable characters."}),
+    CaseName);
+
+// The refusals are resource strings: in German, each reads as German, with the
+// options' names, the values and the limits filled in where they belong.
+class GermanUsageTest : public testing::TestWithParam<UsageCase> {
+protected:
+    void SetUp() override {
+        ApplyTranslationFile(QStringLiteral(BRINDLE_SOURCE_DIR "/data/Languages/Brindle.de.po"));
+    }
+    void TearDown() override { ResetTranslation(); }
+};
+
+TEST_P(GermanUsageTest, IsRefusedInGerman) {
+    try {
+        const Command command = ParseCommandLine(GetParam().parameters);
+        ADD_FAILURE() << "accepted as " << testing::PrintToString(command.Options);
+    } catch (const UsageError& error) {
+        EXPECT_EQ(error.Message(), QString::fromUtf8(GetParam().message));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GermanUsageTest,
+    testing::Values(
+        UsageCase{"Misspelt",
+                  {kStdout, QStringLiteral("--lenght"), QStringLiteral("20")},
+                  "unbekannte Option --lenght; --help listet die Optionen auf."},
+        UsageCase{"StrayParameter",
+                  {kFile, QStringLiteral("out.txt"), QStringLiteral("more.txt")},
+                  "unerwarteter Parameter \xE2\x80\x9Emore.txt\xE2\x80\x9C; Optionen beginnen "
+                  "mit --, und --help listet sie auf."},
+        UsageCase{"LengthAboveTheLimit",
+                  {kStdout, QStringLiteral("--length=1001")},
+                  "--length erwartet eine ganze Zahl von 1 bis 1000, nicht "
+                  "\xE2\x80\x9E"
+                  "1001\xE2\x80\x9C."},
+        UsageCase{"MissingValue",
+                  {kStdout, QStringLiteral("--length")},
+                  "--length braucht einen Wert: eine ganze Zahl von 1 bis 1000."},
+        UsageCase{"MissingText",
+                  {kStdout, QStringLiteral("--custom")},
+                  "--custom braucht einen Wert: einen Text, der leer sein darf."},
+        UsageCase{"UnknownCase",
+                  {kStdout, QStringLiteral("--case=title")},
+                  "--case erwartet einen der Werte original, lower, upper, capitalize oder "
+                  "random, nicht \xE2\x80\x9Etitle\xE2\x80\x9C."},
+        UsageCase{"SwitchWithAValue",
+                  {kStdout, QStringLiteral("--no-digits=1")},
+                  "--no-digits nimmt keinen Wert an."},
+        UsageCase{"BothKinds",
+                  {kStdout, QStringLiteral("--lower"), QStringLiteral("--words=4")},
+                  "--lower verlangt Zeichenpassw\xC3\xB6rter und --words Passphrasen: Geben Sie "
+                  "nur Optionen einer Art an."},
+        UsageCase{"ClearingWithoutTheClipboard",
+                  {kFile, QStringLiteral("out.txt"), QStringLiteral("--clear-after=5")},
+                  "--clear-after gilt nur f\xC3\xBCr --clipboard."},
+        UsageCase{"AnOptionWhereTheFileNameShouldBe",
+                  {kFile, QStringLiteral("--count=2")},
+                  "--file braucht den Namen der zu schreibenden Datei, nicht die Option "
+                  "\xE2\x80\x9E--count=2\xE2\x80\x9C; eine Datei dieses Namens wird als "
+                  "./--count=2 geschrieben."},
+        UsageCase{"NoLanguageAtTheEnd",
+                  {kStdout, QStringLiteral("--LANG")},
+                  "--LANG braucht einen Sprachcode, nicht \xE2\x80\x9E\xE2\x80\x9C."},
+        UsageCase{"CharactersThatAreNotUtf8",
+                  {kStdout, QStringLiteral("--custom=") + QChar(0xDCE9)},
+                  "--custom erwartet Text in UTF-8, doch sein Wert enth\xC3\xA4lt Bytes, die "
+                  "kein g\xC3\xBCltiges UTF-8 sind."},
+        UsageCase{"ALineBreakAmongTheCharacters",
+                  {kStdout, QStringLiteral("--custom=a\nb")},
+                  "--custom darf keinen Zeilenumbruch und kein anderes Steuerzeichen enthalten: "
+                  "Jedes Passwort ist eine Zeile aus druckbaren Zeichen."},
+        // A value that looks like a placeholder is the user's text, never filled in.
+        UsageCase{"AValueThatLooksLikeAPlaceholder",
+                  {kStdout, QStringLiteral("--words=%s")},
+                  "--words erwartet eine ganze Zahl von 1 bis 100, nicht "
+                  "\xE2\x80\x9E%s\xE2\x80\x9C."}),
     CaseName);
 
 // A word list is a file, whose name may be any bytes.

@@ -128,7 +128,7 @@ void PrintTo(const UsageCase& c, std::ostream* out) {
 class CommandOptionUsageTest : public CommandOptionsTest,
                                public testing::WithParamInterface<UsageCase> {};
 
-// Exit 2 with the reason, before the settings are read: no output, no file, no settings.
+// Exit 2 with the reason, and nothing written: no output, no file, no settings.
 TEST_P(CommandOptionUsageTest, StopsTheRunBeforeAnythingIsWritten) {
     m_program.Folder().Write(QStringLiteral("out.txt"), "old passwords");
     const ProgramRun run = m_program.Run(GetParam().parameters);
@@ -165,6 +165,82 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"ClipboardChecksItsOptionsBeforeTheDisplay",
                   {QStringLiteral("--clipboard"), QStringLiteral("--clear-after=3601")},
                   "--clear-after takes a whole number from 0 to 3600, not \"3601\"."}),
+    CaseName);
+
+struct LanguageCase {
+    const char* name;
+    QStringList parameters;
+    QMap<QString, QString> environment;
+    const char* languageSaved; // LanguageCode in Settings.ini, or null for no file
+    const char* message;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "parameters", c.parameters, "message", c.message);
+}
+
+class UsageLanguageTest : public CommandOptionsTest,
+                          public testing::WithParamInterface<LanguageCase> {};
+
+// The refusal is said in the language the run would have used, chosen as for any run,
+// and the settings it was read from stay as they were.
+TEST_P(UsageLanguageTest, RefusesInTheLanguageOfTheRun) {
+    QByteArray saved;
+    if (GetParam().languageSaved != nullptr) {
+        saved = DefaultSettingsFile();
+        saved.replace("LanguageCode=\r\n",
+                      QByteArray("LanguageCode=") + GetParam().languageSaved + "\r\n");
+        m_program.Folder().Write(QStringLiteral("Settings.ini"), saved);
+    }
+    const ProgramRun run = m_program.Run(GetParam().parameters, GetParam().environment);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, QByteArray());
+    EXPECT_EQ(run.err, QByteArray("brindle: ") + GetParam().message + '\n');
+    if (GetParam().languageSaved != nullptr) {
+        EXPECT_EQ(m_program.Folder().Read(QStringLiteral("Settings.ini")), saved);
+    } else {
+        EXPECT_FALSE(QFile::exists(m_program.FilePath(QStringLiteral("Settings.ini"))));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UsageLanguageTest,
+    testing::Values(
+        LanguageCase{"UnknownOptionWithTheLanguageOption",
+                     {QStringLiteral("--stdout"), QStringLiteral("--lenght"), QStringLiteral("20"),
+                      QStringLiteral("--LANG=de")},
+                     {},
+                     nullptr,
+                     "unbekannte Option --lenght; --help listet die Optionen auf."},
+        LanguageCase{"MissingValueInTheEnvironmentsLanguage",
+                     {QStringLiteral("--stdout"), QStringLiteral("--length")},
+                     {{QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8")}},
+                     nullptr,
+                     "--length braucht einen Wert: eine ganze Zahl von 1 bis 1000."},
+        LanguageCase{"ClearingAFileInTheSavedLanguage",
+                     {kToFile, kOut, QStringLiteral("--clear-after=5")},
+                     {},
+                     "fr",
+                     "--clear-after ne s'applique qu'\xC3\xA0 --clipboard."},
+        LanguageCase{"TheLanguageOptionWhereTheFileNameShouldBe",
+                     {kToFile, QStringLiteral("--LANG=de")},
+                     {},
+                     nullptr,
+                     "--file braucht den Namen der zu schreibenden Datei, nicht die Option "
+                     "\xE2\x80\x9E--LANG=de\xE2\x80\x9C; eine Datei dieses Namens wird als "
+                     "./--LANG=de geschrieben."},
+        LanguageCase{"NoFileNameFoundAfterStartUp",
+                     {kToFile},
+                     {{QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8")}},
+                     nullptr,
+                     "--file braucht den Namen der zu schreibenden Datei."},
+        LanguageCase{
+            "EnglishStaysAsItWas",
+            {QStringLiteral("--stdout"), QStringLiteral("--words=3"), QStringLiteral("--lower")},
+            {{QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8")}},
+            nullptr,
+            "--lower asks for character passwords and --words for pass phrases: give "
+            "options of one kind."}),
     CaseName);
 
 TEST_F(CommandOptionsTest, OptionsAreNeverSaved) {

@@ -1,8 +1,11 @@
 // The shipped translation files: the template holds every translatable text of the
-// program (resource strings and window strings), and every translation holds every
-// entry of the template and passes GNU msgfmt's checks.
+// program (resource strings and window strings), every translation holds every
+// entry of the template and passes GNU msgfmt's checks, and each one translates
+// every line of the command-line help and every refusal of a command line.
 
 #include "RecordingDialogService.h"
+#include "command/ExitStatus.h"
+#include "command/uConfig.h"
 #include "i18n/PoCatalogue.h"
 #include "i18n/ResourceStrings.h"
 #include "i18n/uTranslationKit.h"
@@ -93,6 +96,80 @@ TEST(TranslationFilesTest, EveryTranslationHoldsTheTemplateAndPassesMsgfmt) {
         ASSERT_TRUE(msgfmt.waitForFinished(30000)) << "msgfmt did not run";
         EXPECT_EQ(msgfmt.exitCode(), 0)
             << file.toStdString() << ": " << msgfmt.readAllStandardError().toStdString();
+    }
+}
+
+// Every line the help prints goes through a resource string that each language
+// translates: a help text the registry missed would stay English here.
+TEST(TranslationFilesTest, EveryLanguageTranslatesEveryLineOfTheHelp) {
+    ResetTranslation();
+    const QStringList english = HelpOfAllCommands().split(QStringLiteral("\r\n"));
+    const QDir folder(kLanguages);
+    const QStringList files = folder.entryList({QStringLiteral("*.po")}, QDir::Files);
+    EXPECT_GE(files.size(), 6);
+    for (const QString& file : files) {
+        ApplyTranslationFile(folder.filePath(file));
+        const QStringList translated = HelpOfAllCommands().split(QStringLiteral("\r\n"));
+        ResetTranslation();
+        ASSERT_EQ(translated.size(), english.size()) << file.toStdString();
+        for (qsizetype line = 0; line < english.size(); ++line) {
+            EXPECT_TRUE(english.at(line).isEmpty() || translated.at(line) != english.at(line))
+                << file.toStdString() << " leaves English: " << english.at(line).toStdString();
+        }
+    }
+}
+
+QString RefusalOf(const QStringList& parameters) {
+    try {
+        ParseCommandLine(parameters);
+    } catch (const UsageError& error) {
+        return error.Message();
+    }
+    return {};
+}
+
+// One command line for each refusal and each way of saying what an option takes;
+// the translation keeps what the command line gave.
+TEST(TranslationFilesTest, EveryLanguageTranslatesEveryRefusalOfACommandLine) {
+    struct Refused {
+        QStringList parameters;
+        QString kept;
+    };
+    const QString toStdout = QStringLiteral("--stdout");
+    const std::vector<Refused> refusals{
+        {{toStdout, QStringLiteral("stray")}, QStringLiteral("stray")},
+        {{toStdout, QStringLiteral("--lenght")}, QStringLiteral("--lenght")},
+        {{toStdout, QStringLiteral("--length=0")}, QStringLiteral("1000")},
+        {{toStdout, QStringLiteral("--case=title")}, QStringLiteral("capitalize")},
+        {{toStdout, QStringLiteral("--custom")}, QStringLiteral("--custom")},
+        {{toStdout, QStringLiteral("--lower"), QStringLiteral("--words=3")},
+         QStringLiteral("--words")},
+        {{toStdout, QStringLiteral("--no-digits=1")}, QStringLiteral("--no-digits")},
+        {{toStdout, QStringLiteral("--custom=") + QChar(0xDCE9)}, QStringLiteral("--custom")},
+        {{toStdout, QStringLiteral("--format=a\nb")}, QStringLiteral("--format")},
+        {{toStdout, QStringLiteral("--clear-after=5")}, QStringLiteral("--clear-after")},
+        {{toStdout, QStringLiteral("--LANG")}, QStringLiteral("--LANG")},
+        {{QStringLiteral("--file"), QStringLiteral("--count=2")}, QStringLiteral("./--count=2")},
+    };
+    ResetTranslation();
+    QStringList english;
+    for (const Refused& refused : refusals) {
+        english.append(RefusalOf(refused.parameters));
+        ASSERT_TRUE(english.last().contains(refused.kept)) << english.last().toStdString();
+    }
+    const QDir folder(kLanguages);
+    const QStringList files = folder.entryList({QStringLiteral("*.po")}, QDir::Files);
+    EXPECT_GE(files.size(), 6);
+    for (const QString& file : files) {
+        ApplyTranslationFile(folder.filePath(file));
+        for (std::size_t index = 0; index < refusals.size(); ++index) {
+            const QString translated = RefusalOf(refusals[index].parameters);
+            EXPECT_NE(translated, english.at(index)) << file.toStdString() << " leaves English";
+            EXPECT_TRUE(translated.contains(refusals[index].kept) &&
+                        !translated.contains(QStringLiteral("%s")))
+                << file.toStdString() << ": " << translated.toStdString();
+        }
+        ResetTranslation();
     }
 }
 
