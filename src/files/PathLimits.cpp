@@ -1,17 +1,9 @@
 #include "files/PathLimits.h"
 
 #include <cerrno>
-#include <climits>
-
-#ifndef PATH_MAX
-#define PATH_MAX 4096
-#endif
-#ifndef NAME_MAX
-#define NAME_MAX 255
-#endif
 
 int PathLengthError(const QByteArray& path) {
-    if (path.size() >= PATH_MAX) {
+    if (path.size() > kMaximalPathBytes) {
         return ENAMETOOLONG;
     }
     qsizetype nameStart = 0;
@@ -20,7 +12,7 @@ int PathLengthError(const QByteArray& path) {
         if (nameEnd < 0) {
             nameEnd = path.size();
         }
-        if (nameEnd - nameStart > NAME_MAX) {
+        if (nameEnd - nameStart > kMaximalNameBytes) {
             return ENAMETOOLONG;
         }
         nameStart = nameEnd + 1;

@@ -4,7 +4,19 @@
 // the kernel's own lookup stops, at any depth.
 
 #include <QByteArray>
+#include <climits>
 
-// ENAMETOOLONG when the path, with its terminating zero, is longer than PATH_MAX
-// bytes or one of its names is longer than NAME_MAX bytes; 0 otherwise.
+#ifdef PATH_MAX
+inline constexpr qsizetype kMaximalPathBytes = PATH_MAX - 1; // without the terminating zero
+#else
+inline constexpr qsizetype kMaximalPathBytes = 4095;
+#endif
+#ifdef NAME_MAX
+inline constexpr qsizetype kMaximalNameBytes = NAME_MAX;
+#else
+inline constexpr qsizetype kMaximalNameBytes = 255;
+#endif
+
+// ENAMETOOLONG when the path is longer than kMaximalPathBytes or one of its names
+// longer than kMaximalNameBytes; 0 otherwise.
 int PathLengthError(const QByteArray& path);

@@ -3,8 +3,10 @@
 #include "CaseTables.h"
 #include "FakeStoragePlatform.h"
 #include "TempFolder.h"
+#include "text/Warnings.h"
 
 #include <QDir>
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -227,6 +229,53 @@ INSTANTIATE_TEST_SUITE_P(
         OnePassCase{"ClosingDelimiterNotReusedWhenRemoved", "a%b%HOME%", true, "aHOME%"},
         OnePassCase{"RemovedThenFound", "%b%%HOME%%c%d", true, "/hd"},
         OnePassCase{"MacroLeftAlone", "%MACRO%#APPNAME#", false, "#APPNAME##APPNAME#"}),
+    CaseName);
+
+struct LongTemplateCase {
+    const char* name;
+    QByteArray storageIni;
+    bool refused;
+};
+
+void PrintTo(const LongTemplateCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LongTemplateTest : public testing::TestWithParam<LongTemplateCase> {};
+
+// A folder no path of the system can hold is refused as soon as the expansion
+// passes that length, however much more the template would give.
+TEST_P(LongTemplateTest, AFolderBeyondThePathLimitIsRefusedNamingStorageIni) {
+    TempFolder folder;
+    FakeStoragePlatform platform;
+    platform.applicationFileName = folder.FilePath(QStringLiteral("brindle"));
+    platform.environment.insert(QStringLiteral("A"), QStringLiteral("a"));
+    folder.Write(QStringLiteral("Storage.ini"), GetParam().storageIni);
+    QStringList warnings;
+    SetWarningSink([&warnings](const QString& message) { warnings.append(message); });
+    EXPECT_TRUE(InitStorageLocations(QStringLiteral("Storage.ini"), kVendor, kApp, platform));
+    SetWarningSink({});
+    if (GetParam().refused) {
+        EXPECT_EQ(GetStorageFolder(), folder.Path() + kSep);
+        EXPECT_EQ(warnings, QStringList(QStringLiteral("Cannot use \"%1\": File name too long; "
+                                                       "the settings stay beside the program.")
+                                            .arg(folder.FilePath(QStringLiteral("Storage.ini")))));
+    } else {
+        EXPECT_EQ(GetStorageFolder(), QString::fromUtf8(GetParam().storageIni) + kSep);
+        EXPECT_EQ(warnings, QStringList());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongTemplateTest,
+    testing::Values(
+        LongTemplateCase{"AtThePathLimit", "/" + QByteArray(PATH_MAX - 2, 'a'), false},
+        LongTemplateCase{"OneBeyondThePathLimit", "/" + QByteArray(PATH_MAX - 1, 'a'), true},
+        LongTemplateCase{"MultiByteCharactersCountAsTheirBytes",
+                         "/" + QByteArray(PATH_MAX / 2, 'a').replace("a", "\xC3\xA9"), true},
+        LongTemplateCase{"APlainLongPath", "/" + QByteArray(200000, 'a'), true},
+        LongTemplateCase{"MacrosRepeated", QByteArray("#APPDIR#").repeated(131072), true},
+        LongTemplateCase{"VariablesRepeated", QByteArray("%A%").repeated(340000), true}),
     CaseName);
 
 TEST(FindEnclosedTest, FindsTheNextPairFromTheOffset) {
