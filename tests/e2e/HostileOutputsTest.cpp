@@ -253,6 +253,39 @@ TEST_F(HostileOutputsTest, NewSettingsFolderAndFileAreTheUsersAloneWhateverTheUm
     EXPECT_EQ(PosixMode(m_program.FilePath(QStringLiteral("cfg/deeper/Settings.ini"))), 0600u);
 }
 
+// A settings folder longer than any path the system takes is refused as soon as the
+// expansion passes that length, and the settings stay beside the program: a deep
+// HOME, a long path, a template of repeated macros.
+TEST_F(HostileOutputsTest, ASettingsFolderBeyondThePathLimitIsRefusedNamingStorageIni) {
+    const struct {
+        const char* name;
+        QByteArray storageIni;
+        const char* home; // a shell expression
+    } cases[] = {
+        {"DeepHome", "%HOME%", "$PWD$(printf '/a%.0s' $(seq 65000))"},
+        {"LongPath", "/" + QByteArray(200000, 'a'), "$HOME"},
+        {"RepeatedMacros", QByteArray("#APPDIR#").repeated(131072), "$HOME"},
+    };
+    const QString storageIni =
+        QFileInfo(m_program.FilePath(QStringLiteral("Storage.ini"))).absoluteFilePath();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_program.Folder().Write(QStringLiteral("Storage.ini"), c.storageIni);
+        QFile::remove(m_program.FilePath(QStringLiteral("Settings.ini")));
+        const ProgramRun run = RunScript(
+            QStringLiteral("HOME=\"%1\" exec ./brindle --stdout").arg(QLatin1String(c.home)));
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err,
+                  QStringLiteral("brindle: warning: Cannot use \"%1\": File name too long; the "
+                                 "settings stay beside the program.\n")
+                      .arg(QFileInfo(storageIni).canonicalFilePath())
+                      .toUtf8());
+        EXPECT_EQ(run.out.count('\n'), 5);
+        EXPECT_TRUE(QFileInfo::exists(m_program.FilePath(QStringLiteral("Settings.ini"))));
+        EXPECT_FALSE(QFileInfo::exists(m_program.FilePath(QStringLiteral("a"))));
+    }
+}
+
 // The shared folders that another user, nobody, plants things in: a sticky folder
 // that everyone may write to, as /tmp is, inside the program's folder (which nobody
 // may pass through). The kernel's own protection is not relied on: containers run
