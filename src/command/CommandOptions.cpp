@@ -284,6 +284,12 @@ void CheckText(const OptionRow& row, const QString& name, const QString& text) {
     if (row.Type != ValueType::Text) {
         return;
     }
+    if (row.Parameter != nullptr && row.Parameter->MaximalLength > 0 &&
+        text.size() > row.Parameter->MaximalLength) {
+        throw UsageError(QStringLiteral("%1 takes at most %2 characters.")
+                             .arg(kPrefix + name)
+                             .arg(row.Parameter->MaximalLength));
+    }
     const bool fileName =
         row.Parameter != nullptr && row.Parameter->Field == ParameterField(&P::WordListName);
     if (!fileName && HasBrokenText(text)) {

@@ -1,6 +1,7 @@
 #include "files/PathWalk.h"
 
 #ifdef Q_OS_UNIX
+#include "files/PathLimits.h"
 #include "files/SystemError.h"
 
 #include <cerrno>
@@ -98,6 +99,9 @@ bool IsSameFile(const struct stat& one, const struct stat& other) {
 PathWalk::PathWalk(const QByteArray& path) {
     if (path.isEmpty()) {
         FailWith(ENOENT);
+    }
+    if (const int error = PathLengthError(path); error != 0) {
+        FailWith(error);
     }
     m_folder.Reset(open(path.startsWith('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (m_folder.Get() < 0) {

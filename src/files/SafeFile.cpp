@@ -1,6 +1,8 @@
 #include "files/SafeFile.h"
 
 #include "files/Descriptors.h"
+#include "files/FolderWalk.h"
+#include "files/PathLimits.h"
 #include "files/PathWalk.h"
 #include "files/RemoveOnSignal.h"
 #include "files/SystemCalls.h"
@@ -57,15 +59,10 @@ PathParts Split(const QByteArray& path) {
 }
 
 void CreateFolders(const QString& fileName, const QByteArray& folder) {
-    struct stat status {};
-    if (folder.isEmpty() || stat(folder.constData(), &status) == 0) {
-        return;
-    }
-    CreateFolders(fileName, Split(folder).Folder);
     // Its owner's alone whatever the umask: nobody else may put a file into it (a
     // planted Settings.ini would steer every later batch).
-    if (mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) {
-        Fail(fileName, QStringLiteral("its folder cannot be created: ") + SystemErrorText(errno));
+    if (const int error = CreateFolderPath(folder, 0700); error != 0) {
+        Fail(fileName, QStringLiteral("its folder cannot be created: ") + SystemErrorText(error));
     }
 }
 
@@ -411,6 +408,9 @@ void WriteFileSafely(const QString& fileName, const QByteArray& bytes,
         Fail(fileName, QStringLiteral("no file name given"));
     }
     const QByteArray path = FileNameToBytes(fileName);
+    if (const int error = PathLengthError(path); error != 0) {
+        Fail(fileName, SystemErrorText(error));
+    }
     if (options.CreateFolder) {
         CreateFolders(fileName, Split(path).Folder);
     }

@@ -58,6 +58,14 @@ struct ControlDeclaration {
     const char* LabelCaption = nullptr;
 };
 
+// The longest text a text parameter takes, counted in UTF-16 units as the window's
+// fields count: what a field takes is always read back, and what is read is never cut
+// by a field. Long enough for any site's rules; short enough that laying out a field
+// or generating a batch stays quick.
+inline constexpr qsizetype kMaximalTextLength = 4096;
+// Put between every two words of every pass phrase, so kept far shorter.
+inline constexpr qsizetype kMaximalDelimiterLength = 64;
+
 struct ParameterDeclaration {
     const char* Key; // the settings key, named as the field
     ParameterField Field;
@@ -73,6 +81,9 @@ struct ParameterDeclaration {
     // A text whose characters end up in passwords: printable characters only, no line
     // break or other control character.
     bool PrintableOnly = false;
+    // Texts only: the longest value taken from the settings, a profile, an option or a
+    // field.
+    qsizetype MaximalLength = 0;
 };
 
 // Every parameter, in the order of their keys in Settings.ini.

@@ -1,11 +1,17 @@
 #include "storage/StorageLocations.h"
 
 #include "files/OutsideFile.h"
+#include "files/PathLimits.h"
+#include "files/SystemError.h"
+#include "storage/ReferenceExpansion.h"
+#include "text/FileNames.h"
 #include "text/Paths.h"
 #include "text/Warnings.h"
 
 #include <QDir>
 #include <QFile>
+#include <cerrno>
+#include <optional>
 
 namespace {
 
@@ -24,6 +30,46 @@ QString ReadWholeFile(const QString& fileName) {
     }
 }
 
+constexpr QChar kMacroDelimiter = u'#';
+constexpr QChar kVariableDelimiter = u'%';
+
+ReferenceValue MacroValues(const QString& vendorName, const QString& appName,
+                           const StoragePlatform& platform) {
+    return [&vendorName, &appName, &platform](QStringView macro) {
+        return GetStorageMacroValue(macro.toString(), vendorName, appName, platform);
+    };
+}
+
+ReferenceValue VariableValues(const StoragePlatform& platform) {
+    return [&platform](QStringView reference) {
+        const QStringView name = reference.sliced(1, reference.size() - 2);
+        return name.isEmpty() ? QString() : platform.EnvironmentVariable(name.toString());
+    };
+}
+
+// The folder the template names, or nothing (with a warning naming the override
+// file) when it is longer than any path the system takes: expanding on would only
+// cost memory, and every read and write there would be refused.
+QString ExpandFolderTemplate(const QString& overrideFile, const QString& storageTemplate,
+                             const QString& vendorName, const QString& appName,
+                             const StoragePlatform& platform) {
+    // Macros first: a variable's value is never searched for macros, while a macro's
+    // value that holds a pair of percent signs is searched for variables.
+    std::optional<QString> folder =
+        ExpandReferences(storageTemplate, kMacroDelimiter,
+                         MacroValues(vendorName, appName, platform), false, kMaximalPathBytes);
+    if (folder) {
+        folder = ExpandReferences(*folder, kVariableDelimiter, VariableValues(platform), false,
+                                  kMaximalPathBytes);
+    }
+    if (!folder || FileNameToBytes(*folder).size() > kMaximalPathBytes) {
+        Warn(QStringLiteral("Cannot use \"%1\": %2; the settings stay beside the program.")
+                 .arg(PrintableFileName(overrideFile), SystemErrorText(ENAMETOOLONG)));
+        return {};
+    }
+    return *folder;
+}
+
 QString ShellFolder(const QString& folder) {
     return folder.isEmpty() ? QString() : IncludeTrailingSeparator(folder);
 }
@@ -39,13 +85,8 @@ bool InitStorageLocations(const QString& storageFileName, const QString& vendorN
     const bool exists = info.exists() && !info.isDir();
 
     QString folder = exists ? ReadWholeFile(overrideFile) : QString();
-    // Macros first: a variable's value is never searched for macros, while a macro's
-    // value that holds a pair of percent signs is searched for variables.
     if (!folder.isEmpty()) {
-        folder = ExpandStorageMacros(folder, vendorName, appName, false, platform);
-    }
-    if (!folder.isEmpty()) {
-        folder = ExpandEnvironmentVariables(folder, false, platform);
+        folder = ExpandFolderTemplate(overrideFile, folder, vendorName, appName, platform);
     }
     if (folder.isEmpty()) {
         folder = GetApplicationFolder(platform);
@@ -107,50 +148,13 @@ QString GetStorageMacroValue(const QString& macroName, const QString& vendorName
 QString ExpandStorageMacros(const QString& storageTemplate, const QString& vendorName,
                             const QString& appName, bool removeUnknown,
                             const StoragePlatform& platform) {
-    static const QString kHash = QStringLiteral("#");
-    QString result = storageTemplate;
-    qsizetype searchFrom = 0;
-    qsizetype start = 0;
-    qsizetype length = 0;
-    while (FindEnclosed(result, kHash, searchFrom, start, length)) {
-        const QString value =
-            GetStorageMacroValue(result.mid(start, length), vendorName, appName, platform);
-        if (!value.isEmpty()) {
-            result.replace(start, length, value);
-            searchFrom = start + value.size();
-        } else if (removeUnknown) {
-            result.remove(start, length);
-            searchFrom = start;
-        } else {
-            searchFrom = start + length;
-        }
-    }
-    return result;
+    return *ExpandReferences(storageTemplate, kMacroDelimiter,
+                             MacroValues(vendorName, appName, platform), removeUnknown);
 }
 
 QString ExpandEnvironmentVariables(const QString& text, bool removeUnknown,
                                    const StoragePlatform& platform) {
-    const QChar percent = QLatin1Char('%');
-    QString result = text;
-    qsizetype start = result.indexOf(percent);
-    while (start >= 0) {
-        const qsizetype stop = result.indexOf(percent, start + 1);
-        if (stop < 0) {
-            break;
-        }
-        const QString name = result.mid(start + 1, stop - start - 1);
-        const QString value = name.isEmpty() ? QString() : platform.EnvironmentVariable(name);
-        if (!value.isEmpty()) {
-            result.replace(start, stop - start + 1, value);
-            start = result.indexOf(percent, start + value.size());
-        } else if (removeUnknown) {
-            result.remove(start, stop - start + 1);
-            start = result.indexOf(percent, start);
-        } else {
-            start = result.indexOf(percent, stop + 1);
-        }
-    }
-    return result;
+    return *ExpandReferences(text, kVariableDelimiter, VariableValues(platform), removeUnknown);
 }
 
 bool FindEnclosed(const QString& text, const QString& delimiter, qsizetype offset, qsizetype& start,

@@ -44,13 +44,20 @@ struct SettingKey {
     const char* Section;
     std::variant<TextKey, QuotedTextKey, IntegerKey, BooleanKey, PlacementKey> Kind;
     Writing When = Writing::Always;
-    bool IsParameter = false;   // a generation parameter, which a profile holds too
-    bool PrintableOnly = false; // a text whose characters end up in passwords
+    bool IsParameter = false;    // a generation parameter, which a profile holds too
+    bool PrintableOnly = false;  // a text whose characters end up in passwords
+    qsizetype MaximalLength = 0; // texts: the longest value taken; 0: any
 };
 
 // A text read for a key that takes printable text only, or its default with a warning
 // when it is not whole Unicode or holds a control character.
 QString AcceptedText(const SettingKey& key, const QString& text, const QString& fallback) {
+    if (key.MaximalLength > 0 && text.size() > key.MaximalLength) {
+        Warn(QStringLiteral("the setting %1 is longer than %2 characters; its default is used.")
+                 .arg(QLatin1String(key.Key))
+                 .arg(key.MaximalLength));
+        return fallback;
+    }
     if (key.PrintableOnly && (HasBrokenText(text) || HasControlCharacters(text))) {
         Warn(QStringLiteral("the setting %1 holds bytes that are not UTF-8 or a control "
                             "character; its default is used.")
@@ -77,11 +84,21 @@ SettingKey KeyOf(const ParameterDeclaration& parameter) {
     }
     const auto field = std::get<QString P::*>(parameter.Field);
     if (parameter.Setting.Quoted) {
-        return {parameter.Key, kGeneral, QuotedTextKey{field, DefaultText(parameter)},
-                when,          true,     parameter.PrintableOnly};
+        return {parameter.Key,
+                kGeneral,
+                QuotedTextKey{field, DefaultText(parameter)},
+                when,
+                true,
+                parameter.PrintableOnly,
+                parameter.MaximalLength};
     }
-    return {parameter.Key, kGeneral, TextKey{field, DefaultText(parameter)},
-            when,          true,     parameter.PrintableOnly};
+    return {parameter.Key,
+            kGeneral,
+            TextKey{field, DefaultText(parameter)},
+            when,
+            true,
+            parameter.PrintableOnly,
+            parameter.MaximalLength};
 }
 
 // The keys in the file's order: the language first, then the generation parameters

@@ -375,6 +375,40 @@ TEST(CommandOptionsParseTest, AListNamedByBytesThatAreNotUtf8IsTakenAsItIs) {
               (QList<CommandOption>{{QStringLiteral("list"), name}}));
 }
 
+struct TextCapCase {
+    const char* name; // the option
+    qsizetype cap;
+};
+
+void PrintTo(const TextCapCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "cap", c.cap);
+}
+
+class TextOptionCapTest : public testing::TestWithParam<TextCapCase> {};
+
+// The same cap as the settings and the window's field: a value at the cap is taken,
+// one character more is a usage error naming the option.
+TEST_P(TextOptionCapTest, TakesTheCapAndRefusesMore) {
+    const QString option = QStringLiteral("--") + QLatin1String(GetParam().name);
+    const QString atCap(GetParam().cap, QLatin1Char('a'));
+    EXPECT_EQ(ParseCommandLine({kStdout, option + QLatin1Char('=') + atCap}).Options,
+              (QList<CommandOption>{{QLatin1String(GetParam().name), atCap}}));
+    try {
+        ParseCommandLine({kStdout, option, atCap + QLatin1Char('a')});
+        ADD_FAILURE() << "a value beyond the cap was taken";
+    } catch (const UsageError& error) {
+        EXPECT_EQ(
+            error.Message(),
+            QStringLiteral("%1 takes at most %2 characters.").arg(option).arg(GetParam().cap));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextOptionCapTest,
+                         testing::Values(TextCapCase{"custom", 4096}, TextCapCase{"format", 4096},
+                                         TextCapCase{"exclude", 4096}, TextCapCase{"rules", 4096},
+                                         TextCapCase{"list", 4096}, TextCapCase{"delimiter", 64}),
+                         CaseName);
+
 struct ApplyCase {
     const char* name;
     QStringList options;

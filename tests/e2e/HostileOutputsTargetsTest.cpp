@@ -157,11 +157,13 @@ TEST_F(HostileOutputsTest, AReaderThatStopsEarlyEndsTheRunQuietly) {
 // behind, neither the target nor a temporary one: caught while the batch's file is
 // open in the folder, seen through /proc.
 TEST_F(HostileOutputsTest, ASignalDuringTheWriteLeavesNoFileBehind) {
-    // 60 passwords of a million characters each: 60 MB, some time to write.
+    // 60 pass phrases of a hundred words of 10,000 characters: 60 MB, some time to
+    // write (a text setting is far shorter).
+    m_program.Folder().Write(QStringLiteral("Words/long.wordlist"), QByteArray(10000, 'w'));
     m_program.Folder().Write(QStringLiteral("Settings.ini"),
-                             "[General]\r\nNumberOfPasswords=60\r\nUseCustomFormat=1\r\n"
-                             "CustomFormat=" +
-                                 QByteArray(1000000, 'x') + "\r\n");
+                             "[General]\r\nGeneratorType=2\r\nNumberOfPasswords=60\r\n"
+                             "NumberOfWords=100\r\nWordDelimiter=\"\"\r\n"
+                             "WordListName=long\r\n");
     const QString folder = QFileInfo(m_program.Folder().Path()).canonicalFilePath();
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal);
@@ -214,18 +216,20 @@ TEST_F(HostileOutputsTest, ASignalDuringTheWriteLeavesNoFileBehind) {
 }
 
 // A batch that could exceed 64 MiB is refused before a password is drawn, with its
-// size: a custom format of a million literals, or a list with a huge word.
+// size: many phrases of long words, or a list with a huge word. (A custom format is
+// capped far below what could reach that size.)
 TEST_F(HostileOutputsTest, AHugeBatchIsRefusedUpFront) {
     m_program.Folder().Write(QStringLiteral("Words/huge.wordlist"), QByteArray(700000, 'w'));
+    m_program.Folder().Write(QStringLiteral("Words/long.wordlist"), QByteArray(1000, 'w'));
     const struct {
         const char* name;
         QByteArray settings;
         const char* megabytes;
     } cases[] = {
-        {"CustomFormat",
-         "[General]\r\nNumberOfPasswords=1000\r\nUseCustomFormat=1\r\nCustomFormat=" +
-             QByteArray(1000000, '{') + "\r\n",
-         "954"},
+        {"ManyLongWords",
+         "[General]\r\nGeneratorType=2\r\nNumberOfPasswords=1000\r\nNumberOfWords=100\r\n"
+         "WordListName=long\r\n",
+         "96"},
         {"HugeWord",
          "[General]\r\nGeneratorType=2\r\nNumberOfPasswords=1\r\nNumberOfWords=100\r\n"
          "WordListName=huge\r\n",
@@ -248,6 +252,39 @@ TEST_F(HostileOutputsTest, AHugeBatchIsRefusedUpFront) {
                                    "shorter passwords.\n");
         }
         EXPECT_FALSE(QFileInfo::exists(m_program.FilePath(QStringLiteral("out.txt"))));
+    }
+}
+
+// A settings folder longer than any path the system takes is refused as soon as the
+// expansion passes that length, and the settings stay beside the program: a deep
+// HOME, a long path, a template of repeated macros.
+TEST_F(HostileOutputsTest, ASettingsFolderBeyondThePathLimitIsRefusedNamingStorageIni) {
+    const struct {
+        const char* name;
+        QByteArray storageIni;
+        const char* home; // a shell expression
+    } cases[] = {
+        {"DeepHome", "%HOME%", "$PWD$(printf '/a%.0s' $(seq 65000))"},
+        {"LongPath", "/" + QByteArray(200000, 'a'), "$HOME"},
+        {"RepeatedMacros", QByteArray("#APPDIR#").repeated(131072), "$HOME"},
+    };
+    const QString storageIni =
+        QFileInfo(m_program.FilePath(QStringLiteral("Storage.ini"))).absoluteFilePath();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_program.Folder().Write(QStringLiteral("Storage.ini"), c.storageIni);
+        QFile::remove(m_program.FilePath(QStringLiteral("Settings.ini")));
+        const ProgramRun run = RunScript(
+            QStringLiteral("HOME=\"%1\" exec ./brindle --stdout").arg(QLatin1String(c.home)));
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err,
+                  QStringLiteral("brindle: warning: Cannot use \"%1\": File name too long; the "
+                                 "settings stay beside the program.\n")
+                      .arg(QFileInfo(storageIni).canonicalFilePath())
+                      .toUtf8());
+        EXPECT_EQ(run.out.count('\n'), 5);
+        EXPECT_TRUE(QFileInfo::exists(m_program.FilePath(QStringLiteral("Settings.ini"))));
+        EXPECT_FALSE(QFileInfo::exists(m_program.FilePath(QStringLiteral("a"))));
     }
 }
 

@@ -373,3 +373,56 @@ TEST(WriteFileSafelyTest, RootKeepsTheOwnerAndGroupOfAReplacedFile) {
 }
 
 } // namespace
+
+struct LongPathCase {
+    const char* name;
+    int depth;         // times "a/" stands before the file name
+    int nameLength;    // the length of the file's own name
+    const char* error; // nullptr: written
+};
+
+void PrintTo(const LongPathCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "depth", c.depth, "nameLength", c.nameLength, "error", c.error);
+}
+
+class LongPathTest : public testing::TestWithParam<LongPathCase> {};
+
+// Folders are made from the one made before, so a path as deep as the system takes
+// is written, and one beyond its limits is refused before anything is made.
+TEST_P(LongPathTest, WrittenWithinTheSystemsLimitsRefusedBeyond) {
+    TempFolder folder;
+    QString relative;
+    for (int level = 0; level < GetParam().depth; ++level) {
+        relative += QStringLiteral("a/");
+    }
+    relative += QString(GetParam().nameLength, QLatin1Char('n'));
+    const QString file = folder.FilePath(relative);
+    const std::optional<QString> error = Write(file, kCreateFolder);
+    if (GetParam().error == nullptr) {
+        EXPECT_EQ(error, std::nullopt);
+        EXPECT_EQ(folder.Read(relative), kNewContent);
+        EXPECT_EQ(PosixMode(folder.FilePath(relative.left(relative.lastIndexOf(QLatin1Char('/'))))),
+                  0700u);
+    } else {
+        EXPECT_EQ(error, Refusal(file, GetParam().error));
+        EXPECT_EQ(Entries(folder.Path()), QStringList());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongPathTest,
+    testing::Values(LongPathCase{"DeepWithinPathMax", 400, 10, nullptr},
+                    LongPathCase{"NameOfNameMax", 1, NAME_MAX, nullptr},
+                    LongPathCase{"BeyondPathMax", PATH_MAX / 2, 10, "File name too long"},
+                    LongPathCase{"DeepAsALongHome", 65000, 12, "File name too long"},
+                    LongPathCase{"NameBeyondNameMax", 1, NAME_MAX + 1, "File name too long"}),
+    CaseName);
+
+TEST(WriteFileSafelyTest, AFolderNameBeyondNameMaxIsRefusedBeforeAnythingIsMade) {
+    TempFolder folder;
+    const QString file =
+        folder.FilePath(QStringLiteral("a/") + QString(NAME_MAX + 1, QLatin1Char('f')) +
+                        QStringLiteral("/out.txt"));
+    EXPECT_EQ(Write(file, kCreateFolder), Refusal(file, "File name too long"));
+    EXPECT_EQ(Entries(folder.Path()), QStringList());
+}

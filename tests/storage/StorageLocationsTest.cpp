@@ -3,8 +3,10 @@
 #include "CaseTables.h"
 #include "FakeStoragePlatform.h"
 #include "TempFolder.h"
+#include "text/Warnings.h"
 
 #include <QDir>
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -135,6 +137,145 @@ INSTANTIATE_TEST_SUITE_P(
                     ExpandCase{"EmptyNameRemoved", "a%%b", true, "ab"},
                     ExpandCase{"LonePercentKept", "50%", true, "50%"},
                     ExpandCase{"LoneHashKept", "#APPNAME", true, "#APPNAME"}),
+    CaseName);
+
+// Each reference is replaced where it stands in one pass; the results are those of
+// the earlier replace-in-place expansion, case for case.
+struct OnePassCase {
+    const char* name;
+    const char* text;
+    bool removeUnknown;
+    const char* expected; // "<SEP>" stands for the native separator
+};
+
+void PrintTo(const OnePassCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "text", c.text, "removeUnknown", c.removeUnknown, "expected",
+              c.expected);
+}
+
+class OnePassExpansionTest : public testing::TestWithParam<OnePassCase> {
+protected:
+    OnePassExpansionTest() {
+        m_platform.applicationFileName = QStringLiteral("/opt/b/brindle");
+        m_platform.userDocuments = QStringLiteral("/home/my#docs");
+        m_platform.environment.insert(QStringLiteral("HOME"), QStringLiteral("/h"));
+        m_platform.environment.insert(QStringLiteral("PCT"), QStringLiteral("%"));
+        m_platform.environment.insert(QStringLiteral("MACRO"), QStringLiteral("#APPNAME#"));
+        m_platform.environment.insert(QStringLiteral("EMPTY"), QString());
+    }
+    static QString Expected(const char* text) {
+        return QString::fromUtf8(text).replace(QStringLiteral("<SEP>"), kSep);
+    }
+    FakeStoragePlatform m_platform;
+};
+
+class MacroExpansionTest : public OnePassExpansionTest {};
+
+TEST_P(MacroExpansionTest, GivesTheEarlierResults) {
+    EXPECT_EQ(ExpandStorageMacros(QString::fromUtf8(GetParam().text), kVendor, kApp,
+                                  GetParam().removeUnknown, m_platform),
+              Expected(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MacroExpansionTest,
+    testing::Values(
+        OnePassCase{"Empty", "", false, ""}, OnePassCase{"OneMacro", "#APPNAME#", false, "Brindle"},
+        OnePassCase{"UnknownKept", "a#X#b", false, "a#X#b"},
+        OnePassCase{"UnknownRemoved", "a#X#b", true, "ab"},
+        OnePassCase{"ClosingDelimiterNotReusedWhenKept", "#X#APPNAME#", false, "#X#APPNAME#"},
+        OnePassCase{"ClosingDelimiterNotReusedWhenRemoved", "#X#APPNAME#", true, "APPNAME#"},
+        OnePassCase{"Adjacent", "#APPNAME##APPVENDOR#", false, "BrindleKelvane"},
+        OnePassCase{"DoubledDelimiterKept", "##APPNAME#", false, "##APPNAME#"},
+        OnePassCase{"DoubledDelimiterRemoved", "##APPNAME#", true, "APPNAME#"},
+        OnePassCase{"ThreeDelimitersKept", "###", false, "###"},
+        OnePassCase{"ThreeDelimitersRemoved", "###", true, "#"},
+        OnePassCase{"ValueHoldingDelimiterNotSearched", "#USERDOCUMENTS##APPNAME#", false,
+                    "/home/my#docs<SEP>Brindle"},
+        OnePassCase{"EmptyValueKept", "#ALL#x", false, "#ALL#x"},
+        OnePassCase{"EmptyValueRemoved", "#ALL#x", true, "x"},
+        OnePassCase{"WrongCaseIsUnknown", "#appname#", true, ""},
+        OnePassCase{"Lone", "x#APPNAME", true, "x#APPNAME"},
+        OnePassCase{"RepeatedAppDir", "#APPDIR##APPDIR#", false, "/opt/b//opt/b/"},
+        OnePassCase{"RemovedThenFound", "#X##APPNAME##Y#z", true, "Brindlez"},
+        OnePassCase{"NonAscii", "\xC3\xA9#APPNAME#\xC3\xA9#\xF0\x9F\x98\x80#", true,
+                    "\xC3\xA9"
+                    "Brindle\xC3\xA9"}),
+    CaseName);
+
+class VariableExpansionTest : public OnePassExpansionTest {};
+
+TEST_P(VariableExpansionTest, GivesTheEarlierResults) {
+    EXPECT_EQ(ExpandEnvironmentVariables(QString::fromUtf8(GetParam().text),
+                                         GetParam().removeUnknown, m_platform),
+              Expected(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VariableExpansionTest,
+    testing::Values(
+        OnePassCase{"OneVariable", "%HOME%", false, "/h"},
+        OnePassCase{"UnknownKept", "%NOPE%%HOME%", false, "%NOPE%/h"},
+        OnePassCase{"UnknownRemoved", "%NOPE%%HOME%", true, "/h"},
+        OnePassCase{"EmptyNameKept", "%%HOME%", false, "%%HOME%"},
+        OnePassCase{"EmptyNameRemoved", "%%HOME%", true, "HOME%"},
+        OnePassCase{"Lone", "50%", false, "50%"},
+        OnePassCase{"Adjacent", "%HOME%%HOME%", false, "/h/h"},
+        OnePassCase{"ValueHoldingDelimiterNotSearched", "%PCT%x%HOME%", false, "%x/h"},
+        OnePassCase{"ValueHoldingDelimiterNotSearchedRemoved", "%PCT%%NOPE%%HOME%", true, "%/h"},
+        OnePassCase{"EmptyValueKept", "%EMPTY%x", false, "%EMPTY%x"},
+        OnePassCase{"EmptyValueRemoved", "%EMPTY%x", true, "x"},
+        OnePassCase{"ClosingDelimiterNotReusedWhenKept", "a%b%HOME%", false, "a%b%HOME%"},
+        OnePassCase{"ClosingDelimiterNotReusedWhenRemoved", "a%b%HOME%", true, "aHOME%"},
+        OnePassCase{"RemovedThenFound", "%b%%HOME%%c%d", true, "/hd"},
+        OnePassCase{"MacroLeftAlone", "%MACRO%#APPNAME#", false, "#APPNAME##APPNAME#"}),
+    CaseName);
+
+struct LongTemplateCase {
+    const char* name;
+    QByteArray storageIni;
+    bool refused;
+};
+
+void PrintTo(const LongTemplateCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LongTemplateTest : public testing::TestWithParam<LongTemplateCase> {};
+
+// A folder no path of the system can hold is refused as soon as the expansion
+// passes that length, however much more the template would give.
+TEST_P(LongTemplateTest, AFolderBeyondThePathLimitIsRefusedNamingStorageIni) {
+    TempFolder folder;
+    FakeStoragePlatform platform;
+    platform.applicationFileName = folder.FilePath(QStringLiteral("brindle"));
+    platform.environment.insert(QStringLiteral("A"), QStringLiteral("a"));
+    folder.Write(QStringLiteral("Storage.ini"), GetParam().storageIni);
+    QStringList warnings;
+    SetWarningSink([&warnings](const QString& message) { warnings.append(message); });
+    EXPECT_TRUE(InitStorageLocations(QStringLiteral("Storage.ini"), kVendor, kApp, platform));
+    SetWarningSink({});
+    if (GetParam().refused) {
+        EXPECT_EQ(GetStorageFolder(), folder.Path() + kSep);
+        EXPECT_EQ(warnings, QStringList(QStringLiteral("Cannot use \"%1\": File name too long; "
+                                                       "the settings stay beside the program.")
+                                            .arg(folder.FilePath(QStringLiteral("Storage.ini")))));
+    } else {
+        EXPECT_EQ(GetStorageFolder(), QString::fromUtf8(GetParam().storageIni) + kSep);
+        EXPECT_EQ(warnings, QStringList());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongTemplateTest,
+    testing::Values(
+        LongTemplateCase{"AtThePathLimit", "/" + QByteArray(PATH_MAX - 2, 'a'), false},
+        LongTemplateCase{"OneBeyondThePathLimit", "/" + QByteArray(PATH_MAX - 1, 'a'), true},
+        LongTemplateCase{"MultiByteCharactersCountAsTheirBytes",
+                         "/" + QByteArray(PATH_MAX / 2, 'a').replace("a", "\xC3\xA9"), true},
+        LongTemplateCase{"APlainLongPath", "/" + QByteArray(200000, 'a'), true},
+        LongTemplateCase{"MacrosRepeated", QByteArray("#APPDIR#").repeated(131072), true},
+        LongTemplateCase{"VariablesRepeated", QByteArray("%A%").repeated(340000), true}),
     CaseName);
 
 TEST(FindEnclosedTest, FindsTheNextPairFromTheOffset) {

@@ -308,6 +308,60 @@ TEST(SettingsFileTest, FolderThatCannotBeCreatedFailsTheSave) {
     EXPECT_FALSE(settings.SaveToFile(folder.FilePath(QStringLiteral("file/sub/Settings.ini"))));
 }
 
+struct SettingCapCase {
+    const char* name; // the key
+    QString PasswordParameters::*field;
+    qsizetype cap;
+    bool quoted;
+    const char* fallback; // the key's default
+};
+
+void PrintTo(const SettingCapCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "cap", c.cap, "quoted", c.quoted, "fallback", c.fallback);
+}
+
+class SettingCapTest : public testing::TestWithParam<SettingCapCase> {
+protected:
+    static QByteArray File(qsizetype length) {
+        QByteArray value(length, 'a');
+        if (GetParam().quoted) {
+            value = '"' + value + '"';
+        }
+        return QByteArrayLiteral("[General]\r\n") + GetParam().name + '=' + value + "\r\n";
+    }
+};
+
+// A settings file and a profile are read by the same rule: a text at its cap is taken,
+// a longer one gives way to the default with a warning naming the key.
+TEST_P(SettingCapTest, TakesTheCapAndRefusesMoreNamingTheKey) {
+    const QString atCap(GetParam().cap, QLatin1Char('a'));
+    QStringList warnings;
+    SetWarningSink([&warnings](const QString& message) { warnings.append(message); });
+    const TSettings taken = Read(File(GetParam().cap));
+    const TSettings refused = Read(File(GetParam().cap + 1));
+    const PasswordParameters profile = ReadParameterValues(File(GetParam().cap + 1));
+    SetWarningSink({});
+    EXPECT_EQ(taken.*GetParam().field, atCap);
+    EXPECT_EQ(refused.*GetParam().field, QString::fromUtf8(GetParam().fallback));
+    EXPECT_EQ(profile.*GetParam().field, QString::fromUtf8(GetParam().fallback));
+    const QString warning = QStringLiteral("the setting %1 is longer than %2 characters; its "
+                                           "default is used.")
+                                .arg(QLatin1String(GetParam().name))
+                                .arg(GetParam().cap);
+    EXPECT_EQ(warnings, QStringList({warning, warning}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingCapTest,
+    testing::Values(
+        SettingCapCase{"CustomChars", &PasswordParameters::CustomChars, 4096, false, ""},
+        SettingCapCase{"CustomFormat", &PasswordParameters::CustomFormat, 4096, false, ""},
+        SettingCapCase{"WordDelimiter", &PasswordParameters::WordDelimiter, 64, true, "-"},
+        SettingCapCase{"WordListName", &PasswordParameters::WordListName, 4096, false, ""},
+        SettingCapCase{"ExcludeChars", &PasswordParameters::ExcludeChars, 4096, true, ""},
+        SettingCapCase{"PasswordRules", &PasswordParameters::PasswordRules, 4096, false, ""}),
+    CaseName);
+
 } // namespace
 
 // Texts that end up in passwords must be printable: what is not falls back to its

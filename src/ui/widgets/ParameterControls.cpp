@@ -11,11 +11,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
-#include <limits>
 
 namespace {
 
 using P = PasswordParameters;
+
+// The same bound as the settings and the options, in the same units: a value read is
+// never cut by its field, and the field never lays out more than that.
+int MaximalLength(const ParameterDeclaration& declaration) {
+    Q_ASSERT(declaration.MaximalLength > 0);
+    return static_cast<int>(declaration.MaximalLength);
+}
 
 QWidget* MakeControl(const ParameterDeclaration& declaration, QWidget* parent) {
     const ControlDeclaration& control = declaration.Control;
@@ -29,15 +35,14 @@ QWidget* MakeControl(const ParameterDeclaration& declaration, QWidget* parent) {
         return MakeNamed<QCheckBox>(control.Name, QString::fromUtf8(control.Caption), parent);
     case ControlKind::LineEdit: {
         auto* edit = MakeNamed<QLineEdit>(control.Name, parent);
-        // Qt cuts a line edit at 32,767 characters, and the cut text would be saved.
-        edit->setMaxLength(std::numeric_limits<int>::max());
+        edit->setMaxLength(MaximalLength(declaration));
         return edit;
     }
     case ControlKind::EditableList: {
         auto* list = MakeNamed<QComboBox>(control.Name, parent);
         list->setEditable(true);
         list->setInsertPolicy(QComboBox::NoInsert);
-        list->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+        list->lineEdit()->setMaxLength(MaximalLength(declaration));
         return list;
     }
     case ControlKind::ChoiceList:
