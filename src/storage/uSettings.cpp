@@ -220,7 +220,9 @@ bool TSettings::LoadFromFile(const QString& fileName) {
 
 void TSettings::ReadFromFile(const QString& fileName) {
     try {
-        ReadValues(ReadOutsideFile(fileName, kMaximalSettingsFileSize));
+        ReadValues(
+            ReadOutsideFileWithStatus(fileName, kMaximalSettingsFileSize, Writers::CallerOrRoot)
+                .Bytes);
     } catch (const FileReadError& error) {
         // The values stay as they are, and the file is never replaced by them.
         m_unreadableFile = fileName;
