@@ -5,6 +5,7 @@
 #include "parameters/ParameterDeclarations.h"
 #include "storage/IniDocument.h"
 #include "text/CodePoints.h"
+#include "text/FileNames.h"
 #include "text/Warnings.h"
 
 #include <QFile>
@@ -210,6 +211,9 @@ QByteArray TSettings::WriteKeys(bool parametersOnly) {
 
 bool TSettings::LoadFromFile(const QString& fileName) {
     m_unreadableFile.clear();
+    m_loadedFile = fileName;
+    m_loadedStatus = {};
+    m_loadedBytes.clear();
     const QFileInfo info(fileName);
     if (!info.exists() && !info.isSymLink()) {
         return false;
@@ -220,9 +224,11 @@ bool TSettings::LoadFromFile(const QString& fileName) {
 
 void TSettings::ReadFromFile(const QString& fileName) {
     try {
-        ReadValues(
-            ReadOutsideFileWithStatus(fileName, kMaximalSettingsFileSize, Writers::CallerOrRoot)
-                .Bytes);
+        OutsideFileContent content =
+            ReadOutsideFileWithStatus(fileName, kMaximalSettingsFileSize, Writers::CallerOrRoot);
+        ReadValues(content.Bytes);
+        m_loadedStatus = content.Status;
+        m_loadedBytes = std::move(content.Bytes);
     } catch (const FileReadError& error) {
         // The values stay as they are, and the file is never replaced by them.
         m_unreadableFile = fileName;
@@ -263,6 +269,31 @@ bool TSettings::SaveToFile(const QString& fileName) {
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool TSettings::IsAsLoaded(const QString& fileName) const {
+    const OutsideFileStatus now = StatusOfOutsideFile(fileName);
+    if (!m_loadedStatus.Exists || !now.Exists) {
+        return m_loadedStatus.Exists == now.Exists;
+    }
+    if (IsSameVersion(now, m_loadedStatus)) {
+        return true;
+    }
+    try {
+        return ReadOutsideFile(fileName, kMaximalSettingsFileSize) == m_loadedBytes;
+    } catch (const FileReadError&) {
+        return false;
+    }
+}
+
+bool TSettings::SaveToFileUnlessChanged(const QString& fileName) {
+    // A file refused at the start is kept by SaveToFile itself, without a word.
+    if (fileName == m_loadedFile && m_unreadableFile.isEmpty() && !IsAsLoaded(fileName)) {
+        Warn(QStringLiteral("\"%1\" changed during this run; the newer file is left as it is.")
+                 .arg(PrintableFileName(fileName)));
+        return false;
+    }
+    return SaveToFile(fileName);
 }
 
 QString QuoteValue(const QString& text) {
