@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <variant>
 #include <vector>
 
@@ -50,12 +51,15 @@ struct SettingKey {
 };
 
 // A text read for a key that takes printable text only, or its default with a warning
-// when it is not whole Unicode or holds a control character.
-QString AcceptedText(const SettingKey& key, const QString& text, const QString& fallback) {
+// when it is not whole Unicode or holds a control character; then the value as it
+// was read is kept in refused, to be written back while the default stands.
+QString AcceptedText(const SettingKey& key, const QString& text, const QString& asRead,
+                     const QString& fallback, QHash<QString, QString>& refused) {
     if (key.PrintableOnly && (HasBrokenText(text) || HasControlCharacters(text))) {
         Warn(QStringLiteral("the setting %1 holds bytes that are not UTF-8 or a control "
                             "character; its default is used.")
                  .arg(QLatin1String(key.Key)));
+        refused.insert(QLatin1String(key.Key), asRead);
         return fallback;
     }
     return text;
@@ -124,6 +128,7 @@ bool HoldsDefault(const TSettings& settings, const SettingKey& key) {
 } // namespace
 
 void TSettings::ResetDefaults() {
+    m_refusedValues.clear();
     for (const SettingKey& key : Keys()) {
         std::visit(Overloaded{
                        [this](const TextKey& k) { this->*k.Field = k.Default; },
@@ -137,6 +142,7 @@ void TSettings::ResetDefaults() {
 }
 
 void TSettings::ReadValues(const QByteArray& fileText) {
+    m_refusedValues.clear();
     const IniDocument document = IniDocument::Parse(fileText);
     for (const SettingKey& key : Keys()) {
         const std::optional<QString> value =
@@ -145,12 +151,14 @@ void TSettings::ReadValues(const QByteArray& fileText) {
         std::visit(Overloaded{
                        [&](const TextKey& k) {
                            if (value) {
-                               this->*k.Field = AcceptedText(key, *value, k.Default);
+                               this->*k.Field =
+                                   AcceptedText(key, *value, *value, k.Default, m_refusedValues);
                            }
                        },
                        [&](const QuotedTextKey& k) {
                            if (value) {
-                               this->*k.Field = AcceptedText(key, UnquoteValue(*value), k.Default);
+                               this->*k.Field = AcceptedText(key, UnquoteValue(*value), *value,
+                                                             k.Default, m_refusedValues);
                            }
                        },
                        [&](const IntegerKey& k) {
@@ -173,6 +181,11 @@ void TSettings::ReadValues(const QByteArray& fileText) {
     }
 }
 
+QString TSettings::RefusedValueOr(const char* key, bool holdsDefault, const QString& value) const {
+    const auto refused = m_refusedValues.constFind(QLatin1String(key));
+    return holdsDefault && refused != m_refusedValues.cend() ? *refused : value;
+}
+
 QByteArray TSettings::WriteValues() {
     return WriteKeys(false);
 }
@@ -193,20 +206,25 @@ QByteArray TSettings::WriteKeys(bool parametersOnly) {
             section = key.Section;
             text += QLatin1Char('[') + QLatin1String(section) + QLatin1Char(']') + kLineEnd;
         }
-        const QString value =
-            std::visit(Overloaded{
-                           [this](const TextKey& k) { return this->*k.Field; },
-                           [this](const QuotedTextKey& k) { return QuoteValue(this->*k.Field); },
-                           [this](const IntegerKey& k) { return QString::number(this->*k.Field); },
-                           [this](const BooleanKey& k) {
-                               return this->*k.Field ? QStringLiteral("1") : QStringLiteral("0");
-                           },
-                           [this](const PlacementKey&) { return LocationTracker->SaveToString(); },
-                       },
-                       key.Kind);
+        const QString value = std::visit(
+            Overloaded{
+                [&](const TextKey& k) {
+                    return RefusedValueOr(key.Key, this->*k.Field == k.Default, this->*k.Field);
+                },
+                [&](const QuotedTextKey& k) {
+                    return RefusedValueOr(key.Key, this->*k.Field == k.Default,
+                                          QuoteValue(this->*k.Field));
+                },
+                [this](const IntegerKey& k) { return QString::number(this->*k.Field); },
+                [this](const BooleanKey& k) {
+                    return this->*k.Field ? QStringLiteral("1") : QStringLiteral("0");
+                },
+                [this](const PlacementKey&) { return LocationTracker->SaveToString(); },
+            },
+            key.Kind);
         text += QLatin1String(key.Key) + QLatin1Char('=') + value + kLineEnd;
     }
-    return text.toUtf8();
+    return FileNameToBytes(text);
 }
 
 bool TSettings::LoadFromFile(const QString& fileName) {

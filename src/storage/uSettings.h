@@ -8,6 +8,7 @@
 #include "storage/TFormLocationTracker.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <memory>
 
@@ -58,6 +59,10 @@ public:
 
 private:
     bool IsAsLoaded(const QString& fileName) const;
+    // What a key refused when read is written back as read while its default stands.
+    QString RefusedValueOr(const char* key, bool holdsDefault, const QString& value) const;
+
+    QHash<QString, QString> m_refusedValues; // by key, as the file held them
 
     QString m_unreadableFile; // read at the start and refused: kept as it is
     // What LoadFromFile found, for telling whether the file changed since.
