@@ -1,6 +1,7 @@
 #include "files/OutsideFile.h"
 
 #include "files/Descriptors.h"
+#include "files/ForeignWriters.h"
 #include "files/PathWalk.h"
 #include "files/RetryOnInterrupt.h"
 #include "files/SystemCalls.h"
@@ -20,9 +21,12 @@
 
 namespace {
 
+QString CannotRead(const QString& fileName, const QString& reason) {
+    return QStringLiteral("Cannot read \"%1\": %2").arg(PrintableFileName(fileName), reason);
+}
+
 [[noreturn]] void Fail(const QString& fileName, const QString& reason) {
-    throw FileReadError(
-        QStringLiteral("Cannot read \"%1\": %2").arg(PrintableFileName(fileName), reason));
+    throw FileReadError(CannotRead(fileName, reason));
 }
 
 QString TooLarge(qint64 maximalSize) {
@@ -46,11 +50,30 @@ QString KindOf(mode_t mode) {
     return QStringLiteral("it is not a regular file");
 }
 
+OutsideFileStatus StatusFrom(const struct stat& status) {
+    constexpr qint64 kNanoseconds = 1000000000;
+    return {.Exists = true,
+            .IsFolder = S_ISDIR(status.st_mode),
+            .Size = static_cast<qint64>(status.st_size),
+            .ModifiedNanoseconds =
+                static_cast<qint64>(status.st_mtim.tv_sec) * kNanoseconds + status.st_mtim.tv_nsec,
+            .Device = static_cast<quint64>(status.st_dev),
+            .Inode = static_cast<quint64>(status.st_ino),
+            .ChangedNanoseconds =
+                static_cast<qint64>(status.st_ctim.tv_sec) * kNanoseconds + status.st_ctim.tv_nsec,
+            .Readable = false};
+}
+
 #endif
 
 } // namespace
 
 QByteArray ReadOutsideFile(const QString& fileName, qint64 maximalSize) {
+    return ReadOutsideFileWithStatus(fileName, maximalSize, Writers::Anyone).Bytes;
+}
+
+OutsideFileContent ReadOutsideFileWithStatus(const QString& fileName, qint64 maximalSize,
+                                             Writers writers) {
 #ifdef Q_OS_UNIX
     struct stat status {};
     Descriptor file;
@@ -73,6 +96,12 @@ QByteArray ReadOutsideFile(const QString& fileName, qint64 maximalSize) {
         }
         if (!IsSameFile(status, walk.Status())) {
             Fail(fileName, QStringLiteral("it changed while it was read"));
+        }
+        if (writers == Writers::CallerOrRoot) {
+            const QString reason = ForeignWriterReason(status, walk.FolderStatus(), geteuid());
+            if (!reason.isEmpty()) {
+                throw ForeignFileError(CannotRead(fileName, reason));
+            }
         }
     } catch (const PathWalkError& error) {
         Fail(fileName, error.Reason());
@@ -104,8 +133,11 @@ QByteArray ReadOutsideFile(const QString& fileName, qint64 maximalSize) {
         Fail(fileName, TooLarge(maximalSize));
     }
     bytes.truncate(size);
-    return bytes;
+    OutsideFileStatus opened = StatusFrom(status);
+    opened.Readable = true;
+    return {bytes, opened};
 #else
+    Q_UNUSED(writers);
     const QFileInfo info(fileName);
     if (!info.exists()) {
         Fail(fileName, QStringLiteral("it does not exist"));
@@ -125,7 +157,7 @@ QByteArray ReadOutsideFile(const QString& fileName, qint64 maximalSize) {
     if (bytes.size() > maximalSize) {
         Fail(fileName, TooLarge(maximalSize));
     }
-    return bytes;
+    return {bytes, StatusOfOutsideFile(fileName)};
 #endif
 }
 
@@ -135,17 +167,9 @@ OutsideFileStatus StatusOfOutsideFile(const QString& fileName) {
     if (stat(FileNameToBytes(fileName).constData(), &status) != 0) {
         return {};
     }
-    constexpr qint64 kNanoseconds = 1000000000;
-    return {.Exists = true,
-            .IsFolder = S_ISDIR(status.st_mode),
-            .Size = static_cast<qint64>(status.st_size),
-            .ModifiedNanoseconds =
-                static_cast<qint64>(status.st_mtim.tv_sec) * kNanoseconds + status.st_mtim.tv_nsec,
-            .Device = static_cast<quint64>(status.st_dev),
-            .Inode = static_cast<quint64>(status.st_ino),
-            .ChangedNanoseconds =
-                static_cast<qint64>(status.st_ctim.tv_sec) * kNanoseconds + status.st_ctim.tv_nsec,
-            .Readable = access(FileNameToBytes(fileName).constData(), R_OK) == 0};
+    OutsideFileStatus result = StatusFrom(status);
+    result.Readable = access(FileNameToBytes(fileName).constData(), R_OK) == 0;
+    return result;
 #else
     const QFileInfo info(fileName);
     if (!info.exists()) {
@@ -160,4 +184,9 @@ OutsideFileStatus StatusOfOutsideFile(const QString& fileName) {
             .ChangedNanoseconds = info.metadataChangeTime().toMSecsSinceEpoch() * 1000000,
             .Readable = info.isReadable()};
 #endif
+}
+
+bool IsSameVersion(const OutsideFileStatus& one, const OutsideFileStatus& other) {
+    return one.Exists == other.Exists && one.Device == other.Device && one.Inode == other.Inode &&
+           one.Size == other.Size && one.ChangedNanoseconds == other.ChangedNanoseconds;
 }

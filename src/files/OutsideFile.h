@@ -48,3 +48,23 @@ struct OutsideFileStatus {
     friend bool operator==(const OutsideFileStatus&, const OutsideFileStatus&) = default;
 };
 OutsideFileStatus StatusOfOutsideFile(const QString& fileName);
+// The same version of a file: device, inode, size and change time.
+bool IsSameVersion(const OutsideFileStatus& one, const OutsideFileStatus& other);
+
+// A file refused because another user could have written it (files/ForeignWriters).
+class ForeignFileError final : public FileReadError {
+public:
+    using FileReadError::FileReadError;
+};
+
+// Who may have written a file for it to be read.
+enum class Writers { Anyone, CallerOrRoot };
+
+struct OutsideFileContent {
+    QByteArray Bytes;
+    OutsideFileStatus Status; // of the file as it was opened
+};
+// As ReadOutsideFile; with Writers::CallerOrRoot, throws ForeignFileError when
+// another user than the caller and root could have written the file or replaced it.
+OutsideFileContent ReadOutsideFileWithStatus(const QString& fileName, qint64 maximalSize,
+                                             Writers writers);

@@ -27,10 +27,6 @@ constexpr int kMaximalLinks = 40; // the kernel's own limit
     throw PathWalkError(SystemErrorText(error));
 }
 
-bool IsShared(const struct stat& folder) {
-    return (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
-}
-
 int Duplicate(int fd) {
     const int copy = fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (copy < 0) {
@@ -92,6 +88,10 @@ QString PlantedLinkReason() {
                           "write to, and such a link is not followed");
 }
 
+bool IsSharedFolder(const struct stat& folder) {
+    return (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+}
+
 bool IsSameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
@@ -134,7 +134,7 @@ void PathWalk::Step(const QByteArray& name, bool last) {
             FailWith(ELOOP);
         }
         // The kernel's protected_symlinks rule.
-        if (status.st_uid != geteuid() && IsShared(m_folderStatus) &&
+        if (status.st_uid != geteuid() && IsSharedFolder(m_folderStatus) &&
             m_folderStatus.st_uid != status.st_uid) {
             throw PathWalkError(PlantedLinkReason());
         }
@@ -191,7 +191,7 @@ void PathWalk::Step(const QByteArray& name, bool last) {
 }
 
 bool PathWalk::PlantedByAnother() const {
-    if (!Exists() || S_ISDIR(m_status.st_mode) || !IsShared(m_folderStatus)) {
+    if (!Exists() || S_ISDIR(m_status.st_mode) || !IsSharedFolder(m_folderStatus)) {
         return false;
     }
     return m_status.st_uid != geteuid() && m_status.st_uid != m_folderStatus.st_uid;

@@ -69,6 +69,9 @@ private:
     int m_links = 0;
 };
 
+// A folder that is sticky and writable by everyone, as /tmp.
+bool IsSharedFolder(const struct stat& folder);
+
 // The same file: device and inode.
 bool IsSameFile(const struct stat& one, const struct stat& other);
 

@@ -213,7 +213,7 @@ ExitStatus Run(int& argc, char* argv[], unsigned closedStandardDescriptors) {
     // a failed output leaves them as they were. Asking for a strength or the profiles
     // makes nothing to write.
     if (command.Kind != CommandKind::Strength && command.Kind != CommandKind::Profiles) {
-        ShutDown();
+        ShutDown(SettingsWriteBack::UnlessChanged);
     }
     return ExitStatus::Success;
 }

@@ -23,6 +23,10 @@ void StartUp(const QStringList& parameters) {
     SetWordListsFolder(GetApplicationFolder() + QStringLiteral("Words"));
 }
 
-void ShutDown() {
-    Settings.SaveToFile(GetSettingsFileName());
+void ShutDown(SettingsWriteBack writeBack) {
+    if (writeBack == SettingsWriteBack::UnlessChanged) {
+        Settings.SaveToFileUnlessChanged(GetSettingsFileName());
+    } else {
+        Settings.SaveToFile(GetSettingsFileName());
+    }
 }

@@ -9,6 +9,10 @@
 // program's name (the language option is read from them).
 void StartUp(const QStringList& parameters);
 
+// Whether the settings are written over a Settings.ini that changed during the run.
+enum class SettingsWriteBack { Always, UnlessChanged };
+
 // Writes Settings.ini; a failure says nothing and changes no exit status, because
-// the settings are a convenience.
-void ShutDown();
+// the settings are a convenience. A command run, which changes no setting, keeps
+// a file that changed meanwhile (the window saved, a hand edit): it is newer.
+void ShutDown(SettingsWriteBack writeBack = SettingsWriteBack::Always);

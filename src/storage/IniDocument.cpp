@@ -1,5 +1,6 @@
 #include "storage/IniDocument.h"
 
+#include "text/FileNames.h"
 #include "text/Lines.h"
 #include "text/Trim.h"
 
@@ -21,7 +22,10 @@ bool EqualIgnoringAsciiCase(const QString& a, const QString& b) {
 
 IniDocument IniDocument::Parse(const QByteArray& bytes) {
     static const QByteArray kByteOrderMark("\xEF\xBB\xBF");
-    const QString text = QString::fromUtf8(
+    // Bytes that are not UTF-8 are carried as file names carry them, so that a value
+    // nobody changed is written back byte for byte and a word list's name that is
+    // not UTF-8 still names its file.
+    const QString text = FileNameFromBytes(
         bytes.startsWith(kByteOrderMark) ? bytes.mid(kByteOrderMark.size()) : bytes);
 
     IniDocument document;

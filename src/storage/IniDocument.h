@@ -4,6 +4,7 @@
 // comment, "[name]" a section; any other line is key=value. Names match without
 // regard to ASCII case, and the first occurrence of a section or key wins.
 // Lines do not continue: a value ending in a backslash is a value like any other.
+// A byte that is not UTF-8 is read as text/FileNames escapes it.
 
 #include <QByteArray>
 #include <QList>

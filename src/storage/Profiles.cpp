@@ -18,6 +18,21 @@ QString ProfileFile(const QString& name) {
     return ProfilesFolder() + name + kProfileSuffix;
 }
 
+// A profile chooses the passwords as Settings.ini does, and is read under its rule.
+QByteArray ReadProfileFile(const QString& fileName) {
+    return ReadOutsideFileWithStatus(fileName, kMaximalSettingsFileSize, Writers::CallerOrRoot)
+        .Bytes;
+}
+
+bool IsReadable(const QString& fileName) {
+    try {
+        ReadProfileFile(fileName);
+        return true;
+    } catch (const FileReadError&) {
+        return false;
+    }
+}
+
 // The names there, or that there are none, for a message.
 QString NamesThere() {
     const QStringList names = ProfileNames();
@@ -48,9 +63,12 @@ QStringList ProfileNames() {
         const QString name = file.completeBaseName();
         try {
             CheckProfileName(name);
-            names.append(name);
         } catch (const ProfileError&) {
-            // A file no profile could have been saved as is no profile.
+            continue; // a file no profile could have been saved as is no profile
+        }
+        // Only what LoadProfile would load, so that a listed name is never refused.
+        if (IsReadable(file.filePath())) {
+            names.append(name);
         }
     }
     return names;
@@ -71,7 +89,11 @@ void CheckProfileName(const QString& name) {
 
 PasswordParameters LoadProfile(const QString& name) {
     CheckExists(name);
-    return ReadParameterValues(ReadOutsideFile(ProfileFile(name), kMaximalSettingsFileSize));
+    try {
+        return ReadParameterValues(ReadProfileFile(ProfileFile(name)));
+    } catch (const ForeignFileError& error) {
+        throw ProfileError(error.Message() + QStringLiteral("; the profile is not used."));
+    }
 }
 
 void SaveProfile(const QString& name, const PasswordParameters& parameters) {

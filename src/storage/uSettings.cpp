@@ -5,10 +5,12 @@
 #include "parameters/ParameterDeclarations.h"
 #include "storage/IniDocument.h"
 #include "text/CodePoints.h"
+#include "text/FileNames.h"
 #include "text/Warnings.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <variant>
 #include <vector>
 
@@ -50,8 +52,11 @@ struct SettingKey {
 };
 
 // A text read for a key that takes printable text only, or its default with a warning
-// when it is not whole Unicode or holds a control character.
-QString AcceptedText(const SettingKey& key, const QString& text, const QString& fallback) {
+// when it is longer than its key takes, is not whole Unicode or holds a control
+// character; for the last two the value as it was read is kept in refused, to be
+// written back while the default stands.
+QString AcceptedText(const SettingKey& key, const QString& text, const QString& asRead,
+                     const QString& fallback, QHash<QString, QString>& refused) {
     if (key.MaximalLength > 0 && text.size() > key.MaximalLength) {
         Warn(QStringLiteral("the setting %1 is longer than %2 characters; its default is used.")
                  .arg(QLatin1String(key.Key))
@@ -62,6 +67,7 @@ QString AcceptedText(const SettingKey& key, const QString& text, const QString& 
         Warn(QStringLiteral("the setting %1 holds bytes that are not UTF-8 or a control "
                             "character; its default is used.")
                  .arg(QLatin1String(key.Key)));
+        refused.insert(QLatin1String(key.Key), asRead);
         return fallback;
     }
     return text;
@@ -140,6 +146,7 @@ bool HoldsDefault(const TSettings& settings, const SettingKey& key) {
 } // namespace
 
 void TSettings::ResetDefaults() {
+    m_refusedValues.clear();
     for (const SettingKey& key : Keys()) {
         std::visit(Overloaded{
                        [this](const TextKey& k) { this->*k.Field = k.Default; },
@@ -153,6 +160,7 @@ void TSettings::ResetDefaults() {
 }
 
 void TSettings::ReadValues(const QByteArray& fileText) {
+    m_refusedValues.clear();
     const IniDocument document = IniDocument::Parse(fileText);
     for (const SettingKey& key : Keys()) {
         const std::optional<QString> value =
@@ -161,12 +169,14 @@ void TSettings::ReadValues(const QByteArray& fileText) {
         std::visit(Overloaded{
                        [&](const TextKey& k) {
                            if (value) {
-                               this->*k.Field = AcceptedText(key, *value, k.Default);
+                               this->*k.Field =
+                                   AcceptedText(key, *value, *value, k.Default, m_refusedValues);
                            }
                        },
                        [&](const QuotedTextKey& k) {
                            if (value) {
-                               this->*k.Field = AcceptedText(key, UnquoteValue(*value), k.Default);
+                               this->*k.Field = AcceptedText(key, UnquoteValue(*value), *value,
+                                                             k.Default, m_refusedValues);
                            }
                        },
                        [&](const IntegerKey& k) {
@@ -189,6 +199,11 @@ void TSettings::ReadValues(const QByteArray& fileText) {
     }
 }
 
+QString TSettings::RefusedValueOr(const char* key, bool holdsDefault, const QString& value) const {
+    const auto refused = m_refusedValues.constFind(QLatin1String(key));
+    return holdsDefault && refused != m_refusedValues.cend() ? *refused : value;
+}
+
 QByteArray TSettings::WriteValues() {
     return WriteKeys(false);
 }
@@ -209,24 +224,32 @@ QByteArray TSettings::WriteKeys(bool parametersOnly) {
             section = key.Section;
             text += QLatin1Char('[') + QLatin1String(section) + QLatin1Char(']') + kLineEnd;
         }
-        const QString value =
-            std::visit(Overloaded{
-                           [this](const TextKey& k) { return this->*k.Field; },
-                           [this](const QuotedTextKey& k) { return QuoteValue(this->*k.Field); },
-                           [this](const IntegerKey& k) { return QString::number(this->*k.Field); },
-                           [this](const BooleanKey& k) {
-                               return this->*k.Field ? QStringLiteral("1") : QStringLiteral("0");
-                           },
-                           [this](const PlacementKey&) { return LocationTracker->SaveToString(); },
-                       },
-                       key.Kind);
+        const QString value = std::visit(
+            Overloaded{
+                [&](const TextKey& k) {
+                    return RefusedValueOr(key.Key, this->*k.Field == k.Default, this->*k.Field);
+                },
+                [&](const QuotedTextKey& k) {
+                    return RefusedValueOr(key.Key, this->*k.Field == k.Default,
+                                          QuoteValue(this->*k.Field));
+                },
+                [this](const IntegerKey& k) { return QString::number(this->*k.Field); },
+                [this](const BooleanKey& k) {
+                    return this->*k.Field ? QStringLiteral("1") : QStringLiteral("0");
+                },
+                [this](const PlacementKey&) { return LocationTracker->SaveToString(); },
+            },
+            key.Kind);
         text += QLatin1String(key.Key) + QLatin1Char('=') + value + kLineEnd;
     }
-    return text.toUtf8();
+    return FileNameToBytes(text);
 }
 
 bool TSettings::LoadFromFile(const QString& fileName) {
     m_unreadableFile.clear();
+    m_loadedFile = fileName;
+    m_loadedStatus = {};
+    m_loadedBytes.clear();
     const QFileInfo info(fileName);
     if (!info.exists() && !info.isSymLink()) {
         return false;
@@ -237,7 +260,11 @@ bool TSettings::LoadFromFile(const QString& fileName) {
 
 void TSettings::ReadFromFile(const QString& fileName) {
     try {
-        ReadValues(ReadOutsideFile(fileName, kMaximalSettingsFileSize));
+        OutsideFileContent content =
+            ReadOutsideFileWithStatus(fileName, kMaximalSettingsFileSize, Writers::CallerOrRoot);
+        ReadValues(content.Bytes);
+        m_loadedStatus = content.Status;
+        m_loadedBytes = std::move(content.Bytes);
     } catch (const FileReadError& error) {
         // The values stay as they are, and the file is never replaced by them.
         m_unreadableFile = fileName;
@@ -278,6 +305,31 @@ bool TSettings::SaveToFile(const QString& fileName) {
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool TSettings::IsAsLoaded(const QString& fileName) const {
+    const OutsideFileStatus now = StatusOfOutsideFile(fileName);
+    if (!m_loadedStatus.Exists || !now.Exists) {
+        return m_loadedStatus.Exists == now.Exists;
+    }
+    if (IsSameVersion(now, m_loadedStatus)) {
+        return true;
+    }
+    try {
+        return ReadOutsideFile(fileName, kMaximalSettingsFileSize) == m_loadedBytes;
+    } catch (const FileReadError&) {
+        return false;
+    }
+}
+
+bool TSettings::SaveToFileUnlessChanged(const QString& fileName) {
+    // A file refused at the start is kept by SaveToFile itself, without a word.
+    if (fileName == m_loadedFile && m_unreadableFile.isEmpty() && !IsAsLoaded(fileName)) {
+        Warn(QStringLiteral("\"%1\" changed during this run; the newer file is left as it is.")
+                 .arg(PrintableFileName(fileName)));
+        return false;
+    }
+    return SaveToFile(fileName);
 }
 
 QString QuoteValue(const QString& text) {

@@ -3,10 +3,12 @@
 // named as its key. One table of keys (in the file's order, with section, type
 // and default) drives the defaults, the reading and the writing alike.
 
+#include "files/OutsideFile.h"
 #include "parameters/PasswordParameters.h"
 #include "storage/TFormLocationTracker.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <memory>
 
@@ -38,6 +40,10 @@ public:
     // Replaces the file atomically: on any failure the previous file stays as it was.
     // False when nothing was written because the file could not be read at the start.
     bool SaveToFile(const QString& fileName);
+    // As SaveToFile, but a file that is no longer the one LoadFromFile found (another
+    // file, or other bytes, or one where there was none) is newer than these values:
+    // it is left as it is, with a warning, and false is returned.
+    bool SaveToFileUnlessChanged(const QString& fileName);
 
     void ReadFromFile(const QString& fileName);
     // Throws FileWriteError naming the file and the reason when the file cannot be written.
@@ -52,7 +58,17 @@ public:
     QByteArray WriteKeys(bool parametersOnly);
 
 private:
+    bool IsAsLoaded(const QString& fileName) const;
+    // What a key refused when read is written back as read while its default stands.
+    QString RefusedValueOr(const char* key, bool holdsDefault, const QString& value) const;
+
+    QHash<QString, QString> m_refusedValues; // by key, as the file held them
+
     QString m_unreadableFile; // read at the start and refused: kept as it is
+    // What LoadFromFile found, for telling whether the file changed since.
+    QString m_loadedFile;
+    OutsideFileStatus m_loadedStatus;
+    QByteArray m_loadedBytes;
 };
 
 // The settings of the run, filled at start-up and written at its end.

@@ -99,8 +99,13 @@ QString FileNameFromBytes(const QByteArray& bytes) {
             ++index;
             continue;
         }
-        const char32_t units[] = {code};
-        name += QString::fromUcs4(units, 1);
+        // Appended by hand: QString::fromUcs4 would drop a U+FEFF as a byte-order mark.
+        if (QChar::requiresSurrogates(code)) {
+            name += QChar(QChar::highSurrogate(code));
+            name += QChar(QChar::lowSurrogate(code));
+        } else {
+            name += QChar(static_cast<char16_t>(code));
+        }
         index += length;
     }
     return name;

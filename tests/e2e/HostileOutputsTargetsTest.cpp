@@ -55,9 +55,10 @@ TEST_F(HostileOutputsTest, ADeviceNodeIsWrittenInPlace) {
     const QByteArray null = Bytes(m_program.FilePath(QStringLiteral("null")));
     ASSERT_EQ(mknod(null.constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
     ASSERT_EQ(chmod(null.constData(), 0666), 0);
-    // Nobody first, whose Settings.ini root can read afterwards.
+    // Nobody first, whose Settings.ini root does not read: each run starts without one.
     for (const bool asNobody : {true, false}) {
         SCOPED_TRACE(asNobody ? "as nobody" : "as root");
+        QFile::remove(m_program.FilePath(QStringLiteral("Settings.ini")));
         const ProgramRun run =
             m_program.Run({QStringLiteral("--file"), QStringLiteral("null")}, {}, asNobody);
         EXPECT_EQ(run.exitCode, 0);

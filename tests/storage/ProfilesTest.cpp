@@ -3,11 +3,15 @@
 #include "FakeStoragePlatform.h"
 #include "ParameterFields.h"
 #include "TempFolder.h"
+#include "Users.h"
 #include "parameters/ParameterDeclarations.h"
 #include "storage/StorageLocations.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -78,6 +82,32 @@ TEST_F(ProfilesTest, ANameThatCannotBeAFileOfItsOwnIsRefused) {
             << name.toStdString();
     }
     EXPECT_FALSE(QDir(m_folder.Path()).exists(QStringLiteral("Settings.ini")));
+}
+
+} // namespace
+
+namespace {
+
+// The Profiles menu and --profiles list these names: only what LoadProfile loads.
+TEST_F(ProfilesTest, NamesLeaveOutProfilesAnotherUserCouldHaveWritten) {
+    SaveProfile(QStringLiteral("own"), DefaultParameters());
+    SaveProfile(QStringLiteral("open"), DefaultParameters());
+    ASSERT_EQ(
+        chmod(QFile::encodeName(m_folder.FilePath(QStringLiteral("Profiles/open.ini"))).constData(),
+              0666),
+        0);
+    if (IsRoot()) {
+        SaveProfile(QStringLiteral("theirs"), DefaultParameters());
+        ASSERT_EQ(chown(QFile::encodeName(m_folder.FilePath(QStringLiteral("Profiles/theirs.ini")))
+                            .constData(),
+                        kNobody, kNoGroup),
+                  0);
+    }
+    EXPECT_EQ(ProfileNames(), QStringList{QStringLiteral("own")});
+    EXPECT_EQ(ProfileMessage([] { LoadProfile(QStringLiteral("open")); }),
+              QStringLiteral("Cannot read \"") + m_folder.Path() +
+                  QStringLiteral("/Profiles/open.ini\": other users may write to it; the "
+                                 "profile is not used."));
 }
 
 } // namespace

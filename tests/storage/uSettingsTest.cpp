@@ -7,6 +7,7 @@
 #include "text/Warnings.h"
 
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -386,4 +387,46 @@ TEST(SettingsTextTest, ATextThatWouldGarblePasswordsTakesItsDefault) {
                                           "or a control character; its default is used."),
                            QStringLiteral("the setting WordDelimiter holds bytes that are not "
                                           "UTF-8 or a control character; its default is used.")}));
+}
+
+// Bytes that are not UTF-8 are written back as they were read, trimmed as any value
+// is; a printable-only text refused for them keeps them while its default stands.
+TEST(SettingsTextTest, BytesThatAreNotUtf8AreWrittenBackAsRead) {
+    struct Case {
+        const char* name;
+        QByteArray file;
+        std::function<void(TSettings&)> change;
+        QByteArray line; // as written back
+    };
+    const Case cases[] = {
+        {"LanguageCode", "[General]\r\nLanguageCode= d\xFF\t\r\n", {}, "LanguageCode=d\xFF\r\n"},
+        {"BiDiCode", "[General]\r\nBiDiCode=\xFE\xFF\r\n", {}, "BiDiCode=\xFE\xFF\r\n"},
+        {"WordListName",
+         "[General]\r\nWordListName=caf\xE9 \xC3\r\n",
+         {},
+         "WordListName=caf\xE9 \xC3\r\n"},
+        {"RefusedCustomChars", "[General]\r\nCustomChars=a\xE9z\r\n", {}, "CustomChars=a\xE9z\r\n"},
+        {"RefusedQuotedDelimiter",
+         "[General]\r\nWordDelimiter=\"\xE9\"\r\n",
+         {},
+         "WordDelimiter=\"\xE9\"\r\n"},
+        {"RefusedAndThenChanged", "[General]\r\nCustomChars=a\xE9z\r\n",
+         [](TSettings& settings) { settings.CustomChars = QStringLiteral("xyz"); },
+         "CustomChars=xyz\r\n"},
+        {"ChangedFromTheBytes", "[General]\r\nWordListName=caf\xE9\r\n",
+         [](TSettings& settings) { settings.WordListName = QStringLiteral("English"); },
+         "WordListName=English\r\n"},
+    };
+    SetWarningSink([](const QString&) {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TSettings settings = Read(c.file);
+        if (c.change) {
+            c.change(settings);
+        }
+        const QByteArray written = settings.WriteValues();
+        EXPECT_TRUE(written.contains("\r\n" + c.line)) << written.toStdString();
+        EXPECT_FALSE(written.contains("\xEF\xBF\xBD")) << written.toStdString();
+    }
+    SetWarningSink({});
 }

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <initializer_list>
+#include <sys/stat.h>
 #include <unistd.h>
 
 struct ProgramRun {
@@ -65,8 +66,9 @@ public:
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(m_folder.Path());
         if (asNobody && geteuid() == 0) {
-            // The folder is the test's: open to the other user for this run.
-            QFile::setPermissions(m_folder.Path(), QFileDevice::Permissions(0x7777));
+            // The folder is the test's: open to the other user for this run, and sticky
+            // as a shared folder is, so that root's files there stay root's to change.
+            chmod(QFile::encodeName(m_folder.Path()).constData(), 01777);
             process.setProgram(QStringLiteral("setpriv"));
             process.setArguments(QStringList{QStringLiteral("--reuid=65534"),
                                              QStringLiteral("--regid=65534"),

@@ -33,6 +33,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FileNameCase{"Ascii", "out.txt", u"out.txt", "out.txt"},
         FileNameCase{"Utf8", "caf\xC3\xA9.txt", u"caf\u00E9.txt", "caf\xC3\xA9.txt"},
+        FileNameCase{"ByteOrderMarkInside",
+                     "a\xEF\xBB\xBF"
+                     "b",
+                     u"a\uFEFFb",
+                     "a\xEF\xBB\xBF"
+                     "b"},
         FileNameCase{"Utf8OutsideThePlane", "\xF0\x9F\x94\x91", u"\U0001F511", "\xF0\x9F\x94\x91"},
         FileNameCase{"Latin1", "caf\xE9.txt", u"caf\xDCE9.txt", "caf\\xE9.txt"},
         FileNameCase{"LoneContinuationAndFF", "\x80\xFF", u"\xDC80\xDCFF", "\\x80\\xFF"},
