@@ -2,6 +2,7 @@
 
 #include "clipboard/ClipboardHelper.h"
 #include "clipboard/DisplayCheck.h"
+#include "clipboard/HelperMemory.h"
 #include "clipboard/WaylandClipboard.h"
 #include "command/CommandRunner.h"
 #include "command/uConfig.h"
@@ -107,6 +108,9 @@ ExitStatus StatusOf(int eventLoopResult) {
 
 // The helper runs that keep a clipboard batch after --clipboard has ended.
 ExitStatus ServeClipboard(int& argc, char* argv[]) {
+    // Before anything of the batch arrives: a crash or a signal then leaves no core,
+    // and only root may read the helper's memory or trace it.
+    KeepHelperOutOfCores();
     const QByteArray route = qgetenv(kServeClipboardHandshake);
     qunsetenv(kServeClipboardHandshake);
     s_isHelper = true;
