@@ -19,8 +19,7 @@
 namespace {
 
 [[noreturn]] void Fail(const QString& fileName, const QString& reason) {
-    throw FileReadError(
-        QStringLiteral("Cannot read \"%1\": %2").arg(PrintableFileName(fileName), reason));
+    throw FileReadError(fileName, reason);
 }
 
 QString TooLarge(qint64 maximalSize) {
@@ -47,6 +46,10 @@ QString KindOf(mode_t mode) {
 #endif
 
 } // namespace
+
+FileReadError::FileReadError(const QString& fileName, const QString& reason)
+    : UserError(QStringLiteral("Cannot read \"%1\": %2").arg(PrintableFileName(fileName), reason)),
+      m_reason(reason) {}
 
 QByteArray ReadOutsideFile(const QString& fileName, qint64 maximalSize) {
 #ifdef Q_OS_UNIX
