@@ -10,6 +10,7 @@
 #include "libraries/WaylandLibrary.h"
 #include "libraries/WindowLibrary.h"
 #include "program/StartUp.h"
+#include "program/WindowStart.h"
 #include "random/SecureRandom.h"
 #include "storage/uSettings.h"
 #include "text/Escape.h"
@@ -158,6 +159,8 @@ ExitStatus RunWindow(int& argc, char* argv[], const QStringList& parameters) {
         qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
     }
     const WindowLibraryEntryPoints& windows = LoadWindowLibrary(ExecutableFolder());
+    // Cancelled by the window library once the window is shown.
+    BoundWindowStart();
     const std::unique_ptr<QCoreApplication> application(CreateGuiApplication(windows, argc, argv));
     StartUp(parameters);
     const int result = windows.RunMainWindow();
