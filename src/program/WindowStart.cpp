@@ -5,6 +5,7 @@
 #include <QtGlobal>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
