@@ -128,28 +128,26 @@ void HandToClipboardHelper(const char* route, const QString& text, int clearAfte
 }
 
 bool HelperInput::Read() {
-    QFile input;
-    if (!input.open(stdin, QIODevice::ReadOnly)) {
+    if (!m_received.ReadAll(kStandardInputDescriptor)) {
         return false;
     }
-    m_received = input.readAll();
-    const qsizetype lineEnd = m_received.indexOf('\n');
+    const QByteArrayView received = m_received.View();
+    const qsizetype lineEnd = received.indexOf('\n');
     bool isNumber = false;
-    m_clearAfterSeconds = m_received.left(lineEnd).toInt(&isNumber);
+    m_clearAfterSeconds =
+        QByteArray::fromRawData(received.data(), lineEnd < 0 ? received.size() : lineEnd)
+            .toInt(&isNumber);
     m_textStart = lineEnd + 1;
     return lineEnd >= 0 && isNumber && m_clearAfterSeconds >= 0;
 }
 
 QByteArrayView HelperInput::Text() const {
-    return QByteArrayView(m_received).sliced(std::min(m_textStart, m_received.size()));
+    const QByteArrayView received = m_received.View();
+    return received.sliced(std::min(m_textStart, received.size()));
 }
 
 void HelperInput::Wipe() {
-    if (!m_received.isEmpty()) {
-        // The buffer is this object's alone (never shared), so no copy is made here.
-        sodium_memzero(const_cast<char*>(m_received.constData()),
-                       static_cast<size_t>(m_received.size()));
-    }
+    m_received.Wipe();
 }
 
 void ReportHelperReady() {

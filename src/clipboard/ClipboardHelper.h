@@ -4,6 +4,8 @@
 // pipe (never a command line), and waits a bounded time for its answer. Both sides of
 // that handshake are here; what the helper serves depends on the clipboard's route.
 
+#include "clipboard/HelperMemory.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -22,7 +24,8 @@ inline constexpr int kHelperTakeSeconds = 10;
 // the helper's display platform could not start.
 void HandToClipboardHelper(const char* route, const QString& text, int clearAfterSeconds);
 
-// What a helper reads from its standard input; the text is wiped when this ends.
+// What a helper reads from its standard input, held in locked pages of its own; the
+// text is wiped when this ends.
 class HelperInput final {
 public:
     HelperInput() = default;
@@ -39,7 +42,7 @@ public:
     void Wipe();
 
 private:
-    QByteArray m_received;
+    LockedBuffer m_received;
     qsizetype m_textStart = 0;
     int m_clearAfterSeconds = 0;
 };

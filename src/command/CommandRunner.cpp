@@ -8,6 +8,7 @@
 #include "parameters/WindowLimits.h"
 #include "storage/PasswordFile.h"
 #include "storage/Profiles.h"
+#include "text/Escape.h"
 
 #include <cerrno>
 #include <ostream>
@@ -93,8 +94,9 @@ void CommandRunner::PrintStrength(const PasswordParameters& run) {
 }
 
 void CommandRunner::PrintProfiles() {
+    // Names are file names: one that would reorder or break its line is shown escaped.
     for (const QString& name : ProfileNames()) {
-        Print(name + QLatin1Char('\n'));
+        Print(EscapeControlCharacters(name) + QLatin1Char('\n'));
     }
 }
 

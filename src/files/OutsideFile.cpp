@@ -21,12 +21,8 @@
 
 namespace {
 
-QString CannotRead(const QString& fileName, const QString& reason) {
-    return QStringLiteral("Cannot read \"%1\": %2").arg(PrintableFileName(fileName), reason);
-}
-
 [[noreturn]] void Fail(const QString& fileName, const QString& reason) {
-    throw FileReadError(CannotRead(fileName, reason));
+    throw FileReadError(fileName, reason);
 }
 
 QString TooLarge(qint64 maximalSize) {
@@ -68,6 +64,10 @@ OutsideFileStatus StatusFrom(const struct stat& status) {
 
 } // namespace
 
+FileReadError::FileReadError(const QString& fileName, const QString& reason)
+    : UserError(QStringLiteral("Cannot read \"%1\": %2").arg(PrintableFileName(fileName), reason)),
+      m_reason(reason) {}
+
 QByteArray ReadOutsideFile(const QString& fileName, qint64 maximalSize) {
     return ReadOutsideFileWithStatus(fileName, maximalSize, Writers::Anyone).Bytes;
 }
@@ -100,7 +100,7 @@ OutsideFileContent ReadOutsideFileWithStatus(const QString& fileName, qint64 max
         if (writers == Writers::CallerOrRoot) {
             const QString reason = ForeignWriterReason(status, walk.FolderStatus(), geteuid());
             if (!reason.isEmpty()) {
-                throw ForeignFileError(CannotRead(fileName, reason));
+                throw ForeignFileError(fileName, reason);
             }
         }
     } catch (const PathWalkError& error) {

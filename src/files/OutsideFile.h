@@ -10,10 +10,15 @@
 #include <QByteArray>
 #include <QString>
 
-// The message names the file and the reason.
+// The message names the file and the reason; the reason alone is kept for callers
+// that name the file in words of their own.
 class FileReadError : public UserError {
 public:
-    using UserError::UserError;
+    FileReadError(const QString& fileName, const QString& reason);
+    QString Reason() const { return m_reason; }
+
+private:
+    QString m_reason;
 };
 
 inline constexpr qint64 kMebibyte = 1024 * 1024;

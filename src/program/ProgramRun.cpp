@@ -2,6 +2,7 @@
 
 #include "clipboard/ClipboardHelper.h"
 #include "clipboard/DisplayCheck.h"
+#include "clipboard/HelperMemory.h"
 #include "clipboard/WaylandClipboard.h"
 #include "command/CommandRunner.h"
 #include "command/uConfig.h"
@@ -9,6 +10,7 @@
 #include "libraries/WaylandLibrary.h"
 #include "libraries/WindowLibrary.h"
 #include "program/StartUp.h"
+#include "program/WindowStart.h"
 #include "random/SecureRandom.h"
 #include "storage/uSettings.h"
 #include "text/Escape.h"
@@ -107,6 +109,9 @@ ExitStatus StatusOf(int eventLoopResult) {
 
 // The helper runs that keep a clipboard batch after --clipboard has ended.
 ExitStatus ServeClipboard(int& argc, char* argv[]) {
+    // Before anything of the batch arrives: a crash or a signal then leaves no core,
+    // and only root may read the helper's memory or trace it.
+    KeepHelperOutOfCores();
     const QByteArray route = qgetenv(kServeClipboardHandshake);
     qunsetenv(kServeClipboardHandshake);
     s_isHelper = true;
@@ -154,6 +159,8 @@ ExitStatus RunWindow(int& argc, char* argv[], const QStringList& parameters) {
         qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
     }
     const WindowLibraryEntryPoints& windows = LoadWindowLibrary(ExecutableFolder());
+    // Cancelled by the window library once the window is shown.
+    BoundWindowStart();
     const std::unique_ptr<QCoreApplication> application(CreateGuiApplication(windows, argc, argv));
     StartUp(parameters);
     const int result = windows.RunMainWindow();

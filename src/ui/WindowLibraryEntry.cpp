@@ -3,11 +3,13 @@
 #include "clipboard/qt/X11ClipboardHelper.h"
 #include "i18n/uLanguages.h"
 #include "libraries/WindowLibrary.h"
+#include "program/WindowStart.h"
 #include "random/SecureRandom.h"
 #include "storage/StorageLocations.h"
 #include "storage/uSettings.h"
 #include "ui/look/DeferredIconStyle.h"
 #include "ui/look/FocusMarkStyle.h"
+#include "ui/platform/GuardedApplication.h"
 #include "ui/platform/QtDialogService.h"
 #include "ui/platform/QtOwnTranslation.h"
 #include "ui/windows/fMain.h"
@@ -18,7 +20,7 @@
 namespace {
 
 QCoreApplication* CreateApplication(int& argc, char** argv) {
-    return new QApplication(argc, argv);
+    return new GuardedApplication(argc, argv);
 }
 
 int RunMainWindow() {
@@ -33,6 +35,7 @@ int RunMainWindow() {
     QtDialogService dialogs;
     TFormMain window(Settings, dialogs, DefaultRandomSource);
     window.show();
+    CancelWindowStartBound();
     return QApplication::exec();
 }
 

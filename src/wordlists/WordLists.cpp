@@ -33,7 +33,43 @@ QStringView TrimmedEntry(QStringView line) {
     return line;
 }
 
+// What no entry may hold: it would reach a terminal as a command, or split one
+// password into several lines for readers that end lines there. A tab inside an
+// entry is a blank like a space.
+bool IsRefusedInEntry(char16_t code) {
+    return (code < 0x20 && code != u'\t') || (code >= 0x7F && code < 0xA0) || code == 0x2028 ||
+           code == 0x2029;
+}
+
 } // namespace
+
+qsizetype FirstLineWithControlCharacters(QStringView text) {
+    qsizetype number = 0;
+    bool inHeader = true;
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') {
+            ++end;
+        }
+        ++number;
+        const QStringView line = text.sliced(start, end - start);
+        inHeader = inHeader && line.startsWith(QLatin1String("###"));
+        if (!inHeader) {
+            const QStringView entry = TrimmedEntry(line);
+            if (std::any_of(entry.cbegin(), entry.cend(),
+                            [](QChar c) { return IsRefusedInEntry(c.unicode()); })) {
+                return number;
+            }
+        }
+        start = end;
+        if (start < text.size() && text[start] == u'\r' && start + 1 < text.size() &&
+            text[start + 1] == u'\n') {
+            ++start;
+        }
+        ++start;
+    }
+    return 0;
+}
 
 qsizetype FirstLineNotUtf8(const QByteArray& bytes) {
     QStringDecoder whole(QStringConverter::Utf8);
@@ -118,7 +154,8 @@ void LoadWordList(const QString& fileName, QStringList& words) {
     try {
         bytes = ReadOutsideFile(fileName, kMaximalWordListFileSize);
     } catch (const FileReadError& error) {
-        throw WordListError(error.Message());
+        throw WordListError(QStringLiteral("Unable to open file \"%1\": %2")
+                                .arg(PrintableFileName(fileName), error.Reason()));
     }
     // No byte-order mark is recognised: one stays at the start of the first line.
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
@@ -135,6 +172,12 @@ void LoadWordList(const QString& fileName, QStringList& words) {
                 .arg(FirstLineNotUtf8(bytes)));
     }
     bytes.clear(); // the list is built with the bytes' memory given back
+    if (const qsizetype line = FirstLineWithControlCharacters(text)) {
+        throw WordListError(QStringLiteral("The word list \"%1\" is not plain text: line %2 holds "
+                                           "a control character or a line separator.")
+                                .arg(PrintableFileName(fileName))
+                                .arg(line));
+    }
     words = WordListFromText(text);
 }
 

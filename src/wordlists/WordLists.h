@@ -33,11 +33,17 @@ QString WordListFileNameFromName(const QString& name);
 QString ResolveWordListFileName(const QString& nameOrFileName);
 
 // Replaces words by the entries of the file. Throws WordListError, leaving words
-// empty, when the file is no regular file, larger than 8 MiB, cannot be read or is
-// not UTF-8 text; the message names the file (and the first line that is no UTF-8).
+// empty, when the file is no regular file, larger than 8 MiB or cannot be read
+// ("Unable to open file" with the name and the reason), is not UTF-8 text, or has an
+// entry holding a control character or a line separator; the message names the file
+// (and the first such line).
 void LoadWordList(const QString& fileName, QStringList& words);
 // The number of the first line (from 1) that is not valid UTF-8, or 0 when all are.
 qsizetype FirstLineNotUtf8(const QByteArray& bytes);
+// The number of the first line (from 1, lines ended as the list's are) whose entry,
+// once trimmed, still holds a control character other than a tab (C0, DEL, C1) or
+// U+2028 or U+2029; 0 when none does. The header's lines are not entries.
+qsizetype FirstLineWithControlCharacters(QStringView text);
 // The entries of a word list file's bytes, as LoadWordList reads them.
 QStringList WordListFromBytes(const QByteArray& bytes);
 // The same from the decoded text: the header's "###" lines at the top left out, each

@@ -212,6 +212,7 @@ class WordErrorTest : public CommandLineTest, public testing::WithParamInterface
 
 TEST_P(WordErrorTest, ExitsWithTheMessageAndLeavesTheFileAlone) {
     m_folder.Write(QStringLiteral("Empty.txt"), "###\n");
+    m_folder.Write(QStringLiteral("Controls.txt"), "one\r\ntwo\r\nthree\x1B[2J\r\n");
     m_folder.Write(QStringLiteral("Settings.ini"), QByteArray("[General]\r\nGeneratorType=2\r\n") +
                                                        GetParam().wordListLine + "\r\n");
     m_folder.Write(QStringLiteral("out.txt"), "old");
@@ -230,7 +231,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(WordErrorCase{"NoList", "WordListName=", "No word list selected."},
                     WordErrorCase{"Missing", "WordListName=Klingon",
                                   "Word list file not found: <DIR>/Words/Klingon.wordlist"},
-                    WordErrorCase{"Empty", "WordListName=./Empty.txt", "Word list is empty."}),
+                    WordErrorCase{"Empty", "WordListName=./Empty.txt", "Word list is empty."},
+                    WordErrorCase{"ControlCharacterInAnEntry", "WordListName=./Controls.txt",
+                                  "The word list \"./Controls.txt\" is not plain text: line 3 "
+                                  "holds a control character or a line separator."},
+                    WordErrorCase{"BidirectionalOverrideInTheName",
+                                  "WordListName=./gone\xE2\x80\xAEtxt.wordlist",
+                                  "Word list file not found: ./gone\\u202Etxt.wordlist"}),
     CaseName);
 
 TEST_F(CommandLineTest, MessagesComeInTheLanguageOfTheEnvironmentOrTheCommandLine) {

@@ -54,7 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
                    []() -> ExitStatus {
                        throw UserError(QStringLiteral("Cannot write \"a\x1b[2Jb\nc\""));
                    },
-                   ExitStatus::Failure, "brindle: Cannot write \"a\\x1B[2Jb\\nc\"\n"}),
+                   ExitStatus::Failure, "brindle: Cannot write \"a\\x1B[2Jb\\nc\"\n"},
+        ReportCase{"BidirectionalControlsEscaped",
+                   []() -> ExitStatus {
+                       throw UserError(QStringLiteral("Cannot write \"invoice\u202Etxt.exe\""));
+                   },
+                   ExitStatus::Failure, "brindle: Cannot write \"invoice\\u202Etxt.exe\"\n"}),
     CaseName);
 
 } // namespace

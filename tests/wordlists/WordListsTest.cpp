@@ -1,9 +1,11 @@
 #include "wordlists/WordLists.h"
 
 #include "CaseTables.h"
+#include "ChildProcess.h"
 #include "TempFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -153,8 +155,9 @@ TEST(LoadWordListTest, UnopenableFileNamesItAndLeavesNoWords) {
         LoadWordList(missing, words);
         FAIL() << "a missing file was read";
     } catch (const WordListError& error) {
-        EXPECT_EQ(error.Message(),
-                  QStringLiteral("Cannot read \"%1\": No such file or directory").arg(missing));
+        EXPECT_EQ(
+            error.Message(),
+            QStringLiteral("Unable to open file \"%1\": No such file or directory").arg(missing));
     }
     EXPECT_EQ(words, QStringList());
 }
@@ -181,9 +184,96 @@ TEST(LoadWordListTest, AListAtTheCapIsReadAndALargerOneRefused) {
         FAIL() << "a list over the cap was read";
     } catch (const WordListError& error) {
         EXPECT_EQ(error.Message(),
-                  QStringLiteral("Cannot read \"%1\": it is larger than 8 MiB").arg(over));
+                  QStringLiteral("Unable to open file \"%1\": it is larger than 8 MiB").arg(over));
     }
     EXPECT_EQ(words, QStringList());
 }
+
+// Root reads any file: the refusal is seen as the user nobody, in a child.
+TEST(LoadWordListTest, FileThatCannotBeOpenedKeepsTheMessageAndAddsTheReason) {
+    TempFolder folder;
+    folder.Write(QStringLiteral("closed.wordlist"), "word\n");
+    const QString closed = folder.FilePath(QStringLiteral("closed.wordlist"));
+    ASSERT_TRUE(QFile::setPermissions(folder.Path(), QFileDevice::Permissions(0x7755)));
+    ASSERT_TRUE(QFile::setPermissions(closed, QFileDevice::Permissions()));
+    const QString expected =
+        QStringLiteral("Unable to open file \"%1\": Permission denied").arg(closed);
+    EXPECT_TRUE(SucceedsInChild(BecomeOrdinaryUserIfRoot, [&] {
+        QStringList words{QStringLiteral("stale")};
+        try {
+            LoadWordList(closed, words);
+        } catch (const WordListError& error) {
+            return error.Message() == expected && words.isEmpty();
+        }
+        return false;
+    }));
+}
+
+struct ControlCase {
+    const char* name;
+    const char* bytes;
+    qsizetype refusedLine; // 0: read
+    friend void PrintTo(const ControlCase& c, std::ostream* out) {
+        PrintCase(out, c.name, "bytes", c.bytes, "refusedLine", c.refusedLine);
+    }
+};
+
+class WordListControlsTest : public testing::TestWithParam<ControlCase> {};
+
+TEST_P(WordListControlsTest, EntryWithAControlCharacterOrSeparatorIsRefusedNamingItsLine) {
+    const ControlCase& c = GetParam();
+    TempFolder folder;
+    folder.Write(QStringLiteral("list.wordlist"), c.bytes);
+    const QString file = folder.FilePath(QStringLiteral("list.wordlist"));
+    QStringList words{QStringLiteral("stale")};
+    try {
+        LoadWordList(file, words);
+        EXPECT_EQ(c.refusedLine, 0) << "read although line " << c.refusedLine << " holds one";
+        EXPECT_FALSE(words.isEmpty());
+    } catch (const WordListError& error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("The word list \"%1\" is not plain text: line %2 "
+                                                  "holds a control character or a line separator.")
+                                       .arg(file)
+                                       .arg(c.refusedLine));
+        EXPECT_EQ(words, QStringList());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WordListControlsTest,
+    testing::Values(ControlCase{"Escape", "one\ntwo\nab\x1B[2Jcd\nx\x1By\n", 3},
+                    ControlCase{"VerticalTab", "one\nab\vcd\n", 2},
+                    ControlCase{"Delete",
+                                "ab\x7F"
+                                "cd\n",
+                                1},
+                    ControlCase{"NextLine",
+                                "one\nab\xC2\x85"
+                                "cd\n",
+                                2},
+                    ControlCase{"LineSeparator",
+                                "one\r\ntwo\r\nab\xE2\x80\xA8"
+                                "cd\r\n",
+                                3},
+                    ControlCase{"ParagraphSeparator",
+                                "ab\xE2\x80\xA9"
+                                "cd",
+                                1},
+                    ControlCase{"CarriageReturnsEndLines",
+                                "one\rtwo\rab\x01"
+                                "cd\r",
+                                3},
+                    ControlCase{"AfterTheHeader",
+                                "### a\x1B\n### b\nab\x1B"
+                                "cd\n",
+                                3},
+                    ControlCase{"HeaderLinesAreNoEntries", "### \x1B[31m\nword\n", 0},
+                    ControlCase{"TrimmedAtTheEnds", "\x1B[word\x1B\nnext\x1F\n", 0},
+                    ControlCase{"TabInsideIsABlank", "ice\tcream\n", 0},
+                    ControlCase{"OtherFormatCharactersKept",
+                                "a\xE2\x80\x8B"
+                                "b\n",
+                                0}),
+    CaseName);
 
 } // namespace
