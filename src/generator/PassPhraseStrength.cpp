@@ -290,11 +290,16 @@ StrengthFigure GapFigure(int n, Joint joint, QChar delimiter) {
                             insert(symbolPlace, s.Character);
                             insert(digitPlace, d.Character);
                         }
-                        // Gap g lies before word g; gap n after the last word.
-                        const int lowest = std::min(digitPlace, symbolPlace) / 2;
-                        const int highest = std::max(digitPlace, symbolPlace) / 2 + 1;
+                        // Gap g lies before word g, gap n after the last word; only the
+                        // gaps beside the two words can differ from the plain ones.
+                        const int digitWord = digitPlace / 2;
+                        const int symbolWord = symbolPlace / 2;
+                        std::vector<int> touched{digitWord, digitWord + 1, symbolWord,
+                                                 symbolWord + 1};
+                        std::sort(touched.begin(), touched.end());
+                        touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
                         QString text;
-                        for (int gap = lowest; gap <= highest; ++gap) {
+                        for (const int gap : touched) {
                             const bool inner = gap > 0 && gap < n;
                             const QString plain = inner ? between : QString();
                             const QString content = (gap > 0 ? after[gap - 1] : QString()) + plain +
