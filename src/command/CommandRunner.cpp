@@ -88,9 +88,19 @@ void CommandRunner::PrintStrength(const PasswordParameters& run) {
     const PasswordParameters limited = WithinWindowLimits(run);
     // A request the batch would refuse is refused with the batch's own message.
     BuildPasswordGenerator(limited, m_randomSource());
-    const double bits = PasswordBits(limited);
-    Print(QStringLiteral("%1 %2\n").arg(QString::number(bits, 'f', 2),
-                                        StrengthQualityName(StrengthQualityOf(bits))));
+    const StrengthFigure figure = PasswordFigure(limited);
+    // The first field stays a bare number for scripts; what qualifies it follows.
+    QString line = QStringLiteral("%1 %2").arg(QString::number(figure.Bits, 'f', 2),
+                                               StrengthQualityName(StrengthQualityOf(figure.Bits)));
+    if (figure.BitsIsLowerBound) {
+        line += QStringLiteral(" lower-bound");
+    }
+    if (MinEntropyDiffers(figure)) {
+        line += QStringLiteral(" min-entropy%1%2")
+                    .arg(figure.MinEntropyIsLowerBound ? QStringLiteral(">=") : QStringLiteral("="),
+                         QString::number(figure.MinEntropyBits, 'f', 2));
+    }
+    Print(line + QLatin1Char('\n'));
 }
 
 void CommandRunner::PrintProfiles() {

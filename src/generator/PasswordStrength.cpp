@@ -2,6 +2,7 @@
 
 #include "generator/EveryClass.h"
 #include "generator/ParameterHints.h"
+#include "generator/PassPhraseStrength.h"
 #include "generator/PasswordBatch.h"
 #include "generator/TPwdGenCase.h"
 #include "generator/TPwdGenWords.h"
@@ -13,7 +14,7 @@
 
 #include <cmath>
 #include <map>
-#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -33,36 +34,46 @@ template <typename Counts> double EntropyOfCounts(const Counts& counts) {
     return bits;
 }
 
-// The entropy of where the digit and the symbol land among n words. Each goes to a
-// side of a word (2n places) and, when both take the same place, their insertion
-// order shows. Without a delimiter the end of one word and the start of the next
-// are one position of the phrase, so those places merge; there, a digit at the end
-// of the one word and a symbol at the start of the next read as the digit first.
-double PlacementBits(int n, bool joined) {
-    const int places = 2 * n;
-    // Place 2i is the start of word i, 2i+1 its end; joined, they sit at i and i+1.
-    const auto position = [joined](int place) { return joined ? (place + 1) / 2 : place; };
-    std::map<std::tuple<int, int, int>, double> outcomes; // digit, symbol, which first
-    const double each = 1.0 / (static_cast<double>(places) * places);
-    for (int digit = 0; digit < places; ++digit) {
-        for (int symbol = 0; symbol < places; ++symbol) {
-            const int at = position(digit);
-            if (at != position(symbol)) {
-                outcomes[{at, position(symbol), 0}] += each;
-            } else if (digit == symbol) {
-                outcomes[{at, at, 1}] += each / 2;
-                outcomes[{at, at, 2}] += each / 2;
-            } else {
-                outcomes[{at, at, digit < symbol ? 1 : 2}] += each;
+// The likeliest kept characters that hold every class, as log2 of their probability
+// among free draws: each position takes the heaviest member that serves the classes
+// still missing, followed over the sets of classes met so far.
+double LikeliestEveryClassLog2(const QString& characterSet, const QList<std::u32string>& classes,
+                               std::int32_t kept) {
+    std::map<char32_t, double> counts;
+    double total = 0;
+    for (const char32_t member : ToCodePoints(characterSet)) {
+        counts[member] += 1;
+        total += 1;
+    }
+    // The heaviest member for each set of classes it belongs to: no other can do better.
+    std::map<unsigned, double> heaviest;
+    for (const auto& [member, count] : counts) {
+        unsigned mask = 0;
+        for (qsizetype index = 0; index < classes.size(); ++index) {
+            if (classes[index].find(member) != std::u32string::npos) {
+                mask |= 1U << index;
             }
         }
+        heaviest[mask] = std::max(heaviest[mask], std::log2(count / total));
     }
-    return EntropyOfCounts(outcomes);
+    const unsigned all = (1U << classes.size()) - 1;
+    std::vector<double> best(all + 1, -INFINITY);
+    best[0] = 0;
+    for (std::int32_t position = 0; position < kept; ++position) {
+        std::vector<double> next(all + 1, -INFINITY);
+        for (unsigned met = 0; met <= all; ++met) {
+            for (const auto& [mask, log2p] : heaviest) {
+                next[met | mask] = std::max(next[met | mask], best[met] + log2p);
+            }
+        }
+        best = std::move(next);
+    }
+    return best[all];
 }
 
 } // namespace
 
-double PasswordBits(const PasswordParameters& parameters) {
+StrengthFigure PasswordFigure(const PasswordParameters& parameters) {
     if (parameters.GeneratorType == gtWords) {
         QStringList words;
         try {
@@ -70,33 +81,54 @@ double PasswordBits(const PasswordParameters& parameters) {
         } catch (const UserError&) {
             // No list, or one that cannot be read: no pass phrase, no strength.
         }
-        return PassPhraseBits(parameters, words);
+        return PassPhraseFigure(parameters, words);
     }
     if (UsesSiteRules(parameters)) {
-        return SiteRulesBits(parameters);
+        // Every password that meets the rules is as likely as the others.
+        const double bits = SiteRulesBits(parameters);
+        return {bits, false, bits, false};
     }
-    return CharacterPasswordBits(parameters, CharacterSetOf(parameters));
+    return CharacterPasswordFigure(parameters, CharacterSetOf(parameters));
+}
+
+double PasswordBits(const PasswordParameters& parameters) {
+    return PasswordFigure(parameters).Bits;
 }
 
 double CharacterPasswordBits(const PasswordParameters& parameters, const QString& characterSet) {
+    return CharacterPasswordFigure(parameters, characterSet).Bits;
+}
+
+StrengthFigure CharacterPasswordFigure(const PasswordParameters& parameters,
+                                       const QString& characterSet) {
     const std::int32_t kept = KeptCharacterCount(
         parameters.UseCustomFormat, parameters.CustomFormat, parameters.PasswordLength);
     if (parameters.UseEveryClass) {
         if (!EmptiedKinds(parameters).isEmpty()) {
-            return 0; // refused: an emptied kind cannot be held
+            return {}; // refused: an emptied kind cannot be held
         }
         // The passwords that hold every class, each as likely as among the free draws.
         const QList<std::u32string> classes = CharacterClassesOf(CharacterSetOptionsOf(parameters));
         const EveryClassOdds odds = EveryClassOddsOf(characterSet, classes, kept);
         const bool served =
             EveryClassServiceOf(odds, kept, parameters.PasswordLength) == EveryClassService::Served;
-        return served ? odds.Bits : 0; // a refused request yields no password
+        if (!served) {
+            return {}; // a refused request yields no password
+        }
+        // Given that it holds every class, a password is its free odds over those of
+        // holding every class.
+        const double likeliest =
+            LikeliestEveryClassLog2(characterSet, classes, kept) - std::log2(odds.Probability);
+        return {odds.Bits, false, -likeliest, false};
     }
     std::map<char32_t, double> counts;
+    double heaviest = 0;
     for (const char32_t member : ToCodePoints(characterSet)) {
-        counts[member] += 1;
+        heaviest = std::max(heaviest, counts[member] += 1);
     }
-    return EntropyOfCounts(counts) * static_cast<double>(kept);
+    const double total = static_cast<double>(ToCodePoints(characterSet).size());
+    const double minEntropy = heaviest > 0 ? -std::log2(heaviest / total) * kept : 0;
+    return {EntropyOfCounts(counts) * static_cast<double>(kept), false, minEntropy, false};
 }
 
 double SiteRulesBits(const PasswordParameters& parameters) {
@@ -109,30 +141,7 @@ double SiteRulesBits(const PasswordParameters& parameters) {
 }
 
 double PassPhraseBits(const PasswordParameters& parameters, const QStringList& words) {
-    if (words.isEmpty() || parameters.NumberOfWords <= 0) {
-        return 0;
-    }
-    // The case is applied through the generator's own function; the random case
-    // splits each line's weight evenly between its lower- and upper-case forms.
-    Mt19937 unused;
-    std::map<QString, double> outcomes;
-    for (const QString& word : words) {
-        if (parameters.WordCase == pgcRandom) {
-            outcomes[word.toLower()] += 0.5;
-            outcomes[word.toUpper()] += 0.5;
-        } else {
-            outcomes[ApplyWordCase(word, parameters.WordCase, unused)] += 1;
-        }
-    }
-    const double n = parameters.NumberOfWords;
-    double bits = EntropyOfCounts(outcomes) * n;
-    if (parameters.AddRandomDigitAndSymbol) {
-        // Where the digit and the symbol go, then the digit and the symbol themselves.
-        bits += PlacementBits(parameters.NumberOfWords, parameters.WordDelimiter.isEmpty()) +
-                std::log2(static_cast<double>(kWordDigits.size())) +
-                std::log2(static_cast<double>(kWordSymbols.size()));
-    }
-    return bits;
+    return PassPhraseFigure(parameters, words).Bits;
 }
 
 StrengthQuality StrengthQualityOf(double bits) {

@@ -110,6 +110,10 @@ struct ResourceString {
     X(rsStrengthGood, "fmain.sstrengthgood", "Good") \
     X(rsStrengthExcellent, "fmain.sstrengthexcellent", "Excellent") \
     X(rsStrengthNone, "fmain.sstrengthnone", "Strength: no password can be made") \
+    X(rsStrengthAtLeast, "fmain.sstrengthatleast", "\u2265 %s bits") \
+    X(rsStrengthMeaning, "fmain.sstrengthmeaning", "The Shannon entropy of one password, in bits.") \
+    X(rsStrengthMinEntropy, "fmain.sstrengthminentropy", "Min-entropy (the likeliest password): %s bits.") \
+    X(rsStrengthReadMoreWays, "fmain.sstrengthreadmoreways", "A lower bound: words can be read more than one way with this delimiter.") \
     X(rsPasswordListName, "fmain.spasswordlistname", "Generated passwords") \
     X(rsCopyPassword, "fmain.scopypassword", "Copy password") \
     X(rsCopyAllPasswords, "fmain.scopyallpasswords", "Copy all passwords") \

@@ -149,3 +149,25 @@ TEST_F(StrengthTargetWordsTest, UnreachableCountIsRefused) {
 }
 
 } // namespace
+
+// a and aa run together: 100 words make at most 101 texts, 4.37 bits, however many
+// bits the draws hold.
+TEST(StrengthTargetRunTogetherTest, TheTrueMostIsNamed) {
+    TempFolder folder;
+    folder.Write(QStringLiteral("runs.txt"), "a\naa\n");
+    PasswordParameters parameters;
+    parameters.GeneratorType = gtWords;
+    parameters.NumberOfWords = 3;
+    parameters.WordCase = pgcNone;
+    parameters.WordDelimiter = QString();
+    parameters.WordListName = folder.FilePath(QStringLiteral("runs.txt"));
+    try {
+        StrengthTargetSize(parameters, 20);
+        ADD_FAILURE() << "no refusal";
+    } catch (const GenerationError& error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("A strength of 20 bits cannot be reached with "
+                                                  "these parameters: at most 4.37 bits."));
+    }
+    // Two words make aa, aaa, aaaa: 1.5 bits; three words reach 1.81.
+    EXPECT_EQ(StrengthTargetSize(parameters, 1.6), 3);
+}

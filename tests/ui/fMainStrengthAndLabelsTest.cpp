@@ -10,12 +10,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -63,6 +65,35 @@ TEST_F(FormMainTest, StrengthShowsItsQualityInItsColour) {
         EXPECT_GE(ContrastRatio(shown, strength->palette().color(QPalette::Window)), 4.5)
             << row.text;
     }
+}
+
+TEST_F(FormMainTest, StrengthTipSaysWhatTheFigureIsAndWhenItIsABound) {
+    auto* strength = Find<QLabel>("Label_Strength");
+    const QString meaning = QStringLiteral("The Shannon entropy of one password, in bits.");
+    // The defaults: digits drawn twice as often make the likeliest password weaker.
+    EXPECT_EQ(strength->toolTip(),
+              meaning + QStringLiteral("\nMin-entropy (the likeliest password): 49.77 bits."));
+    // 4096 words, too many phrases to count; one of them holds a hyphen.
+    QTemporaryDir folder;
+    QFile list(folder.filePath(QStringLiteral("hyphen.txt")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("x-y\n");
+    for (int index = 1; index < 4096; ++index) {
+        list.write("w" + QByteArray::number(index) + "\n");
+    }
+    list.close();
+    Find<QTabWidget>("PageControl_Parameters")->setCurrentIndex(1);
+    Find<QComboBox>("ComboBox_WordListName")->setEditText(list.fileName());
+    Find<QSpinBox>("SpinEdit_NumWords")->setValue(6);
+    Find<QLineEdit>("Edit_WordDelimiter")->setText(QStringLiteral(" "));
+    EXPECT_EQ(strength->text(), QStringLiteral("Strength: Weak (\u2248 72 bits)"));
+    EXPECT_EQ(strength->toolTip(), meaning);
+    Find<QLineEdit>("Edit_WordDelimiter")->setText(QStringLiteral("-"));
+    EXPECT_EQ(strength->text(), QStringLiteral("Strength: Weak (\u2265 72 bits)"));
+    EXPECT_EQ(strength->toolTip(),
+              meaning + QStringLiteral("\nMin-entropy (the likeliest password): \u2265 66.00 bits."
+                                       "\nA lower bound: words can be read more than one way "
+                                       "with this delimiter."));
 }
 
 TEST_F(FormMainTest, LabelsNameTheirFields) {

@@ -47,14 +47,28 @@ void StrengthLabel::ShowStrengthOf(const PasswordParameters& parameters) {
     QPalette colours = palette();
     if (!CanMakePasswords(parameters)) {
         Show(ResourceText(rsStrengthNone));
+        setToolTip(QString());
         colours.setColor(QPalette::WindowText, StrengthColour(StrengthQuality::Poor, colours));
     } else {
-        const double bits = PasswordBits(parameters);
+        const StrengthFigure figure = PasswordFigure(parameters);
+        const double bits = figure.Bits;
         const StrengthQuality quality = StrengthQualityOf(bits);
         Show(FormatResourceText(
             rsStrengthCaption,
             {StrengthQualityName(quality),
-             FormatResourceText(rsStrength, {QString::number(std::lround(bits))})}));
+             FormatResourceText(figure.BitsIsLowerBound ? rsStrengthAtLeast : rsStrength,
+                                {QString::number(std::lround(bits))})}));
+        QStringList tip{ResourceText(rsStrengthMeaning)};
+        if (MinEntropyDiffers(figure)) {
+            const QString value = QString::number(figure.MinEntropyBits, 'f', 2);
+            tip.append(FormatResourceText(
+                rsStrengthMinEntropy,
+                {figure.MinEntropyIsLowerBound ? QStringLiteral("\u2265 ") + value : value}));
+        }
+        if (figure.BitsIsLowerBound) {
+            tip.append(ResourceText(rsStrengthReadMoreWays));
+        }
+        setToolTip(tip.join(QLatin1Char('\n')));
         colours.setColor(QPalette::WindowText, StrengthColour(quality, colours));
     }
     setPalette(colours);
