@@ -12,7 +12,7 @@
 
 struct SiteRulesSetup {
     std::u32string Allowed;               // distinct, ascending
-    std::vector<std::u32string> Required; // none a superset of another, none empty
+    std::vector<std::u32string> Required; // one for each rule, none empty; smallest first
     int MinLength = 1;                    // the lengths the rules allow, within 1 to 1000
     int MaxLength = 1;
     int Length = 1;         // the parameters' PasswordLength clamped into MinLength to MaxLength
@@ -38,7 +38,7 @@ SiteRulesSetup SiteRulesSetupOf(const PasswordParameters& parameters);
 // The counter of the passwords of the setup, for every length up to maxLength (at
 // least the setup's Length), which it draws. The last one is kept and shared while
 // the setup stays the same. Throws GenerationError when the rules are more than it
-// can follow, when the setup's Length is too short to meet every required class, or
+// can follow, when the setup's Length is below the number of required rules, or
 // when no password of that length meets the rules.
 std::shared_ptr<const SiteRulesCounter> SiteRulesCounterOf(const SiteRulesSetup& setup,
                                                            int maxLength);

@@ -79,10 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
         MeaningCase{"LookAlikesKeptWithoutTheOption", "required: [1l]; allowed: [ab]", 4, false,
                     nullptr, 4, "1abl", "1l"},
         MeaningCase{"ExcludedRemoved", "required: [abcde], [x]", 4, false, "abx", 4, "cde", "cde"},
-        MeaningCase{"SupersetRequirementDropped", "required: [ab], digit; required: [ba]", 4, false,
-                    nullptr, 4, "0123456789ab", "ab"},
-        MeaningCase{"DuplicateRequirementsMerged", "required: [xy]; required: [yx]; required: [z]",
-                    4, false, nullptr, 4, "xyz", "z|xy"}),
+        // Each rule takes a character of its own: a superset still asks for one more,
+        // and a repeated rule for as many as it is written.
+        MeaningCase{"SupersetRequirementKept", "required: [ab], digit; required: [ba]", 4, false,
+                    nullptr, 4, "0123456789ab", "ab|0123456789ab"},
+        MeaningCase{"RepeatedRequirementsKept", "required: [xy]; required: [yx]; required: [z]", 4,
+                    false, nullptr, 4, "xyz", "z|xy|xy"}),
     CaseName);
 
 struct RefusalCase {
@@ -147,6 +149,15 @@ INSTANTIATE_TEST_SUITE_P(
                     8, false, nullptr,
                     "Passwords need at least 4 characters to meet every required rule, but have "
                     "3."},
+        RefusalCase{"RepeatedRulesLongerThanThePassword",
+                    "required: digit; required: lower; required: digit", 2, false, nullptr,
+                    "Passwords need at least 3 characters to meet every required rule, but have "
+                    "2."},
+        RefusalCase{"RuleAskedTwiceOfOneCharacterWithoutRepeats",
+                    "allowed: [ab]; required: [a]; required: [a]; max-consecutive: 1", 2, false,
+                    nullptr,
+                    "No password of 2 characters meets the rules: allow more characters, or "
+                    "more of the same in a row."},
         RefusalCase{"RepeatLimitOverOneCharacter", "allowed: [a]; max-consecutive: 2", 3, false,
                     nullptr,
                     "No password of 3 characters meets the rules: allow more characters, or "
@@ -251,7 +262,14 @@ INSTANTIATE_TEST_SUITE_P(
                     BitsCase{"NoRepeatsOfPrintableAscii", "max-consecutive: 1", 20,
                              std::log2(94.0) + 19 * std::log2(93.0)},
                     BitsCase{"OneRequiredDigit", "required: digit; allowed: lower", 10,
-                             std::log2(std::pow(36.0, 10) - std::pow(26.0, 10))}),
+                             std::log2(std::pow(36.0, 10) - std::pow(26.0, 10))},
+                    // Two digits or three among three characters over [ab] and digits.
+                    BitsCase{"TwoRequiredDigits", "required: digit; required: digit; allowed: [ab]",
+                             3, std::log2(3 * 100 * 2 + 1000.0)},
+                    // Lower case and one more of anything: all but the passwords with no
+                    // lower case letter or a single character.
+                    BitsCase{"SubsetAndSuperset", "required: lower; required: ascii-printable", 2,
+                             std::log2(94.0 * 94 - 68 * 68)}),
     CaseName);
 
 } // namespace
