@@ -6,6 +6,7 @@
 #include "siterules/SiteRules.h"
 #include "text/CodePoints.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -105,6 +106,31 @@ SiteRulesSetup SiteRulesSetupOf(const PasswordParameters& parameters) {
     setup.Length = SiteRulesLength(rules, parameters.PasswordLength);
     setup.MaxConsecutive = rules.MaxConsecutive.value_or(0);
     return setup;
+}
+
+QString IgnoredCharactersNotice(const PasswordParameters& parameters) {
+    if (!UsesSiteRules(parameters)) {
+        return {};
+    }
+    std::u32string ignored;
+    try {
+        ignored = ParseSiteRules(parameters.PasswordRules).Ignored;
+    } catch (const GenerationError&) {
+        return {}; // the refusal says what is wrong
+    }
+    if (ignored.empty()) {
+        return {};
+    }
+    QStringList named;
+    for (const char32_t c : ignored) {
+        // A control character would not show, or would break the line.
+        const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
+        named.append(control ? QStringLiteral("U+%1")
+                                   .arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'))
+                                   .toUpper()
+                             : FromCodePoints(std::u32string(1, c)));
+    }
+    return FormatResourceText(rsRulesIgnoredCharacters, {named.join(QLatin1Char(' '))});
 }
 
 std::shared_ptr<const SiteRulesCounter> SiteRulesCounterOf(const SiteRulesSetup& setup,

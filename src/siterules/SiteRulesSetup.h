@@ -6,6 +6,7 @@
 #include "parameters/PasswordParameters.h"
 #include "siterules/SiteRulesCounter.h"
 
+#include <QString>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,11 @@ int EffectivePasswordLength(const PasswordParameters& parameters);
 // GenerationError for a malformed text, for rules that leave no character or no
 // length, and for a required class left without characters.
 SiteRulesSetup SiteRulesSetupOf(const PasswordParameters& parameters);
+
+// The notice that the rules' brackets held characters other than printable ASCII,
+// which are ignored, naming each once (a control character as U+XXXX); empty when
+// they held none, or when the parameters use no rules or rules that cannot be read.
+QString IgnoredCharactersNotice(const PasswordParameters& parameters);
 
 // The counter of the passwords of the setup, for every length up to maxLength (at
 // least the setup's Length), which it draws. The last one is kept and shared while

@@ -272,4 +272,51 @@ INSTANTIATE_TEST_SUITE_P(
                              std::log2(94.0 * 94 - 68 * 68)}),
     CaseName);
 
+struct NoticeCase {
+    const char* name;
+    const char* rules;
+    GeneratorKind type;
+    const char* notice;
+};
+
+void PrintTo(const NoticeCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "rules", c.rules, "notice", c.notice);
+}
+
+class IgnoredCharactersNoticeTest : public testing::TestWithParam<NoticeCase> {};
+
+TEST_P(IgnoredCharactersNoticeTest, NamesEachIgnoredCharacterOnce) {
+    PasswordParameters parameters = WithRules(GetParam().rules, 8);
+    parameters.GeneratorType = GetParam().type;
+    EXPECT_EQ(IgnoredCharactersNotice(parameters), QString::fromUtf8(GetParam().notice));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IgnoredCharactersNoticeTest,
+    testing::Values(
+        NoticeCase{"Umlauts", "required: digit; allowed: [-\u00e4\u00fc\u00f6!$\u00e4%&/()=?+#,.:]",
+                   gtCharacters,
+                   "The password rules' brackets hold characters other than printable ASCII, "
+                   "which are ignored: \u00e4 \u00fc \u00f6"},
+        NoticeCase{"ControlCharacterByItsNumber", "allowed: [a\x7f\u00a3]", gtCharacters,
+                   "The password rules' brackets hold characters other than printable ASCII, "
+                   "which are ignored: U+007F \u00a3"},
+        NoticeCase{"NoneIgnored", "allowed: [ab]; required: unicode", gtCharacters, ""},
+        NoticeCase{"UnreadableRules", "allowed: [\u00a7", gtCharacters, ""},
+        NoticeCase{"PassPhrasesUseNoRules", "allowed: [a\u00a7]", gtWords, ""}),
+    CaseName);
+
+// Under the reference reading the ignored characters are never drawn; the rest of the
+// brackets still is.
+TEST(SiteRulesBatchTest, IgnoredCharactersAreNeverDrawn) {
+    PasswordParameters parameters = WithRules("allowed: [a\u00fc\u2019b]", 30);
+    parameters.NumberOfPasswords = 20;
+    Mt19937 source(11);
+    const QString batch = QString::fromUtf8(GeneratePasswordBatch(parameters, source));
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^[ab]{30}(\r\n[ab]{30}){19}$")).match(batch).hasMatch())
+        << batch.toStdString();
+    EXPECT_NEAR(PasswordBits(parameters), 30, 1e-9);
+}
+
 } // namespace
