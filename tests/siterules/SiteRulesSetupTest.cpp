@@ -266,10 +266,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // Two digits or three among three characters over [ab] and digits.
                     BitsCase{"TwoRequiredDigits", "required: digit; required: digit; allowed: [ab]",
                              3, std::log2(3 * 100 * 2 + 1000.0)},
-                    // Lower case and one more of anything: all but the passwords with no
-                    // lower case letter or a single character.
-                    BitsCase{"SubsetAndSuperset", "required: lower; required: ascii-printable", 2,
-                             std::log2(94.0 * 94 - 68 * 68)}),
+                    // [ab] and another of [abc]: ab, ac, ba, bc, ca, cb, aa and bb, where
+                    // dropping the superset would also take ad, da, bd and db.
+                    BitsCase{"SubsetAndSuperset",
+                             "required: [ab]; required: [abc]; allowed: [abcd]", 2, 3.0}),
     CaseName);
 
 struct NoticeCase {
