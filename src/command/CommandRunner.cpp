@@ -6,9 +6,11 @@
 #include "generator/PasswordStrength.h"
 #include "i18n/ResourceStrings.h"
 #include "parameters/WindowLimits.h"
+#include "siterules/SiteRulesSetup.h"
 #include "storage/PasswordFile.h"
 #include "storage/Profiles.h"
 #include "text/Escape.h"
+#include "text/Warnings.h"
 
 #include <cerrno>
 #include <ostream>
@@ -23,6 +25,11 @@ QByteArray WithLineFeeds(QByteArray bytes) {
     return bytes.replace("\r\n", "\n");
 }
 
+bool MakesPasswords(CommandKind kind) {
+    return kind == CommandKind::File || kind == CommandKind::Stdout ||
+           kind == CommandKind::Clipboard || kind == CommandKind::Strength;
+}
+
 } // namespace
 
 CommandRunner::CommandRunner(PasswordParameters parameters, RandomSourceProvider randomSource,
@@ -33,6 +40,13 @@ CommandRunner::CommandRunner(PasswordParameters parameters, RandomSourceProvider
 
 void CommandRunner::Run(const Command& command) {
     const PasswordParameters run = WithCommandOptions(m_parameters, command.Options);
+    if (MakesPasswords(command.Kind)) {
+        // Passwords the user must type: what the rules were not allowed to add is said.
+        const QString ignored = IgnoredCharactersNotice(run);
+        if (!ignored.isEmpty()) {
+            Warn(ignored);
+        }
+    }
     switch (command.Kind) {
     case CommandKind::File:
         GenerateToFile(command.FileName, run);

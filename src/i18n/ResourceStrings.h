@@ -46,6 +46,7 @@ struct ResourceString {
     X(rsRulesTooShort, "fmain.srulestooshort", "Passwords need at least %s characters to meet every required rule, but have %s.") \
     X(rsRulesCannotBeMet, "fmain.srulescannotbemet", "No password of %s characters meets the rules: allow more characters, or more of the same in a row.") \
     X(rsRulesTooManyRequired, "fmain.srulestoomanyrequired", "The password rules require too many different classes of characters to be served exactly.") \
+    X(rsRulesIgnoredCharacters, "fmain.srulesignoredcharacters", "The password rules' brackets hold characters other than printable ASCII, which are ignored: %s") \
     X(rsStrengthUnreachable, "fmain.sstrengthunreachable", "A strength of %s bits cannot be reached with these parameters: at most %s bits.") \
     X(rsBatchTooLarge, "fmain.sbatchtoolarge", "A batch of these passwords may take up to %s MiB, more than the %s MiB a batch may take: make fewer or shorter passwords.") \
     X(rsFoundDuplicated, "fmain.sfoundduplicated", "Found at least one duplicated password:") \

@@ -63,6 +63,7 @@ public:
         }
         rules.Allowed =
             anyClass ? Normalized(std::move(rules.Allowed)) : Normalized(kAsciiPrintable);
+        rules.Ignored = m_ignored;
         return rules;
     }
 
@@ -110,7 +111,9 @@ private:
             rules.MaxLength = std::min(rules.MaxLength.value_or(INT_MAX), value);
         } else if (name == U"max-consecutive") {
             const int value = ReadNumber();
-            rules.MaxConsecutive = std::min(rules.MaxConsecutive.value_or(INT_MAX), value);
+            if (value >= 1) { // 0 would otherwise cancel a real limit
+                rules.MaxConsecutive = std::min(rules.MaxConsecutive.value_or(INT_MAX), value);
+            }
         } else if (name == U"required") {
             const std::size_t start = m_at;
             const std::u32string characters = ReadClasses();
@@ -190,7 +193,8 @@ private:
     }
 
     // After '[': a '-' is a member only first, a ']' only last (the one just before
-    // the closing ']'), so "[-a]]" holds '-', 'a' and ']'.
+    // the closing ']'), so "[-a]]" holds '-', 'a' and ']'. Other than printable
+    // ASCII is noted and left out, so brackets of nothing else are empty.
     std::u32string ReadCustomClass() {
         const std::size_t open = m_at++;
         std::u32string characters;
@@ -210,7 +214,13 @@ private:
             if (c == U'-' && m_at != open + 1) {
                 Fail(rsRulesMisplacedHyphen);
             }
-            characters += c;
+            if (c < U' ' || c > U'~') {
+                if (m_ignored.find(c) == std::u32string::npos) {
+                    m_ignored += c;
+                }
+            } else {
+                characters += c;
+            }
             ++m_at;
         }
         if (characters.empty()) {
@@ -234,6 +244,7 @@ private:
 
     std::u32string m_text;
     std::size_t m_at = 0;
+    std::u32string m_ignored; // in brackets, not printable ASCII
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "siterules/SiteRules.h"
 #include "text/CodePoints.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -14,7 +15,8 @@
 namespace {
 
 // The counter's tables hold this many doubles per character of length at most
-// (2^required sets times groups of characters): 16 MiB for the longest password.
+// (states of the required rules times groups of characters): 16 MiB for the longest
+// password.
 constexpr std::size_t kMaxTableRow = 1024;
 
 std::u32string Without(std::u32string characters, const std::u32string& removed) {
@@ -22,60 +24,12 @@ std::u32string Without(std::u32string characters, const std::u32string& removed)
     return characters;
 }
 
-bool IsSubset(const std::u32string& small, const std::u32string& large) {
-    return std::includes(large.begin(), large.end(), small.begin(), small.end());
-}
-
-// A required set that holds another is met whenever that one is: only the smallest
-// ones constrain a password.
-std::vector<std::u32string> Reduced(std::vector<std::u32string> required) {
+// Smallest first, equal sets side by side: the order the counter numbers them in.
+std::vector<std::u32string> Ordered(std::vector<std::u32string> required) {
     std::sort(required.begin(), required.end(), [](const auto& a, const auto& b) {
         return a.size() < b.size() || (a.size() == b.size() && a < b);
     });
-    std::vector<std::u32string> kept;
-    for (std::u32string& set : required) {
-        if (std::none_of(kept.begin(), kept.end(), [&set](const std::u32string& smaller) {
-                return IsSubset(smaller, set);
-            })) {
-            kept.push_back(std::move(set));
-        }
-    }
-    return kept;
-}
-
-// The distinct sets of required sets that allowed characters touch (bit i for the
-// i-th set): the groups the counter draws from.
-std::vector<unsigned> KindsOf(const SiteRulesSetup& setup) {
-    std::vector<unsigned> kinds;
-    for (const char32_t c : setup.Allowed) {
-        unsigned met = 0;
-        for (std::size_t index = 0; index < setup.Required.size(); ++index) {
-            if (setup.Required[index].find(c) != std::u32string::npos) {
-                met |= 1U << index;
-            }
-        }
-        if (std::find(kinds.begin(), kinds.end(), met) == kinds.end()) {
-            kinds.push_back(met);
-        }
-    }
-    return kinds;
-}
-
-// The fewest characters that touch every required set.
-int FewestCharactersForEveryRequired(const SiteRulesSetup& setup,
-                                     const std::vector<unsigned>& kinds) {
-    const unsigned every = (1U << setup.Required.size()) - 1;
-    std::vector<int> fewest(every + 1, INT_MAX);
-    fewest[0] = 0;
-    for (unsigned met = 0; met <= every; ++met) {
-        if (fewest[met] == INT_MAX) {
-            continue;
-        }
-        for (const unsigned kind : kinds) {
-            fewest[met | kind] = std::min(fewest[met | kind], fewest[met] + 1);
-        }
-    }
-    return fewest[every];
+    return required;
 }
 
 // The last counter built, kept while the rules stay the same: the strength label asks
@@ -137,7 +91,7 @@ SiteRulesSetup SiteRulesSetupOf(const PasswordParameters& parameters) {
         }
         required.push_back(std::move(characters));
     }
-    setup.Required = Reduced(std::move(required));
+    setup.Required = Ordered(std::move(required));
     const int minLength = rules.MinLength.value_or(0);
     const int maxLength = rules.MaxLength.value_or(INT_MAX);
     if (minLength > maxLength) {
@@ -154,19 +108,44 @@ SiteRulesSetup SiteRulesSetupOf(const PasswordParameters& parameters) {
     return setup;
 }
 
+QString IgnoredCharactersNotice(const PasswordParameters& parameters) {
+    if (!UsesSiteRules(parameters)) {
+        return {};
+    }
+    std::u32string ignored;
+    try {
+        ignored = ParseSiteRules(parameters.PasswordRules).Ignored;
+    } catch (const GenerationError&) {
+        return {}; // the refusal says what is wrong
+    }
+    if (ignored.empty()) {
+        return {};
+    }
+    QStringList named;
+    for (const char32_t c : ignored) {
+        // A control character would not show, or would break the line.
+        const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
+        named.append(control ? QStringLiteral("U+%1")
+                                   .arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'))
+                                   .toUpper()
+                             : FromCodePoints(std::u32string(1, c)));
+    }
+    return FormatResourceText(rsRulesIgnoredCharacters, {named.join(QLatin1Char(' '))});
+}
+
 std::shared_ptr<const SiteRulesCounter> SiteRulesCounterOf(const SiteRulesSetup& setup,
                                                            int maxLength) {
-    if (setup.Required.size() > static_cast<std::size_t>(SiteRulesCounter::kMaxRequired)) {
-        throw GenerationError(ResourceText(rsRulesTooManyRequired));
-    }
-    const std::vector<unsigned> kinds = KindsOf(setup);
-    if ((std::size_t{1} << setup.Required.size()) * kinds.size() > kMaxTableRow) {
-        throw GenerationError(ResourceText(rsRulesTooManyRequired));
-    }
-    const int fewest = FewestCharactersForEveryRequired(setup, kinds);
-    if (fewest > setup.Length) {
+    // Each required rule takes a character of its own.
+    const auto rules = static_cast<int>(setup.Required.size());
+    if (rules > setup.Length) {
         throw GenerationError(FormatResourceText(
-            rsRulesTooShort, {QString::number(fewest), QString::number(setup.Length)}));
+            rsRulesTooShort, {QString::number(rules), QString::number(setup.Length)}));
+    }
+    std::vector<std::u32string> different = setup.Required;
+    different.erase(std::unique(different.begin(), different.end()), different.end());
+    if (different.size() > static_cast<std::size_t>(SiteRulesCounter::kMaxRequired) ||
+        SiteRulesCounter::TableRow(setup.Allowed, setup.Required, kMaxTableRow) == 0) {
+        throw GenerationError(ResourceText(rsRulesTooManyRequired));
     }
     std::shared_ptr<const SiteRulesCounter> counter =
         CachedCounter(setup, std::max(maxLength, setup.Length));

@@ -6,13 +6,14 @@
 #include "parameters/PasswordParameters.h"
 #include "siterules/SiteRulesCounter.h"
 
+#include <QString>
 #include <memory>
 #include <string>
 #include <vector>
 
 struct SiteRulesSetup {
     std::u32string Allowed;               // distinct, ascending
-    std::vector<std::u32string> Required; // none a superset of another, none empty
+    std::vector<std::u32string> Required; // one for each rule, none empty; smallest first
     int MinLength = 1;                    // the lengths the rules allow, within 1 to 1000
     int MaxLength = 1;
     int Length = 1;         // the parameters' PasswordLength clamped into MinLength to MaxLength
@@ -35,10 +36,15 @@ int EffectivePasswordLength(const PasswordParameters& parameters);
 // length, and for a required class left without characters.
 SiteRulesSetup SiteRulesSetupOf(const PasswordParameters& parameters);
 
+// The notice that the rules' brackets held characters other than printable ASCII,
+// which are ignored, naming each once (a control character as U+XXXX); empty when
+// they held none, or when the parameters use no rules or rules that cannot be read.
+QString IgnoredCharactersNotice(const PasswordParameters& parameters);
+
 // The counter of the passwords of the setup, for every length up to maxLength (at
 // least the setup's Length), which it draws. The last one is kept and shared while
 // the setup stays the same. Throws GenerationError when the rules are more than it
-// can follow, when the setup's Length is too short to meet every required class, or
+// can follow, when the setup's Length is below the number of required rules, or
 // when no password of that length meets the rules.
 std::shared_ptr<const SiteRulesCounter> SiteRulesCounterOf(const SiteRulesSetup& setup,
                                                            int maxLength);

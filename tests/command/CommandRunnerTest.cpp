@@ -8,6 +8,7 @@
 #include "random/SecureRandom.h"
 #include "storage/uSettings.h"
 #include "text/UserError.h"
+#include "text/Warnings.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -201,6 +202,23 @@ TEST_F(CommandRunnerTest, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(m_out.str(), "Brindle 2.2\n");
     EXPECT_EQ(m_err.str(), "");
     EXPECT_EQ(m_source.WordsDrawn(), 0u);
+}
+
+// What the rules' brackets held beyond printable ASCII is named on standard error
+// (through the warning sink), and the batch and the strength hold none of it.
+TEST_F(CommandRunnerTest, RulesWarnOfIgnoredCharacters) {
+    QStringList warnings;
+    SetWarningSink([&warnings](const QString& message) { warnings.append(message); });
+    m_parameters.PasswordRules = QStringLiteral("allowed: [a\u00a7b\u00a3]");
+    EXPECT_EQ(Run({CommandKind::Stdout}), ExitStatus::Success);
+    EXPECT_EQ(m_out.str(), "ab\nba\n");
+    EXPECT_EQ(Run({CommandKind::Strength}), ExitStatus::Success);
+    EXPECT_EQ(Run({CommandKind::Version}), ExitStatus::Success);
+    SetWarningSink({});
+    const QString notice = QStringLiteral("The password rules' brackets hold characters other than "
+                                          "printable ASCII, which are ignored: \u00a7 \u00a3");
+    EXPECT_EQ(warnings, QStringList({notice, notice}));
+    EXPECT_EQ(m_err.str(), "");
 }
 
 } // namespace

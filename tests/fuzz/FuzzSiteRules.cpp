@@ -1,6 +1,7 @@
 // Site rules: any text parses or is refused with a GenerationError; a parsed record
-// keeps its classes within the allowed set and never holds the space; and where the
-// rules can be served, a drawn password meets them.
+// keeps its classes within the allowed set, printable ASCII without the space; and
+// where the rules can be served, a drawn password meets them, each required rule
+// with a character of its own.
 
 #include "FuzzCheck.h"
 #include "generator/PasswordBatch.h"
@@ -11,12 +12,32 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
+// Kuhn's augmenting path: gives the rule a position, moving others along.
+bool Place(std::size_t rule, const std::u32string& password, const SiteRulesSetup& setup,
+           std::vector<int>& ruleAt, std::vector<bool>& seen) {
+    for (std::size_t at = 0; at < password.size(); ++at) {
+        if (seen[at] || setup.Required[rule].find(password[at]) == std::u32string::npos) {
+            continue;
+        }
+        seen[at] = true;
+        if (ruleAt[at] < 0 ||
+            Place(static_cast<std::size_t>(ruleAt[at]), password, setup, ruleAt, seen)) {
+            ruleAt[at] = static_cast<int>(rule);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool MeetsRules(const std::u32string& password, const SiteRulesSetup& setup) {
-    for (const std::u32string& set : setup.Required) {
-        if (password.find_first_of(set) == std::u32string::npos) {
+    std::vector<int> ruleAt(password.size(), -1);
+    for (std::size_t rule = 0; rule < setup.Required.size(); ++rule) {
+        std::vector<bool> seen(password.size(), false);
+        if (!Place(rule, password, setup, ruleAt, seen)) {
             return false;
         }
     }
@@ -51,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_CHECK(std::is_sorted(rules.Allowed.begin(), rules.Allowed.end()));
-    FUZZ_CHECK(rules.Allowed.find(U' ') == std::u32string::npos);
+    FUZZ_CHECK(std::all_of(rules.Allowed.begin(), rules.Allowed.end(),
+                           [](char32_t c) { return c > U' ' && c <= U'~'; }));
     for (const SiteRules::Requirement& requirement : rules.Required) {
         FUZZ_CHECK(std::includes(rules.Allowed.begin(), rules.Allowed.end(),
                                  requirement.Characters.begin(), requirement.Characters.end()));

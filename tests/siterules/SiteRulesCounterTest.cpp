@@ -24,12 +24,37 @@ const std::u32string kSpecial = U"!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
 const std::u32string kPrintable = U"!\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ"
                                   U"[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
 
-bool MeetsRules(const std::u32string& password, const std::vector<std::u32string>& required,
-                int maxConsecutive) {
-    for (const std::u32string& set : required) {
-        if (password.find_first_of(set) == std::u32string::npos) {
+// Whether each required set can be given a position of its own holding one of its
+// characters: Kuhn's augmenting paths over rules and positions.
+bool MatchesRequired(const std::u32string& password, const std::vector<std::u32string>& required) {
+    std::vector<int> ruleAt(password.size(), -1);
+    const std::function<bool(std::size_t, std::vector<bool>&)> place =
+        [&](std::size_t rule, std::vector<bool>& seen) {
+            for (std::size_t at = 0; at < password.size(); ++at) {
+                if (seen[at] || required[rule].find(password[at]) == std::u32string::npos) {
+                    continue;
+                }
+                seen[at] = true;
+                if (ruleAt[at] < 0 || place(static_cast<std::size_t>(ruleAt[at]), seen)) {
+                    ruleAt[at] = static_cast<int>(rule);
+                    return true;
+                }
+            }
+            return false;
+        };
+    for (std::size_t rule = 0; rule < required.size(); ++rule) {
+        std::vector<bool> seen(password.size(), false);
+        if (!place(rule, seen)) {
             return false;
         }
+    }
+    return true;
+}
+
+bool MeetsRules(const std::u32string& password, const std::vector<std::u32string>& required,
+                int maxConsecutive) {
+    if (!MatchesRequired(password, required)) {
+        return false;
     }
     int run = 0;
     for (std::size_t at = 0; at < password.size(); ++at) {
@@ -93,13 +118,21 @@ TEST_P(SiteRulesEnumerationTest, CountsEveryLengthAsEnumerationDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SiteRulesEnumerationTest,
-    testing::Values(EnumerationCase{"TwoRequiredRepeatLimitTwo", U"abx", {U"ab", U"x"}, 2, 8},
-                    EnumerationCase{"NoRepeats", U"abc", {}, 1, 8},
-                    EnumerationCase{"NoRulesButTheSet", U"abcd", {}, 0, 6},
-                    EnumerationCase{"OneCharacterRunOfThree", U"a", {}, 3, 5},
-                    EnumerationCase{"OverlappingRequired", U"abcde", {U"ab", U"bc", U"e"}, 2, 7},
-                    EnumerationCase{"SingleRequiredMember", U"abcd", {U"d"}, 1, 7},
-                    EnumerationCase{"RequiredEverywhereRepeatThree", U"xy", {U"x", U"y"}, 3, 9}),
+    testing::Values(
+        EnumerationCase{"TwoRequiredRepeatLimitTwo", U"abx", {U"ab", U"x"}, 2, 8},
+        EnumerationCase{"NoRepeats", U"abc", {}, 1, 8},
+        EnumerationCase{"NoRulesButTheSet", U"abcd", {}, 0, 6},
+        EnumerationCase{"OneCharacterRunOfThree", U"a", {}, 3, 5},
+        EnumerationCase{"OverlappingRequired", U"abcde", {U"ab", U"bc", U"e"}, 2, 7},
+        EnumerationCase{"SingleRequiredMember", U"abcd", {U"d"}, 1, 7},
+        EnumerationCase{"RequiredEverywhereRepeatThree", U"xy", {U"x", U"y"}, 3, 9},
+        EnumerationCase{"RepeatedRule", U"abx", {U"x", U"x"}, 0, 6},
+        EnumerationCase{"RepeatedRuleNoRepeats", U"abx", {U"x", U"x", U"x"}, 1, 8},
+        EnumerationCase{"RepeatedAndOverlapping", U"abcd", {U"ab", U"ab", U"bc"}, 2, 7},
+        EnumerationCase{"ThriceOverlappingAndDisjoint", U"abc", {U"ab", U"ab", U"ab", U"c"}, 3, 7},
+        EnumerationCase{"SubsetAndSuperset", U"abc", {U"a", U"abc"}, 1, 7},
+        EnumerationCase{"SupersetOfEveryCharacter", U"ab", {U"ab", U"a"}, 0, 6},
+        EnumerationCase{"ChainOfOverlaps", U"abcde", {U"ab", U"bc", U"cd", U"cd", U"de"}, 2, 7}),
     CaseName);
 
 // Exact counts of the real four-class rules for short lengths, by a plain forward
@@ -262,52 +295,84 @@ TEST(SiteRulesCounterTest, EqualWeightsCostOneDrawEach) {
     EXPECT_EQ(source.WordsDrawn(), 4u);
 }
 
-// The 466 passwords of six characters over a, b, x with a or b, with x, and never
-// three alike in a row, indexed as first seen; -1 for any other text.
-int ValidIndex(const std::u32string& password, std::map<std::u32string, int>& indices) {
-    if (password.size() != 6 || password.find_first_not_of(U"abx") != std::u32string::npos ||
-        !MeetsRules(password, {U"ab", U"x"}, 2)) {
+// A whole small space of valid passwords, its size by enumeration (and by an
+// independent count), and the chi-square quantile at 1 - 1e-6 for its degrees of
+// freedom.
+struct SmallSpace {
+    std::u32string allowed;
+    std::vector<std::u32string> required;
+    int maxConsecutive;
+    int length;
+    int valid;
+    double critical;
+};
+
+// A or b, and x, never three alike in a row, six characters.
+const SmallSpace kTwoSets{U"abx", {U"ab", U"x"}, 2, 6, 466, 624.610};
+// Two characters of a or b and one more of b or c (b may serve either, once), never
+// three alike in a row, five characters.
+const SmallSpace kRepeatedAndOverlapping{U"abcd", {U"ab", U"ab", U"bc"}, 2, 5, 692, 882.316};
+
+// The valid passwords of the space indexed as first seen; -1 for any other text.
+int ValidIndex(const SmallSpace& space, const std::u32string& password,
+               std::map<std::u32string, int>& indices) {
+    if (password.size() != static_cast<std::size_t>(space.length) ||
+        password.find_first_not_of(space.allowed) != std::u32string::npos ||
+        !MeetsRules(password, space.required, space.maxConsecutive)) {
         return -1;
     }
     const auto [found, inserted] = indices.emplace(password, static_cast<int>(indices.size()));
     return found->second;
 }
 
-constexpr int kValidPasswords = 466;
 constexpr int kPerPassword = 40;
-constexpr double kCriticalValue465 = 624.610; // chi-square quantile for 465 df at 1 - 1e-6
 
-// Chi-square of 18,640 draws over the 466 valid passwords, 40 expected each.
-double ChiSquareOverValidPasswords(const std::function<std::u32string()>& draw) {
+// Chi-square of 40 draws per valid password of the space, 40 expected each.
+double ChiSquareOverValidPasswords(const SmallSpace& space,
+                                   const std::function<std::u32string()>& draw) {
     std::map<std::u32string, int> indices;
-    std::vector<double> observed(kValidPasswords, 0.0);
-    for (int sample = 0; sample < kValidPasswords * kPerPassword; ++sample) {
-        const int index = ValidIndex(draw(), indices);
+    std::vector<double> observed(static_cast<std::size_t>(space.valid), 0.0);
+    for (int sample = 0; sample < space.valid * kPerPassword; ++sample) {
+        const int index = ValidIndex(space, draw(), indices);
         EXPECT_GE(index, 0) << "a password that breaks the rules";
-        if (index < 0 || index >= kValidPasswords) {
+        if (index < 0 || index >= space.valid) {
             return -1;
         }
         observed[static_cast<std::size_t>(index)] += 1;
     }
-    EXPECT_EQ(indices.size(), static_cast<std::size_t>(kValidPasswords));
-    return ChiSquare(observed, std::vector<double>(kValidPasswords, kPerPassword));
+    EXPECT_EQ(indices.size(), static_cast<std::size_t>(space.valid));
+    return ChiSquare(observed,
+                     std::vector<double>(static_cast<std::size_t>(space.valid), kPerPassword));
 }
 
-TEST(SiteRulesDistributionTest, ThereAre466ValidPasswords) {
-    EXPECT_EQ(EnumeratedCount(U"abx", {U"ab", U"x"}, 2, 6), 466);
-    const SiteRulesCounter counter(U"abx", {U"ab", U"x"}, 6, 2);
-    EXPECT_NEAR(counter.Log2Count(6), std::log2(466.0), 1e-12);
+double ChiSquareOfCounter(const SmallSpace& space) {
+    Mt19937 source(20261216);
+    const SiteRulesCounter counter(space.allowed, space.required, space.length,
+                                   space.maxConsecutive);
+    return ChiSquareOverValidPasswords(space, [&] {
+        std::u32string password;
+        counter.Draw(source, password);
+        return password;
+    });
+}
+
+TEST(SiteRulesDistributionTest, TheSpacesHoldTheirValidPasswords) {
+    for (const SmallSpace* space : {&kTwoSets, &kRepeatedAndOverlapping}) {
+        EXPECT_EQ(
+            EnumeratedCount(space->allowed, space->required, space->maxConsecutive, space->length),
+            space->valid);
+        const SiteRulesCounter counter(space->allowed, space->required, space->length,
+                                       space->maxConsecutive);
+        EXPECT_NEAR(counter.Log2Count(space->length), std::log2(space->valid), 1e-12);
+    }
 }
 
 TEST(SiteRulesDistributionTest, EveryValidPasswordIsEquallyLikely) {
-    Mt19937 source(20261216);
-    const SiteRulesCounter counter(U"abx", {U"ab", U"x"}, 6, 2);
-    EXPECT_LT(ChiSquareOverValidPasswords([&] {
-                  std::u32string password;
-                  counter.Draw(source, password);
-                  return password;
-              }),
-              kCriticalValue465);
+    EXPECT_LT(ChiSquareOfCounter(kTwoSets), kTwoSets.critical);
+}
+
+TEST(SiteRulesDistributionTest, RepeatedAndOverlappingRulesDrawEveryPasswordAlike) {
+    EXPECT_LT(ChiSquareOfCounter(kRepeatedAndOverlapping), kRepeatedAndOverlapping.critical);
 }
 
 char32_t OneOf(const std::u32string& characters, Mt19937& source) {
@@ -321,22 +386,25 @@ char32_t OneOf(const std::u32string& characters, Mt19937& source) {
 // alike stand in a row. Passwords with several x come out too often.
 TEST(SiteRulesDistributionTest, FillAndShuffleFailsTheSameCheck) {
     Mt19937 source(20261216);
-    EXPECT_GT(ChiSquareOverValidPasswords([&source] {
-                  for (;;) {
-                      std::u32string password{OneOf(U"ab", source), U'x'};
-                      for (int k = 0; k < 4; ++k) {
-                          password += OneOf(U"abx", source);
+    EXPECT_GT(ChiSquareOverValidPasswords(
+                  kTwoSets,
+                  [&source] {
+                      for (;;) {
+                          std::u32string password{OneOf(U"ab", source), U'x'};
+                          for (int k = 0; k < 4; ++k) {
+                              password += OneOf(U"abx", source);
+                          }
+                          for (std::size_t at = password.size() - 1; at > 0; --at) {
+                              std::swap(
+                                  password[at],
+                                  password[Random(source, static_cast<std::uint32_t>(at + 1))]);
+                          }
+                          if (MeetsRules(password, {}, 2)) {
+                              return password;
+                          }
                       }
-                      for (std::size_t at = password.size() - 1; at > 0; --at) {
-                          std::swap(password[at],
-                                    password[Random(source, static_cast<std::uint32_t>(at + 1))]);
-                      }
-                      if (MeetsRules(password, {}, 2)) {
-                          return password;
-                      }
-                  }
-              }),
-              kCriticalValue465);
+                  }),
+              kTwoSets.critical);
 }
 
 // Characters drawn one by one, a character that would make three alike drawn again
@@ -344,26 +412,75 @@ TEST(SiteRulesDistributionTest, FillAndShuffleFailsTheSameCheck) {
 // A character after a pair comes out too often.
 TEST(SiteRulesDistributionTest, RedrawingTheOffendingCharacterFailsTheSameCheck) {
     Mt19937 source(20261216);
-    EXPECT_GT(ChiSquareOverValidPasswords([&source] {
-                  for (;;) {
-                      std::u32string password;
-                      while (password.size() < 6) {
-                          char32_t next = OneOf(U"abx", source);
-                          const std::size_t size = password.size();
-                          if (size >= 2 && password[size - 1] == next &&
-                              password[size - 2] == next) {
-                              std::u32string others = U"abx";
-                              std::erase(others, next);
-                              next = OneOf(others, source);
+    EXPECT_GT(ChiSquareOverValidPasswords(kTwoSets,
+                                          [&source] {
+                                              for (;;) {
+                                                  std::u32string password;
+                                                  while (password.size() < 6) {
+                                                      char32_t next = OneOf(U"abx", source);
+                                                      const std::size_t size = password.size();
+                                                      if (size >= 2 && password[size - 1] == next &&
+                                                          password[size - 2] == next) {
+                                                          std::u32string others = U"abx";
+                                                          std::erase(others, next);
+                                                          next = OneOf(others, source);
+                                                      }
+                                                      password += next;
+                                                  }
+                                                  if (MeetsRules(password, {U"ab", U"x"}, 2)) {
+                                                      return password;
+                                                  }
+                                              }
+                                          }),
+              kTwoSets.critical);
+}
+
+// One character of each required rule's set, two free ones, shuffled; drawn again
+// until no three alike stand in a row. Passwords with many b come out too often.
+TEST(SiteRulesDistributionTest, OneOfEachRuleShuffledFailsTheRepeatedCheck) {
+    Mt19937 source(20261216);
+    const SmallSpace& space = kRepeatedAndOverlapping;
+    EXPECT_GT(ChiSquareOverValidPasswords(
+                  space,
+                  [&] {
+                      for (;;) {
+                          std::u32string password;
+                          for (const std::u32string& set : space.required) {
+                              password += OneOf(set, source);
                           }
-                          password += next;
+                          while (password.size() < static_cast<std::size_t>(space.length)) {
+                              password += OneOf(space.allowed, source);
+                          }
+                          for (std::size_t at = password.size() - 1; at > 0; --at) {
+                              std::swap(
+                                  password[at],
+                                  password[Random(source, static_cast<std::uint32_t>(at + 1))]);
+                          }
+                          if (MeetsRules(password, {}, space.maxConsecutive)) {
+                              return password;
+                          }
                       }
-                      if (MeetsRules(password, {U"ab", U"x"}, 2)) {
-                          return password;
-                      }
-                  }
-              }),
-              kCriticalValue465);
+                  }),
+              space.critical);
+}
+
+// [abx] with x required twice and no repeats, three characters: only xax and xbx.
+// First: a and b leave none, x both. Second: x would be a repeat; a and b leave one
+// each against the two that another member of x's group would leave, so a fraction
+// of 0.25 takes b. Third: only x completes the rules.
+TEST(SiteRulesCounterTest, ARuleAskedTwiceTakesTwoCharacters) {
+    const SiteRulesCounter counter(U"abx", {U"x", U"x"}, 3, 1);
+    EXPECT_NEAR(counter.Log2Count(3), 1.0, 1e-12);
+    EXPECT_TRUE(std::isinf(counter.Log2Count(1)));
+    ScriptedRandom source(Joined({
+        ScriptedRandom::Draws({{0, 3}, {2, 3}}),                      // a refused; x
+        ScriptedRandom::Draws({{2, 3}, {1, 3}}), FractionWords(0.25), // x refused; b
+        ScriptedRandom::Draws({{0, 3}, {2, 3}}),                      // a refused; x
+    }));
+    std::u32string password;
+    counter.Draw(source, password);
+    EXPECT_EQ(password, U"xbx");
+    EXPECT_EQ(source.WordsDrawn(), 8u);
 }
 
 } // namespace

@@ -79,10 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
         MeaningCase{"LookAlikesKeptWithoutTheOption", "required: [1l]; allowed: [ab]", 4, false,
                     nullptr, 4, "1abl", "1l"},
         MeaningCase{"ExcludedRemoved", "required: [abcde], [x]", 4, false, "abx", 4, "cde", "cde"},
-        MeaningCase{"SupersetRequirementDropped", "required: [ab], digit; required: [ba]", 4, false,
-                    nullptr, 4, "0123456789ab", "ab"},
-        MeaningCase{"DuplicateRequirementsMerged", "required: [xy]; required: [yx]; required: [z]",
-                    4, false, nullptr, 4, "xyz", "z|xy"}),
+        // Each rule takes a character of its own: a superset still asks for one more,
+        // and a repeated rule for as many as it is written.
+        MeaningCase{"SupersetRequirementKept", "required: [ab], digit; required: [ba]", 4, false,
+                    nullptr, 4, "0123456789ab", "ab|0123456789ab"},
+        MeaningCase{"RepeatedRequirementsKept", "required: [xy]; required: [yx]; required: [z]", 4,
+                    false, nullptr, 4, "xyz", "z|xy|xy"}),
     CaseName);
 
 struct RefusalCase {
@@ -147,6 +149,15 @@ INSTANTIATE_TEST_SUITE_P(
                     8, false, nullptr,
                     "Passwords need at least 4 characters to meet every required rule, but have "
                     "3."},
+        RefusalCase{"RepeatedRulesLongerThanThePassword",
+                    "required: digit; required: lower; required: digit", 2, false, nullptr,
+                    "Passwords need at least 3 characters to meet every required rule, but have "
+                    "2."},
+        RefusalCase{"RuleAskedTwiceOfOneCharacterWithoutRepeats",
+                    "allowed: [ab]; required: [a]; required: [a]; max-consecutive: 1", 2, false,
+                    nullptr,
+                    "No password of 2 characters meets the rules: allow more characters, or "
+                    "more of the same in a row."},
         RefusalCase{"RepeatLimitOverOneCharacter", "allowed: [a]; max-consecutive: 2", 3, false,
                     nullptr,
                     "No password of 3 characters meets the rules: allow more characters, or "
@@ -251,7 +262,61 @@ INSTANTIATE_TEST_SUITE_P(
                     BitsCase{"NoRepeatsOfPrintableAscii", "max-consecutive: 1", 20,
                              std::log2(94.0) + 19 * std::log2(93.0)},
                     BitsCase{"OneRequiredDigit", "required: digit; allowed: lower", 10,
-                             std::log2(std::pow(36.0, 10) - std::pow(26.0, 10))}),
+                             std::log2(std::pow(36.0, 10) - std::pow(26.0, 10))},
+                    // Two digits or three among three characters over [ab] and digits.
+                    BitsCase{"TwoRequiredDigits", "required: digit; required: digit; allowed: [ab]",
+                             3, std::log2(3 * 100 * 2 + 1000.0)},
+                    // [ab] and another of [abc]: ab, ac, ba, bc, ca, cb, aa and bb, where
+                    // dropping the superset would also take ad, da, bd and db.
+                    BitsCase{"SubsetAndSuperset",
+                             "required: [ab]; required: [abc]; allowed: [abcd]", 2, 3.0}),
     CaseName);
+
+struct NoticeCase {
+    const char* name;
+    const char* rules;
+    GeneratorKind type;
+    const char* notice;
+};
+
+void PrintTo(const NoticeCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "rules", c.rules, "notice", c.notice);
+}
+
+class IgnoredCharactersNoticeTest : public testing::TestWithParam<NoticeCase> {};
+
+TEST_P(IgnoredCharactersNoticeTest, NamesEachIgnoredCharacterOnce) {
+    PasswordParameters parameters = WithRules(GetParam().rules, 8);
+    parameters.GeneratorType = GetParam().type;
+    EXPECT_EQ(IgnoredCharactersNotice(parameters), QString::fromUtf8(GetParam().notice));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IgnoredCharactersNoticeTest,
+    testing::Values(
+        NoticeCase{"Umlauts", "required: digit; allowed: [-\u00e4\u00fc\u00f6!$\u00e4%&/()=?+#,.:]",
+                   gtCharacters,
+                   "The password rules' brackets hold characters other than printable ASCII, "
+                   "which are ignored: \u00e4 \u00fc \u00f6"},
+        NoticeCase{"ControlCharacterByItsNumber", "allowed: [a\x7f\u00a3]", gtCharacters,
+                   "The password rules' brackets hold characters other than printable ASCII, "
+                   "which are ignored: U+007F \u00a3"},
+        NoticeCase{"NoneIgnored", "allowed: [ab]; required: unicode", gtCharacters, ""},
+        NoticeCase{"UnreadableRules", "allowed: [\u00a7", gtCharacters, ""},
+        NoticeCase{"PassPhrasesUseNoRules", "allowed: [a\u00a7]", gtWords, ""}),
+    CaseName);
+
+// Under the reference reading the ignored characters are never drawn; the rest of the
+// brackets still is.
+TEST(SiteRulesBatchTest, IgnoredCharactersAreNeverDrawn) {
+    PasswordParameters parameters = WithRules("allowed: [a\u00fc\u2019b]", 30);
+    parameters.NumberOfPasswords = 20;
+    Mt19937 source(11);
+    const QString batch = QString::fromUtf8(GeneratePasswordBatch(parameters, source));
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^[ab]{30}(\r\n[ab]{30}){19}$")).match(batch).hasMatch())
+        << batch.toStdString();
+    EXPECT_NEAR(PasswordBits(parameters), 30, 1e-9);
+}
 
 } // namespace

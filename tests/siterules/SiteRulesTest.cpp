@@ -100,9 +100,51 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"AsciiPrintableHasNoSpace", "allowed: ascii-printable", -1, -1, -1, "",
                   kPrintable},
         ParseCase{"NoClassAllowsPrintableAscii", "", -1, -1, -1, "", kPrintable},
-        ParseCase{"ZeroRepeatLimit", "max-consecutive: 0", -1, -1, 0, "", kPrintable},
+        // The form asks for a positive number: 0 is no rule, and cancels no other.
+        ParseCase{"ZeroRepeatLimitIgnored", "max-consecutive: 0", -1, -1, -1, "", kPrintable},
+        ParseCase{"ZeroCancelsNoRepeatLimit",
+                  "allowed: [ab]; max-consecutive: 2; max-consecutive: 0; max-consecutive: 3", -1,
+                  -1, 2, "", "ab"},
         ParseCase{"HugeNumberSaturates", "maxlength: 99999999999999999999", -1, INT_MAX, -1, "",
                   kPrintable}),
+    CaseName);
+
+struct IgnoredCase {
+    const char* name;
+    const char* text;
+    std::string required; // as RequiredOf gives it
+    std::string allowed;  // in any order
+    const char* ignored;  // in the order first written
+};
+
+void PrintTo(const IgnoredCase& c, std::ostream* out) {
+    PrintCase(out, c.name, "text", c.text, "required", c.required, "allowed", c.allowed, "ignored",
+              c.ignored);
+}
+
+class SiteRulesIgnoredTest : public testing::TestWithParam<IgnoredCase> {};
+
+// Brackets keep printable ASCII only, as browsers read them; the rest is named.
+TEST_P(SiteRulesIgnoredTest, KeepsPrintableAsciiAndNamesTheRest) {
+    const IgnoredCase& c = GetParam();
+    const SiteRules rules = ParseSiteRules(QString::fromUtf8(c.text));
+    EXPECT_EQ(RequiredOf(rules), c.required);
+    EXPECT_EQ(Ascii(rules.Allowed), Sorted(c.allowed));
+    EXPECT_EQ(FromCodePoints(rules.Ignored), QString::fromUtf8(c.ignored));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SiteRulesIgnoredTest,
+    testing::Values(IgnoredCase{"Umlauts", "allowed: [-\u00e4\u00fc!$\u00df%]", "", "-!$%",
+                                "\u00e4\u00fc\u00df"},
+                    IgnoredCase{"CurlyApostropheOnceNamed",
+                                "required: [\u2019a\u2019], digit; allowed: [\u2019b]",
+                                std::string("[\u2019a\u2019], digit=") + kDigits + "a",
+                                std::string(kDigits) + "ab", "\u2019"},
+                    IgnoredCase{"ControlCharactersAndAstral", "allowed: [a\tb\U0001F600]", "", "ab",
+                                "\t\U0001F600"},
+                    IgnoredCase{"PrintableAsciiOnly", "allowed: [~ab]; required: lower",
+                                std::string("lower=") + kLower, std::string(kLower) + "~", ""}),
     CaseName);
 
 struct MalformedCase {
@@ -156,6 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"EmptyBrackets", "required: []",
                       "The password rules cannot be read at character 11 (\"[]\"): there are no "
                       "characters in the brackets."},
+        MalformedCase{"BracketsOfIgnoredCharactersOnly", "required: [\u00a7\u00a3]",
+                      "The password rules cannot be read at character 11 (\"[\u00a7\u00a3]\"): "
+                      "there are no characters in the brackets."},
         MalformedCase{"UnknownClass", "required: letters",
                       "The password rules cannot be read at character 11 (\"letters\"): unknown "
                       "class of characters; the classes are upper, lower, digit, special, "

@@ -108,4 +108,18 @@ TEST_F(FormMainTest, SiteRulesAreCheckedAsTypedAndReplaceTheKindsOfCharacters) {
     EXPECT_EQ(m_settings.PasswordRules, QString());
 }
 
+TEST_F(FormMainTest, RulesStateNamesTheIgnoredCharacters) {
+    auto* rules = Find<QLineEdit>("Edit_PasswordRules");
+    auto* state = Find<QLabel>("Label_RulesState");
+    Form().show();
+    rules->setText(QStringLiteral("minlength: 12; allowed: [-\u00e4\u00df!]"));
+    EXPECT_EQ(state->text(),
+              QStringLiteral("Passwords of 12 characters meet these rules.\nThe password rules' "
+                             "brackets hold characters other than printable ASCII, which are "
+                             "ignored: \u00e4 \u00df"));
+    rules->setText(QStringLiteral("minlength: 12; allowed: [-!]"));
+    EXPECT_EQ(state->text(), QStringLiteral("Passwords of 12 characters meet these rules."));
+    Form().close();
+}
+
 } // namespace

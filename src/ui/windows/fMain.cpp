@@ -302,6 +302,10 @@ void TFormMain::ShowRulesState(const PasswordParameters& parameters) {
         } catch (const UserError& error) {
             state = error.Message();
         }
+        const QString ignored = IgnoredCharactersNotice(characters);
+        if (!ignored.isEmpty()) {
+            state += QLatin1Char('\n') + ignored;
+        }
     }
     m_rulesState->setText(state);
     m_rulesState->setVisible(rules);
