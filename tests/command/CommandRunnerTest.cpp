@@ -210,10 +210,10 @@ TEST_F(CommandRunnerTest, RulesWarnOfIgnoredCharacters) {
     QStringList warnings;
     SetWarningSink([&warnings](const QString& message) { warnings.append(message); });
     m_parameters.PasswordRules = QStringLiteral("allowed: [a\u00a7b\u00a3]");
-    EXPECT_EQ(Run({CommandKind::Stdout}), ExitStatus::Success);
+    EXPECT_EQ(Run({CommandKind::Stdout, std::nullopt, {}}), ExitStatus::Success);
     EXPECT_EQ(m_out.str(), "ab\nba\n");
-    EXPECT_EQ(Run({CommandKind::Strength}), ExitStatus::Success);
-    EXPECT_EQ(Run({CommandKind::Version}), ExitStatus::Success);
+    EXPECT_EQ(Run({CommandKind::Strength, std::nullopt, {}}), ExitStatus::Success);
+    EXPECT_EQ(Run({CommandKind::Version, std::nullopt, {}}), ExitStatus::Success);
     SetWarningSink({});
     const QString notice = QStringLiteral("The password rules' brackets hold characters other than "
                                           "printable ASCII, which are ignored: \u00a7 \u00a3");
