@@ -40,24 +40,26 @@ public:
         }
         m_windowManager.setProcessEnvironment(Environment());
         m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        // The manager is ready once it has named itself on the root window.
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            if (m_windowManager.state() == QProcess::NotRunning) {
-                m_problem = QStringLiteral("openbox ended (status %1): %2")
-                                .arg(m_windowManager.exitCode())
-                                .arg(QString::fromLocal8Bit(
-                                    m_windowManager.readAllStandardError().trimmed()));
-                return;
-            }
-            if (Tool(QStringLiteral("xprop"),
-                     {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                    .contains("window id")) {
-                m_ready = true;
-                return;
-            }
-            QThread::msleep(50);
+        // The manager is ready once it has named itself on the root window; a loaded
+        // machine may take long for that, so the bound is one of time, not of attempts.
+        const bool named = WaitUntil(
+            [this] {
+                return m_windowManager.state() == QProcess::NotRunning ||
+                       Tool(QStringLiteral("xprop"),
+                            {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                           .contains("window id");
+            },
+            kReadyTimeoutMs);
+        if (m_windowManager.state() == QProcess::NotRunning) {
+            m_problem =
+                QStringLiteral("openbox ended (status %1): %2")
+                    .arg(m_windowManager.exitCode())
+                    .arg(QString::fromLocal8Bit(m_windowManager.readAllStandardError().trimmed()));
+        } else if (!named) {
+            m_problem = QStringLiteral("openbox did not name itself on the root window in time");
+        } else {
+            m_ready = true;
         }
-        m_problem = QStringLiteral("openbox did not name itself on the root window in time");
     }
     ~X11Desktop() {
         for (QProcess* process : {&m_windowManager, &m_server}) {
@@ -174,6 +176,9 @@ public:
         }
         return x + ',' + y;
     }
+
+    // How long a desktop, a window or a program on it may take to be ready.
+    static constexpr int kReadyTimeoutMs = 30000;
 
 private:
     QProcess m_server;
