@@ -8,7 +8,6 @@
 
 #include <QMap>
 #include <QRect>
-#include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -39,7 +38,6 @@ protected:
         s_desktop->Tool(
             QStringLiteral("xdotool"),
             {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::fromLatin1(id)});
-        QThread::msleep(300);
         return id;
     }
 
@@ -62,20 +60,22 @@ protected:
     }
 
     // Select all and copy in the focused control; the sentinel when it copies nothing.
+    // Alt+F after the copy opens the File menu: once it shows, the window has handled
+    // the copy, whether or not it copied. Escape closes the menu, and a second Escape
+    // gives the keyboard back to the control if the menu bar kept it.
     QString CopyFocusedText() const {
         s_desktop->SetClipboard(kSentinel);
-        Keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
-        // A loaded machine may take a while to answer; a control that copies nothing
-        // leaves the sentinel, which the bound then reports.
-        QString copied;
-        WaitUntil(
-            [&] {
-                copied = s_desktop->Clipboard();
-                return copied != kSentinel;
-            },
-            1500);
+        Keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c"), QStringLiteral("alt+f")});
+        const bool handled = WaitUntil([this] { return MenuIsOpen(); });
+        const QString copied = s_desktop->Clipboard();
+        Keys({QStringLiteral("Escape"), QStringLiteral("Escape")});
+        EXPECT_TRUE(handled) << "no menu opened after the copy";
+        EXPECT_TRUE(WaitUntil([this] { return !MenuIsOpen(); })) << "the menu stayed open";
         return copied;
     }
+
+    // A menu shows as a second visible window of the program.
+    bool MenuIsOpen() const { return s_desktop->VisibleWindowsOf(m_window.processId()).size() > 1; }
 
     // From the list, this many Tabs on.
     void TabFromList(int tabs) const {
@@ -138,8 +138,8 @@ TEST_F(KeyboardTest, MinimizeAndRestoreKeepAMovedWindowWhereItWas) {
         return moved != before;
     }));
     xdotool("windowminimize");
-    ASSERT_TRUE(WaitUntil(
-        [&] { return s_desktop->WaitForWindow(QStringLiteral("Brindle"), 0).isEmpty(); }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return s_desktop->VisibleWindows(QStringLiteral("Brindle")).isEmpty(); }));
     xdotool("windowactivate");
     EXPECT_TRUE(WaitUntil([&] { return s_desktop->Position(window) == moved; }))
         << s_desktop->Position(window).toStdString() << " against " << moved.toStdString();

@@ -9,7 +9,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
-#include <QThread>
 
 class X11Desktop {
 public:
@@ -94,29 +93,33 @@ public:
         return process.readAllStandardOutput();
     }
 
-    // Keys as xdotool names them ("Tab", "ctrl+u"), to the window with the focus.
+    // Keys as xdotool names them ("Tab", "ctrl+u"), to the window with the focus. The
+    // window takes them in order, after any earlier input: a caller waits for the effect
+    // of the last key it needs, not for a time.
     void Keys(const QStringList& keys) const {
         Tool(QStringLiteral("xdotool"),
              QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} +
                  keys);
-        QThread::msleep(150);
     }
 
-    // The id of the visible window with this exact title, waiting up to five seconds
-    // (or as many tenths of a second as asked).
-    QByteArray WaitForWindow(const QString& title, int tenths = 50) const {
+    // The ids of the visible windows with this exact title, as they are now.
+    QList<QByteArray> VisibleWindows(const QString& title) const {
+        return Search({QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')});
+    }
+    // The ids of the process's visible windows, menus included (they have no title).
+    QList<QByteArray> VisibleWindowsOf(qint64 processId) const {
+        return Search({QStringLiteral("--pid"), QString::number(processId)});
+    }
+
+    // The id of the visible window with this exact title, waiting for it up to the bound.
+    QByteArray WaitForWindow(const QString& title, int timeoutMs = kReadyTimeoutMs) const {
         QByteArray found;
         WaitUntil(
             [&] {
-                found =
-                    Tool(QStringLiteral("xdotool"),
-                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                          QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')})
-                        .split('\n')
-                        .value(0);
+                found = VisibleWindows(title).value(0);
                 return !found.isEmpty();
             },
-            tenths * 100);
+            timeoutMs);
         return found;
     }
 
@@ -145,7 +148,6 @@ public:
         Tool(QStringLiteral("xdotool"),
              {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),
               QStringLiteral("click"), QStringLiteral("1")});
-        QThread::msleep(150);
     }
 
     // The clipboard's text as a user's paste would get it, and setting it from outside.
@@ -181,6 +183,15 @@ public:
     static constexpr int kReadyTimeoutMs = 30000;
 
 private:
+    QList<QByteArray> Search(const QStringList& criteria) const {
+        QList<QByteArray> windows =
+            Tool(QStringLiteral("xdotool"),
+                 QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} + criteria)
+                .split('\n');
+        windows.removeAll(QByteArray());
+        return windows;
+    }
+
     QProcess m_server;
     QProcess m_windowManager;
     QString m_problem;
