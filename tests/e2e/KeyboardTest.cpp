@@ -60,17 +60,24 @@ protected:
     }
 
     // Select all and copy in the focused control; the sentinel when it copies nothing.
-    // Alt+F after the copy opens the File menu: once it shows, the window has handled
-    // the copy, whether or not it copied. Escape closes the menu, and a second Escape
-    // gives the keyboard back to the control if the menu bar kept it.
+    // A changed clipboard shows the copy at once; else Alt+F opens the File menu, which
+    // shows only once the window has handled the keys before it, whether or not they
+    // copied. Escape closes the menu, and a second Escape gives the keyboard back to
+    // the control if the menu bar kept it.
     QString CopyFocusedText() const {
         s_desktop->SetClipboard(kSentinel);
-        Keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c"), QStringLiteral("alt+f")});
-        const bool handled = WaitUntil([this] { return MenuIsOpen(); });
-        const QString copied = s_desktop->Clipboard();
+        Keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+        QString copied = s_desktop->Clipboard();
+        if (copied != kSentinel) {
+            return copied;
+        }
+        Keys({QStringLiteral("alt+f")});
+        const bool handled = WaitUntil([this] { return MenuIsOpen(); }, kBoundMs, kPollMs);
+        copied = s_desktop->Clipboard();
         Keys({QStringLiteral("Escape"), QStringLiteral("Escape")});
         EXPECT_TRUE(handled) << "no menu opened after the copy";
-        EXPECT_TRUE(WaitUntil([this] { return !MenuIsOpen(); })) << "the menu stayed open";
+        EXPECT_TRUE(WaitUntil([this] { return !MenuIsOpen(); }, kBoundMs, kPollMs))
+            << "the menu stayed open";
         return copied;
     }
 
@@ -105,6 +112,9 @@ protected:
         return fields;
     }
 
+    // A window answers keys within milliseconds, or within seconds on a loaded machine.
+    static constexpr int kBoundMs = 20000;
+    static constexpr int kPollMs = 10;
     static inline const QString kSentinel = QStringLiteral("clipboard before the copy");
     static std::unique_ptr<X11Desktop> s_desktop;
     ProgramFolder m_program;
