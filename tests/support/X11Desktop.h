@@ -97,9 +97,7 @@ public:
     // window takes them in order, after any earlier input: a caller waits for the effect
     // of the last key it needs, not for a time.
     void Keys(const QStringList& keys) const {
-        Tool(QStringLiteral("xdotool"),
-             QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} +
-                 keys);
+        Tool(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys);
     }
 
     // The ids of the visible windows with this exact title, as they are now.
