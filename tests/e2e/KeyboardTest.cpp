@@ -65,7 +65,7 @@ protected:
     // copied. Escape closes the menu, and a second Escape gives the keyboard back to
     // the control if the menu bar kept it.
     QString CopyFocusedText() const {
-        s_desktop->SetClipboard(kSentinel);
+        EXPECT_TRUE(s_desktop->SetClipboard(kSentinel)) << "the sentinel did not arrive";
         Keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
         QString copied = s_desktop->Clipboard();
         if (copied != kSentinel) {

@@ -154,10 +154,13 @@ public:
             Tool(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
                                            QStringLiteral("clipboard")}));
     }
-    void SetClipboard(const QString& text) const {
+    // xclip's parent ends before the copy it leaves serving has surely taken the
+    // clipboard: a copy made before that would be lost, so the text is waited for.
+    bool SetClipboard(const QString& text) const {
         Tool(QStringLiteral("xclip"),
              {QStringLiteral("-i"), QStringLiteral("-selection"), QStringLiteral("clipboard")},
              text.toUtf8());
+        return WaitUntil([&] { return Clipboard() == text; }, kReadyTimeoutMs, 10);
     }
 
     // The window's position on the screen, as "x,y".
