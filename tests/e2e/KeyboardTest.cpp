@@ -47,15 +47,16 @@ protected:
         m_windowId = StartWindow();
         const QRect window = s_desktop->Geometry(m_windowId);
         // The list fills the window's right side.
-        m_listPoint = QPoint(window.right() - 120, window.top() + 200);
+        m_listPoint = QPoint(window.width() - 120, 200);
         return m_windowId;
     }
 
     void Keys(const QStringList& keys) const { s_desktop->Keys(keys); }
+    void ClickList() const { s_desktop->ClickIn(m_windowId, m_listPoint); }
 
     // The list's text as a user copies it: click into it, select all, copy.
     QString ReadList() const {
-        s_desktop->Click(m_listPoint);
+        ClickList();
         return CopyFocusedText();
     }
 
@@ -86,7 +87,7 @@ protected:
 
     // From the list, this many Tabs on.
     void TabFromList(int tabs) const {
-        s_desktop->Click(m_listPoint);
+        ClickList();
         Keys(QStringList(tabs, QStringLiteral("Tab")));
     }
 
@@ -98,7 +99,7 @@ protected:
         if (listText == kSentinel) {
             return fields;
         }
-        s_desktop->Click(m_listPoint);
+        ClickList();
         for (int tabs = 1; tabs <= 40; ++tabs) {
             Keys({QStringLiteral("Tab")});
             const QString text = CopyFocusedText();
@@ -120,7 +121,7 @@ protected:
     ProgramFolder m_program;
     QProcess m_window;
     QByteArray m_windowId;
-    QPoint m_listPoint;
+    QPoint m_listPoint; // in the window
 };
 
 QStringList Lines(const QString& text) {
@@ -240,7 +241,7 @@ TEST_F(KeyboardTest, EnterAndReturnOnTheFocusedGenerateButtonGenerate) {
     ASSERT_FALSE(StartWindowWith(kCharacterSettings).isEmpty());
     QString list = ReadList();
     for (const char* key : {"Return", "KP_Enter"}) {
-        s_desktop->Click(m_listPoint);
+        ClickList();
         Keys({QStringLiteral("shift+Tab"), QLatin1String(key)}); // the button is before the list
         const QString previous = list;
         list = ReadList();
@@ -281,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TypedNumberTest,
 
 TEST_F(KeyboardTest, AltFOpensTheFileMenuWhoseCloseEndsTheProgram) {
     ASSERT_FALSE(StartWindowWith(kCharacterSettings).isEmpty());
-    s_desktop->Click(m_listPoint);
+    ClickList();
     Keys({QStringLiteral("alt+f"), QStringLiteral("c")});
     ASSERT_TRUE(m_window.waitForFinished(10000)) << "the window is still open";
     EXPECT_EQ(m_window.exitStatus(), QProcess::NormalExit);
@@ -290,7 +291,7 @@ TEST_F(KeyboardTest, AltFOpensTheFileMenuWhoseCloseEndsTheProgram) {
 
 TEST_F(KeyboardTest, AltWithALabelsKeyReachesItsField) {
     ASSERT_FALSE(StartWindowWith(kCharacterSettings).isEmpty());
-    s_desktop->Click(m_listPoint);
+    ClickList();
     Keys({QStringLiteral("alt+s")}); // "Pa&ssword length:"
     EXPECT_EQ(CopyFocusedText(), QStringLiteral("17"));
     Keys({QStringLiteral("alt+n")}); // "&Number of passwords:"
@@ -302,7 +303,14 @@ TEST_F(KeyboardTest, F10OpensTheMenuBarAndTheArrowsGoOnFromThere) {
     ASSERT_EQ(ReadList(), kSentinel) << "an empty list copies nothing";
     // File, then Actions, then its "Generate passwords" by its key.
     Keys({QStringLiteral("F10"), QStringLiteral("Right"), QStringLiteral("g")});
-    EXPECT_EQ(Lines(ReadList()).size(), 3);
+    // The item's command may run only after the menu has closed: the list is read
+    // until it shows the batch.
+    QString list;
+    WaitUntil([&] {
+        list = ReadList();
+        return Lines(list).size() == 3;
+    });
+    EXPECT_EQ(Lines(list).size(), 3) << list.toStdString();
 }
 
 } // namespace

@@ -147,6 +147,14 @@ public:
              {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),
               QStringLiteral("click"), QStringLiteral("1")});
     }
+    // A click at a point of the window, wherever the window is by then: a window
+    // manager or Qt may still move a window that has just come up.
+    void ClickIn(const QByteArray& window, const QPoint& point) const {
+        Tool(QStringLiteral("xdotool"),
+             {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::fromLatin1(window),
+              QString::number(point.x()), QString::number(point.y()), QStringLiteral("click"),
+              QStringLiteral("1")});
+    }
 
     // The clipboard's text as a user's paste would get it, and setting it from outside.
     QString Clipboard() const {
