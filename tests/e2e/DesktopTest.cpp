@@ -73,11 +73,7 @@ protected:
     QList<QByteArray> VisibleWindows(qsizetype expected) const {
         QList<QByteArray> windows;
         WaitUntil([&] {
-            windows = Tool(QStringLiteral("xdotool"),
-                           {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                            QStringLiteral("--name"), QStringLiteral("^Brindle$")})
-                          .split('\n');
-            windows.removeAll(QByteArray());
+            windows = s_desktop->VisibleWindows(QStringLiteral("Brindle"));
             return windows.size() == expected;
         });
         return windows;

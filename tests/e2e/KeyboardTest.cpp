@@ -8,7 +8,6 @@
 
 #include <QMap>
 #include <QRect>
-#include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -39,7 +38,6 @@ protected:
         s_desktop->Tool(
             QStringLiteral("xdotool"),
             {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::fromLatin1(id)});
-        QThread::msleep(300);
         return id;
     }
 
@@ -49,37 +47,47 @@ protected:
         m_windowId = StartWindow();
         const QRect window = s_desktop->Geometry(m_windowId);
         // The list fills the window's right side.
-        m_listPoint = QPoint(window.right() - 120, window.top() + 200);
+        m_listPoint = QPoint(window.width() - 120, 200);
         return m_windowId;
     }
 
     void Keys(const QStringList& keys) const { s_desktop->Keys(keys); }
+    void ClickList() const { s_desktop->ClickIn(m_windowId, m_listPoint); }
 
     // The list's text as a user copies it: click into it, select all, copy.
     QString ReadList() const {
-        s_desktop->Click(m_listPoint);
+        ClickList();
         return CopyFocusedText();
     }
 
     // Select all and copy in the focused control; the sentinel when it copies nothing.
+    // A changed clipboard shows the copy at once; else Alt+F opens the File menu, which
+    // shows only once the window has handled the keys before it, whether or not they
+    // copied. Escape closes the menu, and a second Escape gives the keyboard back to
+    // the control if the menu bar kept it.
     QString CopyFocusedText() const {
-        s_desktop->SetClipboard(kSentinel);
+        EXPECT_TRUE(s_desktop->SetClipboard(kSentinel)) << "the sentinel did not arrive";
         Keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
-        // A loaded machine may take a while to answer; a control that copies nothing
-        // leaves the sentinel, which the bound then reports.
-        QString copied;
-        WaitUntil(
-            [&] {
-                copied = s_desktop->Clipboard();
-                return copied != kSentinel;
-            },
-            1500);
+        QString copied = s_desktop->Clipboard();
+        if (copied != kSentinel) {
+            return copied;
+        }
+        Keys({QStringLiteral("alt+f")});
+        const bool handled = WaitUntil([this] { return MenuIsOpen(); }, kBoundMs, kPollMs);
+        copied = s_desktop->Clipboard();
+        Keys({QStringLiteral("Escape"), QStringLiteral("Escape")});
+        EXPECT_TRUE(handled) << "no menu opened after the copy";
+        EXPECT_TRUE(WaitUntil([this] { return !MenuIsOpen(); }, kBoundMs, kPollMs))
+            << "the menu stayed open";
         return copied;
     }
 
+    // A menu shows as a second visible window of the program.
+    bool MenuIsOpen() const { return s_desktop->VisibleWindowsOf(m_window.processId()).size() > 1; }
+
     // From the list, this many Tabs on.
     void TabFromList(int tabs) const {
-        s_desktop->Click(m_listPoint);
+        ClickList();
         Keys(QStringList(tabs, QStringLiteral("Tab")));
     }
 
@@ -91,7 +99,7 @@ protected:
         if (listText == kSentinel) {
             return fields;
         }
-        s_desktop->Click(m_listPoint);
+        ClickList();
         for (int tabs = 1; tabs <= 40; ++tabs) {
             Keys({QStringLiteral("Tab")});
             const QString text = CopyFocusedText();
@@ -105,12 +113,15 @@ protected:
         return fields;
     }
 
+    // A window answers keys within milliseconds, or within seconds on a loaded machine.
+    static constexpr int kBoundMs = 20000;
+    static constexpr int kPollMs = 10;
     static inline const QString kSentinel = QStringLiteral("clipboard before the copy");
     static std::unique_ptr<X11Desktop> s_desktop;
     ProgramFolder m_program;
     QProcess m_window;
     QByteArray m_windowId;
-    QPoint m_listPoint;
+    QPoint m_listPoint; // in the window
 };
 
 QStringList Lines(const QString& text) {
@@ -138,8 +149,8 @@ TEST_F(KeyboardTest, MinimizeAndRestoreKeepAMovedWindowWhereItWas) {
         return moved != before;
     }));
     xdotool("windowminimize");
-    ASSERT_TRUE(WaitUntil(
-        [&] { return s_desktop->WaitForWindow(QStringLiteral("Brindle"), 0).isEmpty(); }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return s_desktop->VisibleWindows(QStringLiteral("Brindle")).isEmpty(); }));
     xdotool("windowactivate");
     EXPECT_TRUE(WaitUntil([&] { return s_desktop->Position(window) == moved; }))
         << s_desktop->Position(window).toStdString() << " against " << moved.toStdString();
@@ -230,7 +241,7 @@ TEST_F(KeyboardTest, EnterAndReturnOnTheFocusedGenerateButtonGenerate) {
     ASSERT_FALSE(StartWindowWith(kCharacterSettings).isEmpty());
     QString list = ReadList();
     for (const char* key : {"Return", "KP_Enter"}) {
-        s_desktop->Click(m_listPoint);
+        ClickList();
         Keys({QStringLiteral("shift+Tab"), QLatin1String(key)}); // the button is before the list
         const QString previous = list;
         list = ReadList();
@@ -271,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TypedNumberTest,
 
 TEST_F(KeyboardTest, AltFOpensTheFileMenuWhoseCloseEndsTheProgram) {
     ASSERT_FALSE(StartWindowWith(kCharacterSettings).isEmpty());
-    s_desktop->Click(m_listPoint);
+    ClickList();
     Keys({QStringLiteral("alt+f"), QStringLiteral("c")});
     ASSERT_TRUE(m_window.waitForFinished(10000)) << "the window is still open";
     EXPECT_EQ(m_window.exitStatus(), QProcess::NormalExit);
@@ -280,7 +291,7 @@ TEST_F(KeyboardTest, AltFOpensTheFileMenuWhoseCloseEndsTheProgram) {
 
 TEST_F(KeyboardTest, AltWithALabelsKeyReachesItsField) {
     ASSERT_FALSE(StartWindowWith(kCharacterSettings).isEmpty());
-    s_desktop->Click(m_listPoint);
+    ClickList();
     Keys({QStringLiteral("alt+s")}); // "Pa&ssword length:"
     EXPECT_EQ(CopyFocusedText(), QStringLiteral("17"));
     Keys({QStringLiteral("alt+n")}); // "&Number of passwords:"
@@ -292,7 +303,14 @@ TEST_F(KeyboardTest, F10OpensTheMenuBarAndTheArrowsGoOnFromThere) {
     ASSERT_EQ(ReadList(), kSentinel) << "an empty list copies nothing";
     // File, then Actions, then its "Generate passwords" by its key.
     Keys({QStringLiteral("F10"), QStringLiteral("Right"), QStringLiteral("g")});
-    EXPECT_EQ(Lines(ReadList()).size(), 3);
+    // The item's command may run only after the menu has closed: the list is read
+    // until it shows the batch.
+    QString list;
+    WaitUntil([&] {
+        list = ReadList();
+        return Lines(list).size() == 3;
+    });
+    EXPECT_EQ(Lines(list).size(), 3) << list.toStdString();
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
-#include <QThread>
 
 class X11Desktop {
 public:
@@ -40,24 +39,26 @@ public:
         }
         m_windowManager.setProcessEnvironment(Environment());
         m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        // The manager is ready once it has named itself on the root window.
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            if (m_windowManager.state() == QProcess::NotRunning) {
-                m_problem = QStringLiteral("openbox ended (status %1): %2")
-                                .arg(m_windowManager.exitCode())
-                                .arg(QString::fromLocal8Bit(
-                                    m_windowManager.readAllStandardError().trimmed()));
-                return;
-            }
-            if (Tool(QStringLiteral("xprop"),
-                     {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                    .contains("window id")) {
-                m_ready = true;
-                return;
-            }
-            QThread::msleep(50);
+        // The manager is ready once it has named itself on the root window; a loaded
+        // machine may take long for that, so the bound is one of time, not of attempts.
+        const bool named = WaitUntil(
+            [this] {
+                return m_windowManager.state() == QProcess::NotRunning ||
+                       Tool(QStringLiteral("xprop"),
+                            {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                           .contains("window id");
+            },
+            kReadyTimeoutMs);
+        if (m_windowManager.state() == QProcess::NotRunning) {
+            m_problem =
+                QStringLiteral("openbox ended (status %1): %2")
+                    .arg(m_windowManager.exitCode())
+                    .arg(QString::fromLocal8Bit(m_windowManager.readAllStandardError().trimmed()));
+        } else if (!named) {
+            m_problem = QStringLiteral("openbox did not name itself on the root window in time");
+        } else {
+            m_ready = true;
         }
-        m_problem = QStringLiteral("openbox did not name itself on the root window in time");
     }
     ~X11Desktop() {
         for (QProcess* process : {&m_windowManager, &m_server}) {
@@ -92,29 +93,31 @@ public:
         return process.readAllStandardOutput();
     }
 
-    // Keys as xdotool names them ("Tab", "ctrl+u"), to the window with the focus.
+    // Keys as xdotool names them ("Tab", "ctrl+u"), to the window with the focus. The
+    // window takes them in order, after any earlier input: a caller waits for the effect
+    // of the last key it needs, not for a time.
     void Keys(const QStringList& keys) const {
-        Tool(QStringLiteral("xdotool"),
-             QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} +
-                 keys);
-        QThread::msleep(150);
+        Tool(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys);
     }
 
-    // The id of the visible window with this exact title, waiting up to five seconds
-    // (or as many tenths of a second as asked).
-    QByteArray WaitForWindow(const QString& title, int tenths = 50) const {
+    // The ids of the visible windows with this exact title, as they are now.
+    QList<QByteArray> VisibleWindows(const QString& title) const {
+        return Search({QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')});
+    }
+    // The ids of the process's visible windows, menus included (they have no title).
+    QList<QByteArray> VisibleWindowsOf(qint64 processId) const {
+        return Search({QStringLiteral("--pid"), QString::number(processId)});
+    }
+
+    // The id of the visible window with this exact title, waiting for it up to the bound.
+    QByteArray WaitForWindow(const QString& title, int timeoutMs = kReadyTimeoutMs) const {
         QByteArray found;
         WaitUntil(
             [&] {
-                found =
-                    Tool(QStringLiteral("xdotool"),
-                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                          QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')})
-                        .split('\n')
-                        .value(0);
+                found = VisibleWindows(title).value(0);
                 return !found.isEmpty();
             },
-            tenths * 100);
+            timeoutMs);
         return found;
     }
 
@@ -143,7 +146,14 @@ public:
         Tool(QStringLiteral("xdotool"),
              {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),
               QStringLiteral("click"), QStringLiteral("1")});
-        QThread::msleep(150);
+    }
+    // A click at a point of the window, wherever the window is by then: a window
+    // manager or Qt may still move a window that has just come up.
+    void ClickIn(const QByteArray& window, const QPoint& point) const {
+        Tool(QStringLiteral("xdotool"),
+             {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::fromLatin1(window),
+              QString::number(point.x()), QString::number(point.y()), QStringLiteral("click"),
+              QStringLiteral("1")});
     }
 
     // The clipboard's text as a user's paste would get it, and setting it from outside.
@@ -152,10 +162,13 @@ public:
             Tool(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
                                            QStringLiteral("clipboard")}));
     }
-    void SetClipboard(const QString& text) const {
+    // xclip's parent ends before the copy it leaves serving has surely taken the
+    // clipboard: a copy made before that would be lost, so the text is waited for.
+    bool SetClipboard(const QString& text) const {
         Tool(QStringLiteral("xclip"),
              {QStringLiteral("-i"), QStringLiteral("-selection"), QStringLiteral("clipboard")},
              text.toUtf8());
+        return WaitUntil([&] { return Clipboard() == text; }, kReadyTimeoutMs, 10);
     }
 
     // The window's position on the screen, as "x,y".
@@ -175,7 +188,19 @@ public:
         return x + ',' + y;
     }
 
+    // How long a desktop, a window or a program on it may take to be ready.
+    static constexpr int kReadyTimeoutMs = 30000;
+
 private:
+    QList<QByteArray> Search(const QStringList& criteria) const {
+        QList<QByteArray> windows =
+            Tool(QStringLiteral("xdotool"),
+                 QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} + criteria)
+                .split('\n');
+        windows.removeAll(QByteArray());
+        return windows;
+    }
+
     QProcess m_server;
     QProcess m_windowManager;
     QString m_problem;
