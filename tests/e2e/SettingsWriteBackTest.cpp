@@ -2,12 +2,11 @@
 // one that changed while the run waited (here for the reader of a named pipe) is
 // newer, and is left as it is.
 
+#include "Polling.h"
 #include "ProgramFolder.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -54,11 +53,11 @@ protected:
             return {};
         }
         const QString pipe = Path(QStringLiteral("pipe"));
-        const QDeadlineTimer deadline(10000);
-        while (!HoldsPipe(process.processId(), pipe) && !deadline.hasExpired() &&
-               process.state() == QProcess::Running) {
-            QThread::msleep(5);
-        }
+        WaitUntil(
+            [&] {
+                return HoldsPipe(process.processId(), pipe) || process.state() != QProcess::Running;
+            },
+            10000, 5);
         meanwhile();
         QFile reader(pipe);
         QByteArray batch;

@@ -307,7 +307,13 @@ TEST_F(KeyboardAccessTest, ALabelsKeyOnTheShownPageClicksItsCheckBoxOrFocusesIts
     Find<QTabWidget>("PageControl_Parameters")->setCurrentIndex(1);
     press(shared);
     EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>("Edit_WordDelimiter"));
-    QTest::qWait(300); // longer than a button's animated click
+    // A click the key started on the hidden page would land before an animated click
+    // started after it: once that later click has landed, the earlier one would have.
+    auto* marker = Find<QCheckBox>("CheckBox_AddRandomDigitAndSymbol");
+    const bool markedBefore = marker->isChecked();
+    marker->animateClick();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [marker, markedBefore] { return marker->isChecked() != markedBefore; }, 2000));
     EXPECT_TRUE(Find<QCheckBox>("CB_UseDigits")->isChecked());
     EXPECT_FALSE(lowerLetters->isChecked());
 }
