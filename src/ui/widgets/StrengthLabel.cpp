@@ -7,7 +7,6 @@
 
 #include <QColor>
 #include <QPalette>
-#include <QSizePolicy>
 #include <cmath>
 
 namespace {
@@ -34,12 +33,9 @@ QColor StrengthColour(StrengthQuality quality, const QPalette& palette) {
     return ReadableOn(StrengthHue(quality), palette.color(QPalette::Window));
 }
 
-StrengthLabel::StrengthLabel(QWidget* parent) : QLabel(parent) {
+StrengthLabel::StrengthLabel(QWidget* parent) : OneLineLabel(parent) {
     setObjectName(QStringLiteral("Label_Strength"));
     setAlignment(Qt::AlignCenter);
-    // A long text wraps within the column rather than widening it.
-    setWordWrap(true);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     MarkAsData(*this);
 }
 

@@ -91,11 +91,12 @@ TFormMain::TFormMain(TSettings& settings, DialogService& dialogs, RandomSourcePr
     // A keyboard user sees where the keys go from the first paint: on the main action.
     m_generate->setFocus();
 
-    resize(kDesignedWidth, kDesignedHeight);
+    FormCreate();
+    // The designed size, or what the content needs in its fullest state when that is more.
+    resize(QSize(kDesignedWidth, kDesignedHeight).expandedTo(minimumSize()));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
-    FormCreate();
     m_controls->TieLabelsToFields();
     InstallKeyboardAccess(*this); // after translation: access keys come from the captions
     m_controls->NameControls();
@@ -136,7 +137,6 @@ TFormMain::~TFormMain() {
 }
 
 void TFormMain::FormCreate() {
-    setMinimumHeight(kDesignedHeight);
     NamedValueList wordCases;
     FillWordCaseList(wordCases);
     m_controls->SetChoices(&PasswordParameters::WordCase, std::move(wordCases));
@@ -152,10 +152,21 @@ void TFormMain::FormCreate() {
     connect(m_pageControl, &QTabWidget::currentChanged, this, &TFormMain::UpdateStrength);
     SettingsToControls(); // and the strength they give
     ShowClipboardClearing();
-    // Narrowed until the translated parameters just fit beside a narrow list, but no
-    // further; the parameters keep their width and the list takes what the window gains.
-    m_parametersColumn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    setMinimumWidth(centralWidget()->layout()->minimumSize().width());
+    // The parameters keep the size they ask for and the list takes what the window gains.
+    m_parametersColumn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
+    KeepMinimumForFullestState();
+}
+
+void TFormMain::KeepMinimumForFullestState() {
+    // The hints and the rules line keep their row while hidden; the status bar shows only
+    // while the clipboard is to be cleared, and is counted all the same, so no state
+    // squeezes the controls or makes the window grow. Every translation is in place by
+    // now, and a new language takes effect at the next start.
+    QSize minimum = layout()->totalMinimumSize();
+    if (statusBar()->isHidden()) {
+        minimum.rheight() += statusBar()->sizeHint().height();
+    }
+    setMinimumSize(minimum);
 }
 
 void TFormMain::SettingsToControls() {
