@@ -110,6 +110,8 @@ struct ResourceString {
     X(rsStrengthGood, "fmain.sstrengthgood", "Good") \
     X(rsStrengthExcellent, "fmain.sstrengthexcellent", "Excellent") \
     X(rsStrengthNone, "fmain.sstrengthnone", "Strength: no password can be made") \
+    X(rsStrengthNoWordList, "fmain.sstrengthnowordlist", \
+      "No password can be made: choose a word list") \
     X(rsPasswordListName, "fmain.spasswordlistname", "Generated passwords") \
     X(rsCopyPassword, "fmain.scopypassword", "Copy password") \
     X(rsCopyAllPasswords, "fmain.scopyallpasswords", "Copy all passwords") \

@@ -6,6 +6,7 @@
 #include "CaseTables.h"
 #include "MainWindowFixture.h"
 #include "i18n/uTranslationKit.h"
+#include "parameters/PasswordParameters.h"
 #include "wordlists/WordLists.h"
 
 #include <QAbstractButton>
@@ -172,5 +173,72 @@ INSTANTIATE_TEST_SUITE_P(
                                    QStringLiteral(BRINDLE_LANGUAGES_FOLDER "/Brindle.ar.po"),
                                    Qt::RightToLeft}),
     [](const testing::TestParamInfo<LayoutLanguage>& language) { return language.param.name; });
+
+} // namespace
+
+namespace {
+
+// With no list saved the Words tab starts with the interface language's shipped list,
+// so the first Generate makes phrases; a saved name is shown as it was saved.
+struct WordsTabCase {
+    std::string name;
+    QString languageCode; // the interface language
+    QString saved;        // the stored WordListName
+    QString shown;
+    friend void PrintTo(const WordsTabCase& c, std::ostream* out) {
+        PrintCase(out, c.name.c_str());
+    }
+};
+
+class WordsTabStartTest : public MainWindowFixture,
+                          public testing::WithParamInterface<WordsTabCase> {
+protected:
+    WordsTabStartTest() { SetWordListsFolder(QStringLiteral(BRINDLE_WORDS_FOLDER)); }
+    ~WordsTabStartTest() override {
+        ResetTranslation();
+        SetWordListsFolder(QString());
+    }
+};
+
+TEST_P(WordsTabStartTest, ChoosesTheInterfaceLanguagesListWhenNoneIsSaved) {
+    m_languages.Initialize(QStringLiteral(BRINDLE_LANGUAGES_FOLDER), GetParam().languageCode,
+                           QString());
+    m_settings.GeneratorType = gtWords;
+    m_settings.WordListName = GetParam().saved;
+    m_settings.WordDelimiter = QStringLiteral(" ");
+    m_settings.AddRandomDigitAndSymbol = false;
+    Form(m_languages);
+    EXPECT_EQ(Find<QComboBox>("ComboBox_WordListName")->currentText(), GetParam().shown);
+    if (!GetParam().saved.isEmpty()) {
+        return; // a saved name is not this test's to generate from
+    }
+    Trigger("ActionGenerate");
+    EXPECT_TRUE(m_dialogs.boxes.isEmpty());
+    QStringList words;
+    LoadWordList(QDir(QStringLiteral(BRINDLE_WORDS_FOLDER))
+                     .filePath(GetParam().shown + QStringLiteral(".wordlist")),
+                 words);
+    const QStringList phrases = ListText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(phrases.size(), m_settings.NumberOfPasswords);
+    for (const QString& phrase : phrases) {
+        const QStringList drawn = phrase.split(QLatin1Char(' '));
+        EXPECT_EQ(drawn.size(), m_settings.NumberOfWords) << phrase.toStdString();
+        for (const QString& word : drawn) {
+            EXPECT_TRUE(words.contains(word)) << word.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WordsTabStartTest,
+    testing::Values(WordsTabCase{"German", QStringLiteral("de"), QString(),
+                                 QStringLiteral("German")},
+                    WordsTabCase{"Brazil", QStringLiteral("pt_BR"), QString(),
+                                 QStringLiteral("Portuguese (Brazil)")},
+                    WordsTabCase{"ArabicGetsEnglish", QStringLiteral("ar"), QString(),
+                                 QStringLiteral("English")},
+                    WordsTabCase{"SavedNameKeptAsItIs", QStringLiteral("de"),
+                                 QStringLiteral("Nonexistent"), QStringLiteral("Nonexistent")}),
+    [](const testing::TestParamInfo<WordsTabCase>& row) { return row.param.name; });
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "generator/PasswordStrength.h"
 #include "i18n/ResourceStrings.h"
+#include "parameters/PasswordParameters.h"
 #include "ui/look/Contrast.h"
 #include "ui/platform/WindowTranslator.h"
 
@@ -42,7 +43,9 @@ StrengthLabel::StrengthLabel(QWidget* parent) : OneLineLabel(parent) {
 void StrengthLabel::ShowStrengthOf(const PasswordParameters& parameters) {
     QPalette colours = palette();
     if (!CanMakePasswords(parameters)) {
-        Show(ResourceText(rsStrengthNone));
+        const bool noList =
+            parameters.GeneratorType == gtWords && parameters.WordListName.trimmed().isEmpty();
+        Show(ResourceText(noList ? rsStrengthNoWordList : rsStrengthNone));
         colours.setColor(QPalette::WindowText, StrengthColour(StrengthQuality::Poor, colours));
     } else {
         const double bits = PasswordBits(parameters);

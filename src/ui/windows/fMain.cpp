@@ -18,12 +18,14 @@
 #include "ui/platform/QtTrackedWindow.h"
 #include "ui/platform/Resources.h"
 #include "ui/platform/WindowTranslator.h"
+#include "ui/widgets/FittedPlaceholder.h"
 #include "ui/widgets/NamedWidget.h"
 #include "ui/widgets/ParameterControls.h"
 #include "ui/widgets/PasswordListEdit.h"
 #include "ui/widgets/StrengthLabel.h"
 #include "ui/windows/fAbout.h"
 #include "ui/windows/fSettings.h"
+#include "wordlists/LanguageWordList.h"
 #include "wordlists/WordLists.h"
 
 #include <QAction>
@@ -144,9 +146,10 @@ void TFormMain::FormCreate() {
     QStringList names;
     ListWordLists(names);
     m_wordListName->addItems(names);
-    m_wordListName->lineEdit()->setPlaceholderText(
-        names.isEmpty() ? ResourceText(rsNoWordListsFound)
-                        : FormatResourceText(rsWordListsFound, {names.join(QStringLiteral(", "))}));
+    FitPlaceholder(*m_wordListName->lineEdit(),
+                   names.isEmpty()
+                       ? ResourceText(rsNoWordListsFound)
+                       : FormatResourceText(rsWordListsFound, {names.join(QStringLiteral(", "))}));
     m_trackedWindow = std::make_unique<QtTrackedWindow>(*this);
     m_settings.LocationTracker->SetForm(m_trackedWindow.get());
     connect(m_pageControl, &QTabWidget::currentChanged, this, &TFormMain::UpdateStrength);
@@ -170,7 +173,16 @@ void TFormMain::KeepMinimumForFullestState() {
 }
 
 void TFormMain::SettingsToControls() {
-    ParametersToControls(m_settings);
+    PasswordParameters shown = m_settings;
+    // With no list chosen yet the Words tab starts ready, with the interface language's.
+    if (shown.WordListName.isEmpty()) {
+        QStringList names; // as the list offers them
+        for (int row = 0; row < m_wordListName->count(); ++row) {
+            names.append(m_wordListName->itemText(row));
+        }
+        shown.WordListName = WordListForLanguage(m_languages.TranslationCode(), names);
+    }
+    ParametersToControls(shown);
     m_passwords->SetZoom(m_settings.PasswordListZoom);
 }
 
