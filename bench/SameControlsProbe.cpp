@@ -68,7 +68,17 @@ QWidget* CharactersPage() {
                                  QStringLiteral("{8-4-4-4-12}")}),
                    page);
     form->addRow(QStringLiteral("Site rules:"), new QLineEdit(page));
-    form->addRow(new QLabel(page));
+    // The rules line, in a box of its own that keeps its row while it is hidden.
+    auto* rulesRow = new QWidget(page);
+    auto* rulesLayout = new QVBoxLayout(rulesRow);
+    rulesLayout->setContentsMargins(0, 0, 0, 0);
+    auto* rulesState = new QLabel(rulesRow);
+    QSizePolicy rulesPolicy = rulesState->sizePolicy();
+    rulesPolicy.setRetainSizeWhenHidden(true);
+    rulesState->setSizePolicy(rulesPolicy);
+    rulesState->hide();
+    rulesLayout->addWidget(rulesState);
+    form->addRow(rulesRow);
     return page;
 }
 
@@ -141,14 +151,24 @@ int main(int argc, char* argv[]) {
     parameters->addLayout(countRow);
     parameters->addWidget(new QPushButton(QStringLiteral("&Generate passwords"), column));
     parameters->addWidget(new QLabel(QString::fromUtf8("Strength: Good (\u2248 92 bits)"), column));
+    auto* hints = new QLabel(column); // one line, kept while hidden
+    QSizePolicy hintsPolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    hintsPolicy.setRetainSizeWhenHidden(true);
+    hints->setSizePolicy(hintsPolicy);
+    hints->hide();
+    parameters->addWidget(hints);
     parameters->addStretch();
+    column->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
     row->addWidget(column);
     auto* list = new QPlainTextEdit(central);
     list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // As wide as a pass phrase of five nine-letter words, as the window's list.
+    list->setMinimumWidth(list->fontMetrics().horizontalAdvance(QString(51, QLatin1Char('W'))) +
+                          30);
     row->addWidget(list, 1);
     window.setCentralWidget(central);
     AddMenus(window);
-    window.resize(600, 389);
+    window.resize(QSize(600, 389).expandedTo(window.minimumSizeHint()));
     window.show();
     return QApplication::exec();
 }

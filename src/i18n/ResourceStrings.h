@@ -115,6 +115,8 @@ struct ResourceString {
     X(rsStrengthMeaning, "fmain.sstrengthmeaning", "The Shannon entropy of one password, in bits.") \
     X(rsStrengthMinEntropy, "fmain.sstrengthminentropy", "Min-entropy (the likeliest password): %s bits.") \
     X(rsStrengthReadMoreWays, "fmain.sstrengthreadmoreways", "A lower bound: words can be read more than one way with this delimiter.") \
+    X(rsStrengthNoWordList, "fmain.sstrengthnowordlist", \
+      "No password can be made: choose a word list") \
     X(rsPasswordListName, "fmain.spasswordlistname", "Generated passwords") \
     X(rsCopyPassword, "fmain.scopypassword", "Copy password") \
     X(rsCopyAllPasswords, "fmain.scopyallpasswords", "Copy all passwords") \

@@ -136,10 +136,13 @@ TEST_F(DesktopTest, F5InTheWindowThenCloseRecordsThePlacement) {
     ASSERT_TRUE(brindle.waitForFinished(20000));
     EXPECT_EQ(brindle.exitCode(), 0);
     const QByteArray settings = m_folder.Read(QStringLiteral("Settings.ini"));
+    // The first run's size: the designed 600 by 389, or the content's when larger.
     const QRegularExpression placement(
-        QStringLiteral("\\r\\n\\[Location\\]\\r\\nMain=0,\\d+,\\d+,600,389,0\\r\\n$"));
-    EXPECT_TRUE(placement.match(QString::fromLatin1(settings)).hasMatch())
-        << settings.toStdString();
+        QStringLiteral("\\r\\n\\[Location\\]\\r\\nMain=0,\\d+,\\d+,(\\d+),(\\d+),0\\r\\n$"));
+    const QRegularExpressionMatch stored = placement.match(QString::fromLatin1(settings));
+    ASSERT_TRUE(stored.hasMatch()) << settings.toStdString();
+    EXPECT_GE(stored.captured(1).toInt(), 600);
+    EXPECT_GE(stored.captured(2).toInt(), 389);
 }
 
 // The language is chosen at start-up in the executable and the window comes from the

@@ -198,8 +198,8 @@ TEST_P(ShippedLanguageTest, EveryCaptionFitsTheWindowAtItsMinimumWidthAndTheDial
         EXPECT_EQ(CutCaptions(*Find<QWidget>("Panel_Parameters"), looked), QStringList());
     }
     // Seventeen labels (eleven and four on the tabs, the count on both), seven check
-    // boxes with a caption, the Generate button on both tabs.
-    EXPECT_EQ(looked, 26);
+    // boxes with a caption, the Generate button and the strength on both tabs.
+    EXPECT_EQ(looked, 28);
     EXPECT_GE(tabs->tabBar()->width(), tabs->tabBar()->sizeHint().width());
 
     const struct {

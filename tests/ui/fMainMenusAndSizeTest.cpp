@@ -72,11 +72,12 @@ TEST_F(FormMainTest, MenusHoldTheirActionsCaptionsAndShortcuts) {
     EXPECT_TRUE(selectAll->associatedObjects().size() == 1) << "in no menu, on the window only";
 }
 
-TEST_F(FormMainTest, OpensAtTheDesignedSizeAndKeepsItsMinimumHeight) {
-    EXPECT_EQ(Form().size(), QSize(600, 389));
-    EXPECT_EQ(Form().minimumHeight(), 389);
-    EXPECT_GT(Form().minimumWidth(), 0);
-    EXPECT_LT(Form().minimumWidth(), 600);
+// The designed 600 by 389 is a floor: the content, with a list as wide as a pass
+// phrase, needs more in every shipped language (fMainLayoutTest holds the content).
+TEST_F(FormMainTest, OpensAtTheDesignedSizeOrTheContentsMinimumWhicheverIsLarger) {
+    EXPECT_EQ(Form().size(), Form().minimumSize().expandedTo(QSize(600, 389)));
+    EXPECT_GT(Form().minimumWidth(), 600);
+    EXPECT_GT(Form().minimumHeight(), 389);
     EXPECT_EQ(Find<QPushButton>("BB_Generate")->text(), QStringLiteral("&Generate passwords"));
     EXPECT_EQ(Form().windowTitle(), QStringLiteral("Brindle"));
     EXPECT_EQ(Form().focusWidget(), Find<QPushButton>("BB_Generate")) << "focused at launch";

@@ -51,7 +51,7 @@ TEST_F(FormMainTest, StrengthShowsItsQualityInItsColour) {
              Find<QTabWidget>("PageControl_Parameters")->setCurrentIndex(1);
              words->setEditText(QString());
          },
-         "Strength: no password can be made", poor},
+         "No password can be made: choose a word list", poor},
         {[&] { words->setEditText(QStringLiteral("Blank")); }, "Strength: no password can be made",
          poor},
         {[&] { words->setEditText(QStringLiteral("Greek")); }, "Strength: Poor (\u2248 5 bits)",

@@ -2,12 +2,12 @@
 
 #include "generator/PasswordStrength.h"
 #include "i18n/ResourceStrings.h"
+#include "parameters/PasswordParameters.h"
 #include "ui/look/Contrast.h"
 #include "ui/platform/WindowTranslator.h"
 
 #include <QColor>
 #include <QPalette>
-#include <QSizePolicy>
 #include <cmath>
 
 namespace {
@@ -34,19 +34,18 @@ QColor StrengthColour(StrengthQuality quality, const QPalette& palette) {
     return ReadableOn(StrengthHue(quality), palette.color(QPalette::Window));
 }
 
-StrengthLabel::StrengthLabel(QWidget* parent) : QLabel(parent) {
+StrengthLabel::StrengthLabel(QWidget* parent) : OneLineLabel(parent) {
     setObjectName(QStringLiteral("Label_Strength"));
     setAlignment(Qt::AlignCenter);
-    // A long text wraps within the column rather than widening it.
-    setWordWrap(true);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     MarkAsData(*this);
 }
 
 void StrengthLabel::ShowStrengthOf(const PasswordParameters& parameters) {
     QPalette colours = palette();
     if (!CanMakePasswords(parameters)) {
-        Show(ResourceText(rsStrengthNone));
+        const bool noList =
+            parameters.GeneratorType == gtWords && parameters.WordListName.trimmed().isEmpty();
+        Show(ResourceText(noList ? rsStrengthNoWordList : rsStrengthNone));
         setToolTip(QString());
         colours.setColor(QPalette::WindowText, StrengthColour(StrengthQuality::Poor, colours));
     } else {

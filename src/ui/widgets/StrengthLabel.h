@@ -3,7 +3,7 @@
 // bits, in the quality's colour, or that no password can be made. Each change is
 // announced to assistive tools.
 
-#include <QLabel>
+#include "ui/widgets/OneLineLabel.h"
 
 struct PasswordParameters;
 enum class StrengthQuality;
@@ -11,7 +11,7 @@ enum class StrengthQuality;
 // The quality's colour, readable (4.5:1 at least) on the palette's window background.
 QColor StrengthColour(StrengthQuality quality, const QPalette& palette);
 
-class StrengthLabel final : public QLabel {
+class StrengthLabel final : public OneLineLabel {
 public:
     explicit StrengthLabel(QWidget* parent);
 

@@ -7,6 +7,7 @@
 #include "storage/uSettings.h"
 #include "ui/platform/WindowTranslator.h"
 #include "ui/widgets/NamedWidget.h"
+#include "ui/widgets/OneLineLabel.h"
 #include "ui/widgets/ParameterControls.h"
 #include "ui/widgets/PasswordListEdit.h"
 #include "ui/widgets/StrengthLabel.h"
@@ -24,8 +25,10 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace {
 
@@ -39,6 +42,12 @@ QWidget* SideBySide(QWidget* box, QWidget* field, QWidget* parent) {
     layout->addWidget(box);
     layout->addWidget(field, 1);
     return widget;
+}
+
+void RetainSizeWhenHidden(QWidget& widget) {
+    QSizePolicy policy = widget.sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget.setSizePolicy(policy);
 }
 
 } // namespace
@@ -67,9 +76,9 @@ QWidget* TFormMain::CreateParametersColumn() {
     m_strength = new StrengthLabel(column);
     layout->addWidget(m_strength);
     // Parameters that do less than they seem to, said where the strength shows it.
-    m_hints = MakeNamed<QLabel>("Label_Hints", column);
-    m_hints->setWordWrap(true);
-    m_hints->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // One line, kept while empty: the hints come and go without moving the controls.
+    m_hints = MakeNamed<OneLineLabel>("Label_Hints", column);
+    RetainSizeWhenHidden(*m_hints);
     MarkAsData(*m_hints);
     layout->addWidget(m_hints);
     layout->addStretch();
@@ -104,10 +113,15 @@ QWidget* TFormMain::CreateCharactersTab() {
     switched(&P::UseCustomFormat, &P::CustomFormat);
     labelled(&P::PasswordRules);
     // What the rules mean for the passwords, or why they cannot be met, as they are typed.
-    m_rulesState = MakeNamed<QLabel>("Label_RulesState", tab);
-    m_rulesState->setWordWrap(true);
+    // A form gives a hidden row's room to the others: the line is held in a box of its own.
+    auto* rulesRow = new QWidget(tab);
+    auto* rulesLayout = new QVBoxLayout(rulesRow);
+    rulesLayout->setContentsMargins(0, 0, 0, 0);
+    m_rulesState = MakeNamed<OneLineLabel>("Label_RulesState", rulesRow);
+    RetainSizeWhenHidden(*m_rulesState);
     MarkAsData(*m_rulesState);
-    form->addRow(m_rulesState);
+    rulesLayout->addWidget(m_rulesState);
+    form->addRow(rulesRow);
 
     auto* format = controls.Make<QComboBox>(&P::CustomFormat, tab);
     format->addItems(
@@ -159,10 +173,13 @@ QWidget* TFormMain::CreatePasswordList(QWidget* parent) {
     passwords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(passwords, &PasswordListEdit::Zoomed, this,
             [this](int points) { m_settings.PasswordListZoom = points; });
-    // Room for a pass phrase of a few words beside the parameters at the minimum width,
-    // at the normal text size.
+    // Room for a pass phrase of five of the shipped lists' longest words (nine
+    // characters), four delimiters and the added digit and symbol, at the normal text
+    // size: the phrase reads whole at the minimum width.
+    constexpr int kPhraseCharacters = 5 * 9 + 4 + 2;
     passwords->setMinimumWidth(
-        passwords->fontMetrics().horizontalAdvance(QString(20, QLatin1Char('W'))) +
+        passwords->fontMetrics().horizontalAdvance(QString(kPhraseCharacters, QLatin1Char('W'))) +
+        2 * qCeil(passwords->document()->documentMargin()) + passwords->cursorWidth() +
         passwords->verticalScrollBar()->sizeHint().width() + 2 * passwords->frameWidth());
     // Passwords read left to right in every language.
     passwords->setLayoutDirection(Qt::LeftToRight);

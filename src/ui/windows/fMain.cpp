@@ -18,12 +18,14 @@
 #include "ui/platform/QtTrackedWindow.h"
 #include "ui/platform/Resources.h"
 #include "ui/platform/WindowTranslator.h"
+#include "ui/widgets/FittedPlaceholder.h"
 #include "ui/widgets/NamedWidget.h"
 #include "ui/widgets/ParameterControls.h"
 #include "ui/widgets/PasswordListEdit.h"
 #include "ui/widgets/StrengthLabel.h"
 #include "ui/windows/fAbout.h"
 #include "ui/windows/fSettings.h"
+#include "wordlists/LanguageWordList.h"
 #include "wordlists/WordLists.h"
 
 #include <QAction>
@@ -91,11 +93,12 @@ TFormMain::TFormMain(TSettings& settings, DialogService& dialogs, RandomSourcePr
     // A keyboard user sees where the keys go from the first paint: on the main action.
     m_generate->setFocus();
 
-    resize(kDesignedWidth, kDesignedHeight);
+    FormCreate();
+    // The designed size, or what the content needs in its fullest state when that is more.
+    resize(QSize(kDesignedWidth, kDesignedHeight).expandedTo(minimumSize()));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
-    FormCreate();
     m_controls->TieLabelsToFields();
     InstallKeyboardAccess(*this); // after translation: access keys come from the captions
     m_controls->NameControls();
@@ -136,7 +139,6 @@ TFormMain::~TFormMain() {
 }
 
 void TFormMain::FormCreate() {
-    setMinimumHeight(kDesignedHeight);
     NamedValueList wordCases;
     FillWordCaseList(wordCases);
     m_controls->SetChoices(&PasswordParameters::WordCase, std::move(wordCases));
@@ -144,22 +146,43 @@ void TFormMain::FormCreate() {
     QStringList names;
     ListWordLists(names);
     m_wordListName->addItems(names);
-    m_wordListName->lineEdit()->setPlaceholderText(
-        names.isEmpty() ? ResourceText(rsNoWordListsFound)
-                        : FormatResourceText(rsWordListsFound, {names.join(QStringLiteral(", "))}));
+    FitPlaceholder(*m_wordListName->lineEdit(),
+                   names.isEmpty()
+                       ? ResourceText(rsNoWordListsFound)
+                       : FormatResourceText(rsWordListsFound, {names.join(QStringLiteral(", "))}));
     m_trackedWindow = std::make_unique<QtTrackedWindow>(*this);
     m_settings.LocationTracker->SetForm(m_trackedWindow.get());
     connect(m_pageControl, &QTabWidget::currentChanged, this, &TFormMain::UpdateStrength);
     SettingsToControls(); // and the strength they give
     ShowClipboardClearing();
-    // Narrowed until the translated parameters just fit beside a narrow list, but no
-    // further; the parameters keep their width and the list takes what the window gains.
-    m_parametersColumn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    setMinimumWidth(centralWidget()->layout()->minimumSize().width());
+    // The parameters keep the size they ask for and the list takes what the window gains.
+    m_parametersColumn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
+    KeepMinimumForFullestState();
+}
+
+void TFormMain::KeepMinimumForFullestState() {
+    // The hints and the rules line keep their row while hidden; the status bar shows only
+    // while the clipboard is to be cleared, and is counted all the same, so no state
+    // squeezes the controls or makes the window grow. Every translation is in place by
+    // now, and a new language takes effect at the next start.
+    QSize minimum = layout()->totalMinimumSize();
+    if (statusBar()->isHidden()) {
+        minimum.rheight() += statusBar()->sizeHint().height();
+    }
+    setMinimumSize(minimum);
 }
 
 void TFormMain::SettingsToControls() {
-    ParametersToControls(m_settings);
+    PasswordParameters shown = m_settings;
+    // With no list chosen yet the Words tab starts ready, with the interface language's.
+    if (shown.WordListName.isEmpty()) {
+        QStringList names; // as the list offers them
+        for (int row = 0; row < m_wordListName->count(); ++row) {
+            names.append(m_wordListName->itemText(row));
+        }
+        shown.WordListName = WordListForLanguage(m_languages.TranslationCode(), names);
+    }
+    ParametersToControls(shown);
     m_passwords->SetZoom(m_settings.PasswordListZoom);
 }
 

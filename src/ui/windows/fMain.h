@@ -63,6 +63,8 @@ protected:
 
 private:
     void FormCreate();
+    // The smallest size that holds the content with every hint, line and bar shown.
+    void KeepMinimumForFullestState();
     // The window's icon, set once the window is first painted.
     void ShowWindowIcon();
     // The window's layout (MainWindowLayout.cpp).
