@@ -1,5 +1,7 @@
 #include "clipboard/HelperMemory.h"
 
+#include "files/RetryOnInterrupt.h"
+
 #include <QtGlobal>
 #include <cstring>
 
@@ -47,10 +49,8 @@ bool LockedBuffer::ReadAll(int descriptor) {
             Wipe();
             return false;
         }
-        const ssize_t count = read(descriptor, m_data + m_size, m_capacity - m_size);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
+        const ssize_t count =
+            RetryOnInterrupt(read, descriptor, m_data + m_size, m_capacity - m_size);
         if (count < 0) {
             Wipe();
             return false;

@@ -16,6 +16,14 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer answers every mlock with success and locks nothing, so there the
+// answer tells nothing about the limit.
+constexpr bool kLockingAnswerIsReal = false;
+#else
+constexpr bool kLockingAnswerIsReal = true;
+#endif
+
 TEST(HelperMemoryTest, HelperIsNotDumpableAndKeepsNoCore) {
     EXPECT_TRUE(SucceedsInChild(
         [] {
@@ -70,7 +78,7 @@ TEST_P(LockedBufferTest, ReadsEverythingLocksWhereAllowedAndWipes) {
             }
             LockedBuffer buffer;
             if (!buffer.ReadAll(fileno(file)) || buffer.View() != QByteArrayView(sent) ||
-                buffer.Locked() != c.lockingAllowed) {
+                (kLockingAnswerIsReal && buffer.Locked() != c.lockingAllowed)) {
                 return false;
             }
             buffer.Wipe();
