@@ -6,6 +6,7 @@
 #include "generator/PasswordStrength.h"
 #include "i18n/ResourceStrings.h"
 #include "parameters/WindowLimits.h"
+#include "qr/HalfBlocks.h"
 #include "storage/PasswordFile.h"
 #include "storage/Profiles.h"
 #include "text/Escape.h"
@@ -43,6 +44,9 @@ void CommandRunner::Run(const Command& command) {
     case CommandKind::Clipboard:
         GenerateToClipboard(run,
                             ClipboardClearSecondsWith(m_clipboardClearSeconds, command.Options));
+        break;
+    case CommandKind::QrCode:
+        PrintQrCode(run);
         break;
     case CommandKind::Strength:
         PrintStrength(run);
@@ -82,6 +86,13 @@ void CommandRunner::GenerateToClipboard(const PasswordParameters& run, int clear
         throw UserError(QStringLiteral("the clipboard is not available to this run."));
     }
     m_clipboard(QString::fromUtf8(GenerateBatch(run)), clearAfterSeconds);
+}
+
+void CommandRunner::PrintQrCode(PasswordParameters run) {
+    // One code holds one password, whatever the saved count or --count asks.
+    run.NumberOfPasswords = 1;
+    const QByteArray password = GenerateBatch(run);
+    Print(HalfBlockText(QrCode::Of(password)));
 }
 
 void CommandRunner::PrintStrength(const PasswordParameters& run) {
