@@ -10,6 +10,7 @@ packages=(
   pwgen xkcdpass python3 openssl
   xvfb xauth xdotool xclip x11-utils weston wl-clipboard qt6-wayland sway
   libwayland-dev libwayland-bin
+  libqrencode-dev zbar-tools
   gettext
   dpkg-dev desktop-file-utils appstream
   clang libclang-rt-14-dev clang-format ent time

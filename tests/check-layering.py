@@ -16,7 +16,7 @@ import sys
 
 # Bottom up; a folder's subfolders are layers of their own.
 LAYERS = [
-    "text", "files", "random", "i18n", "wordlists",
+    "text", "files", "random", "i18n", "qr", "wordlists",
     "parameters", "siterules", "generator", "storage",
     "command", "libraries", "clipboard", "program",
     "clipboard/wayland",

@@ -1,14 +1,14 @@
 # bash completion for brindle.
 #
 # Completes the command (the first word), the options that follow --stdout,
-# --strength, --file NAME and --clipboard, the values of --case, the profiles of
+# --qr, --strength, --file NAME and --clipboard, the values of --case, the profiles of
 # --profile (as the installed program lists them), the word lists of --list (the
 # Words folder beside the installed program), the languages of --LANG and file
 # names after --file. Options taking a value are offered as "--opt="; both
 # "--opt=value" and "--opt value" are understood.
 
 # The commands in the order of --help (a test holds them to the help's rows).
-_brindle_commands=(--file --clipboard --stdout --strength --profiles --help --version --LANG=)
+_brindle_commands=(--file --clipboard --stdout --qr --strength --profiles --help --version --LANG=)
 # Read after --stdout, --file NAME and --clipboard, and after --clipboard only, in
 # the order of --help (a test holds them to the program's option table).
 _brindle_options=(
@@ -110,7 +110,7 @@ _brindle_values() {
 _brindle_allowed_after() {
   case $1 in
     '') _brindle_allowed=("${_brindle_commands[@]}") ;;
-    --stdout | --file | --strength) _brindle_allowed=("${_brindle_options[@]}") ;;
+    --stdout | --qr | --file | --strength) _brindle_allowed=("${_brindle_options[@]}") ;;
     --clipboard) _brindle_allowed=("${_brindle_options[@]}" "${_brindle_clipboard_options[@]}") ;;
     --help | --version | --profiles) _brindle_allowed=("${_brindle_info_options[@]}") ;;
     *) _brindle_allowed=() ;;

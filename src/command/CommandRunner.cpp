@@ -6,6 +6,7 @@
 #include "generator/PasswordStrength.h"
 #include "i18n/ResourceStrings.h"
 #include "parameters/WindowLimits.h"
+#include "qr/HalfBlocks.h"
 #include "siterules/SiteRulesSetup.h"
 #include "storage/PasswordFile.h"
 #include "storage/Profiles.h"
@@ -58,6 +59,9 @@ void CommandRunner::Run(const Command& command) {
         GenerateToClipboard(run,
                             ClipboardClearSecondsWith(m_clipboardClearSeconds, command.Options));
         break;
+    case CommandKind::QrCode:
+        PrintQrCode(run);
+        break;
     case CommandKind::Strength:
         PrintStrength(run);
         break;
@@ -96,6 +100,13 @@ void CommandRunner::GenerateToClipboard(const PasswordParameters& run, int clear
         throw UserError(QStringLiteral("the clipboard is not available to this run."));
     }
     m_clipboard(QString::fromUtf8(GenerateBatch(run)), clearAfterSeconds);
+}
+
+void CommandRunner::PrintQrCode(PasswordParameters run) {
+    // One code holds one password, whatever the saved count or --count asks.
+    run.NumberOfPasswords = 1;
+    const QByteArray password = GenerateBatch(run);
+    Print(HalfBlockText(QrCode::Of(password)));
 }
 
 void CommandRunner::PrintStrength(const PasswordParameters& run) {

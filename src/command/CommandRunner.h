@@ -1,7 +1,7 @@
 #pragma once
 // Performs the command-line commands: one batch from the saved parameters, with the
 // command's options applied to its own copy of them, into a file, onto standard
-// output or onto the clipboard, the help and the version. It never waits for a
+// output, as a QR code or onto the clipboard, the help and the version. It never waits for a
 // person and chooses no exit status: what goes wrong is thrown, for main to report.
 
 #include "command/uConfig.h"
@@ -32,6 +32,7 @@ private:
     void GenerateToFile(const std::optional<QString>& fileName, const PasswordParameters& run);
     void GenerateToStdout(const PasswordParameters& run);
     void GenerateToClipboard(const PasswordParameters& run, int clearAfterSeconds);
+    void PrintQrCode(PasswordParameters run);
     void PrintStrength(const PasswordParameters& run);
     void PrintProfiles();
     QByteArray GenerateBatch(const PasswordParameters& run);

@@ -38,6 +38,7 @@ QString GetCommandLineHelp() {
 QString HelpOfAllCommands() {
     return GetCommandLineHelp() + kLineBreak +
            HelpLine(rsCommandLineHelpGenerateToStdout, "stdout") + kLineBreak +
+           HelpLine(rsCommandLineHelpQrCode, "qr") + kLineBreak +
            HelpLine(rsCommandLineHelpStrength, "strength") + kLineBreak +
            HelpLine(rsCommandLineHelpProfiles, "profiles") + kLineBreak +
            HelpLine(rsCommandLineHelpHelp, "help") + kLineBreak +
@@ -76,6 +77,9 @@ Command ParseCommandLine(const QStringList& parameters) {
     }
     if (first == Switch("stdout")) {
         return {CommandKind::Stdout, std::nullopt, ParseCommandOptions(parameters.mid(1), false)};
+    }
+    if (first == Switch("qr")) {
+        return {CommandKind::QrCode, std::nullopt, ParseCommandOptions(parameters.mid(1), false)};
     }
     if (first == Switch("strength")) {
         return {CommandKind::Strength, std::nullopt, ParseCommandOptions(parameters.mid(1), false)};

@@ -37,6 +37,7 @@ enum class CommandKind {
     File,
     Clipboard,
     Stdout,
+    QrCode, // one password as a QR code on standard output, its text not shown
     Help,
     Version,
     Strength,       // the strength of one password, nothing generated
@@ -60,7 +61,7 @@ struct Command {
 
 // Reads the command from the first parameter alone (the program's name not
 // included; the match is exact and case-sensitive), then, after --stdout, --file
-// NAME or --clipboard, the options of the run (ParseCommandOptions, which throws
+// NAME, --clipboard, --qr or --strength, the options of the run (ParseCommandOptions, which throws
 // UsageError). After any other first parameter the later ones are ignored.
 Command ParseCommandLine(const QStringList& parameters);
 

@@ -78,6 +78,7 @@ struct ResourceString {
     X(rsCommandLineHelpProfile, "uconfig.scommandlinehelp_profile", "%s=NAME - start from the saved profile NAME instead of the saved parameters; later options still apply.") \
     X(rsCommandLineHelpTargetBits, "uconfig.scommandlinehelp_targetbits", "%s=N - the shortest length, or fewest words, whose strength reaches N bits, %s to %s.") \
     X(rsCommandLineHelpStrength, "uconfig.scommandlinehelp_strength", "%s - print the strength of one password in bits, for the saved parameters and the options; nothing is generated.") \
+    X(rsCommandLineHelpQrCode, "uconfig.scommandlinehelp_qrcode", "%s - generate one password and print it as a QR code for a phone to scan, without its text.") \
     X(rsCommandLineHelpProfiles, "uconfig.scommandlinehelp_profiles", "%s - list the saved profiles, one name per line.") \
     X(rsRulesLengthUsed, "fmain.sruleslengthused", "Passwords of %s characters meet these rules.") \
     X(rsCommandLineHelpClearAfter, "uconfig.scommandlinehelp_clearafter", "%s=N - with --clipboard: clear the clipboard after N seconds if it still holds the passwords, %s to %s (0: never).") \
@@ -120,6 +121,11 @@ struct ResourceString {
     X(rsPasswordListName, "fmain.spasswordlistname", "Generated passwords") \
     X(rsCopyPassword, "fmain.scopypassword", "Copy password") \
     X(rsCopyAllPasswords, "fmain.scopyallpasswords", "Copy all passwords") \
+    X(rsShowQrCode, "fmain.sshowqrcode", "Show as QR code") \
+    X(rsQrCodeTitle, "fqrcode.sqrcodetitle", "Password as QR code") \
+    X(rsQrCodeWarning, "fqrcode.sqrcodewarning", "A phone's scanner app may keep a history of what it reads: delete the password there after use.") \
+    X(rsQrCodeClosesIn, "fqrcode.sqrcodeclosesin", "This window closes in %s s.") \
+    X(rsQrCodeTooLong, "fqrcode.sqrcodetoolong", "The password is too long for a QR code.") \
     X(rsClipboardClearsIn, "fmain.sclipboardclearsin", "Clipboard clears in %s s") \
     X(rsKindLowerLetters, "fmain.skindlowerletters", "lower letters") \
     X(rsKindUpperLetters, "fmain.skindupperletters", "upper letters") \

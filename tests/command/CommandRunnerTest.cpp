@@ -187,6 +187,8 @@ TEST_F(CommandRunnerTest, HelpAndVersionGoToStandardOutput) {
               "--file <filename> - generate passwords and store them in the specified file.\n"
               "--clipboard - generate passwords and copy them into the clipboard.\n"
               "--stdout - generate passwords and write them to standard output, one per line.\n"
+              "--qr - generate one password and print it as a QR code for a phone to scan, "
+              "without its text.\n"
               "--strength - print the strength of one password in bits, for the saved "
               "parameters and the options; nothing is generated.\n"
               "--profiles - list the saved profiles, one name per line.\n"

@@ -61,12 +61,15 @@ TEST(GetCommandLineHelpTest, ReadsTranslatedTexts) {
 TEST(GetCommandLineUsageTest, AddsTheExtraCommandsAndTheOptionsAfterTheHelp) {
     EXPECT_EQ(HelpOfAllCommands(),
               GetCommandLineHelp() +
-                  QStringLiteral("\r\n--stdout - generate passwords and write them to standard "
-                                 "output, one per line.\r\n--strength - print the strength of one "
-                                 "password in bits, for the saved parameters and the options; "
-                                 "nothing is generated.\r\n--profiles - list the saved profiles, "
-                                 "one name per line.\r\n--help - show this help.\r\n"
-                                 "--version - show the version.\r\n\r\n") +
+                  QStringLiteral(
+                      "\r\n--stdout - generate passwords and write them to standard "
+                      "output, one per line.\r\n--qr - generate one password and print it as a "
+                      "QR code for a phone to scan, without its text.\r\n"
+                      "--strength - print the strength of one "
+                      "password in bits, for the saved parameters and the options; "
+                      "nothing is generated.\r\n--profiles - list the saved profiles, "
+                      "one name per line.\r\n--help - show this help.\r\n"
+                      "--version - show the version.\r\n\r\n") +
                   CommandOptionsHelp());
 }
 

@@ -86,7 +86,7 @@ cases=(original lower upper capitalize random)
 lists=(English German "Portuguese (Brazil)")
 
 # The commands, only as the first word.
-check 'brindle|' --file --clipboard --stdout --strength --profiles --help --version --LANG=
+check 'brindle|' --file --clipboard --stdout --qr --strength --profiles --help --version --LANG=
 check 'brindle|--st' --stdout --strength
 check 'brindle|--c' --clipboard
 check 'brindle|--lenght|' # no command: the program reads nothing after it
@@ -99,6 +99,7 @@ check 'brindle|--clipboard|--' "${all_options[@]}" --clear-after=
 check 'brindle|--file|out.txt|--' "${all_options[@]}"
 check 'brindle|--clipboard|--c' --count= --custom= --case= --clear-after=
 check 'brindle|--stdout|--c' --count= --custom= --case=
+check 'brindle|--qr|--c' --count= --custom= --case=
 check 'brindle|--strength|--profile=b' --profile=bank
 check 'brindle|--file|out.txt|--profile=' --profile=bank --profile=work
 check 'brindle|--file|out.txt|--no-d' --no-digits --no-double-digits --no-digit-symbol

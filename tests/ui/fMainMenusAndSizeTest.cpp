@@ -36,7 +36,7 @@ TEST_F(FormMainTest, MenusHoldTheirActionsCaptionsAndShortcuts) {
           QStringLiteral("&Check uniqueness"), QStringLiteral("Convert &to upper case|Ctrl+U"),
           QStringLiteral("Convert to &lower case|Ctrl+L"),
           QStringLiteral("Convert to &random case|Ctrl+R"), QStringLiteral("-"),
-          QStringLiteral("Clear clipboard &now")}},
+          QStringLiteral("&Show as QR code"), QStringLiteral("Clear clipboard &now")}},
         {"MI_Profiles",
          {QStringLiteral("&Save as profile\u2026"), QStringLiteral("&Delete profile\u2026")}},
         {"MI_Language",

@@ -158,5 +158,9 @@ void PasswordListEdit::contextMenuEvent(QContextMenuEvent* event) {
                                        &PasswordListEdit::CopyAllPasswords);
     copyAll->setObjectName(QStringLiteral("ActionCopyAllPasswords"));
     copyAll->setEnabled(!document()->isEmpty());
+    QAction* showQrCode = menu->addAction(ResourceText(rsShowQrCode), this,
+                                          [this, password] { Q_EMIT QrCodeAsked(password); });
+    showQrCode->setObjectName(QStringLiteral("ActionShowQrCodeOfPassword"));
+    showQrCode->setEnabled(!password.isEmpty());
     menu->popup(event->globalPos());
 }

@@ -3,9 +3,9 @@
 // goes to the clipboard as plain text marked secret and is reported, so the window
 // can clear it after the set time; its selection is never offered as the primary
 // selection. A double-click selects a whole password, and the context menu copies
-// the password at the caret or all of them. It shows the system's fixed-pitch font
-// at the normal text size, zoomed by Ctrl+plus, Ctrl+minus and Ctrl+wheel, and
-// reset by Ctrl+0.
+// the password at the caret or all of them, or asks to show the one as a QR code. It shows the
+// system's fixed-pitch font at the normal text size, zoomed by Ctrl+plus, Ctrl+minus and
+// Ctrl+wheel, and reset by Ctrl+0.
 
 #include "parameters/PasswordParameters.h"
 
@@ -32,6 +32,8 @@ public:
 Q_SIGNALS:
     // The text just went to the clipboard from this list.
     void Copied(const QString& text);
+    // The context menu asked to show this password as a QR code.
+    void QrCodeAsked(const QString& password);
     // The user zoomed the list.
     void Zoomed(int points);
 

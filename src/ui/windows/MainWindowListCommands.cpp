@@ -4,14 +4,18 @@
 
 #include "generator/ufunctions.h"
 #include "i18n/ResourceStrings.h"
+#include "qr/QrCode.h"
 #include "storage/PasswordFile.h"
 #include "storage/StorageLocations.h"
+#include "storage/uSettings.h"
+#include "text/UserError.h"
 #include "ui/platform/DialogService.h"
 #include "ui/platform/SaveStartFolder.h"
 #include "ui/widgets/ElidedText.h"
 #include "ui/widgets/ListEditing.h"
 #include "ui/widgets/ParameterControls.h"
 #include "ui/widgets/PasswordListEdit.h"
+#include "ui/windows/QrCodeDialog.h"
 #include "ui/windows/fMain.h"
 #include "wordlists/WordLists.h"
 
@@ -93,6 +97,19 @@ void TFormMain::ActionSavePasswordsExecute() {
     try {
         WritePasswordFile(fileName, text);
     } catch (const FileWriteError& error) {
+        m_dialogs.ShowError(this, error.Message());
+    }
+}
+
+void TFormMain::ShowQrCode(const QString& password) {
+    if (password.isEmpty()) {
+        return;
+    }
+    try {
+        QrCodeDialog dialog(QrCode::Of(password.toUtf8()),
+                            QrCodeDialog::SecondsShown(m_settings.ClipboardClearSeconds), this);
+        m_dialogs.Execute(dialog);
+    } catch (const UserError& error) {
         m_dialogs.ShowError(this, error.Message());
     }
 }

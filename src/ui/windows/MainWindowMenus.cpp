@@ -12,6 +12,7 @@
 #include "ui/platform/ShellOpen.h"
 #include "ui/widgets/FixedCheckMark.h"
 #include "ui/widgets/NamedWidget.h"
+#include "ui/widgets/PasswordListEdit.h"
 #include "ui/windows/CommandLineHelpDialog.h"
 #include "ui/windows/fAbout.h"
 #include "ui/windows/fMain.h"
@@ -47,6 +48,7 @@ void TFormMain::CreateActionsAndMenu() {
                                   QKeySequence(Qt::CTRL | Qt::Key_L));
     QAction* fitToStrength =
         CreateAction("ActionFitToStrength", QStringLiteral("Fit to strength\u2026"), {});
+    QAction* showQrCode = CreateAction("ActionShowQrCode", QStringLiteral("Show as QR code"), {});
     m_actionClearClipboard =
         CreateAction("ActionClearClipboard", QStringLiteral("Clear clipboard now"), {});
     QAction* random = CreateAction("ActionRandomCase", QStringLiteral("Convert to random case"),
@@ -80,7 +82,7 @@ void TFormMain::CreateActionsAndMenu() {
     actions->addSeparator();
     actions->addActions({unique, upper, lower, random});
     actions->addSeparator();
-    actions->addAction(m_actionClearClipboard);
+    actions->addActions({showQrCode, m_actionClearClipboard});
     CreateProfilesMenu();
     m_languageMenu = menu("MI_Language", QStringLiteral("Language"));
     connect(m_languageMenu, &QMenu::aboutToShow, this, &TFormMain::PopulateLanguageMenu);
@@ -102,6 +104,9 @@ void TFormMain::CreateActionsAndMenu() {
     connect(lower, &QAction::triggered, this, &TFormMain::ActionLowerCaseExecute);
     connect(random, &QAction::triggered, this, &TFormMain::ActionRandomCaseExecute);
     connect(fitToStrength, &QAction::triggered, this, &TFormMain::ActionFitToStrengthExecute);
+    connect(showQrCode, &QAction::triggered, this,
+            [this] { ShowQrCode(m_passwords->PasswordAtCaret()); });
+    connect(m_passwords, &PasswordListEdit::QrCodeAsked, this, &TFormMain::ShowQrCode);
     connect(m_actionClearClipboard, &QAction::triggered, m_clipboardClearer,
             &ClipboardClearer::ClearNow);
     connect(m_actionSelectAll, &QAction::triggered, this, &TFormMain::ActionSelectAllExecute);

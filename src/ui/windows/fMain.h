@@ -102,6 +102,8 @@ private:
     void ActionLowerCaseExecute();
     void ActionRandomCaseExecute();
     void ActionSavePasswordsExecute();
+    // The password in a dialog as a QR code, until the clipboard would clear.
+    void ShowQrCode(const QString& password);
     void ActionSelectAllExecute();
     void ActionSelectAllUpdate();
     void SpeedButton_SelectWordListFileClick();
