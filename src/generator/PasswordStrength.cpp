@@ -87,7 +87,8 @@ double CharacterPasswordBits(const PasswordParameters& parameters, const QString
         }
         // The passwords that hold every class, each as likely as among the free draws.
         const QList<std::u32string> classes = CharacterClassesOf(CharacterSetOptionsOf(parameters));
-        const EveryClassOdds odds = EveryClassOddsOf(characterSet, classes, kept);
+        const EveryClassOdds odds =
+            EveryClassOddsOf(characterSet, classes, kept, parameters.EveryClassCount);
         const bool served =
             EveryClassServiceOf(odds, kept, parameters.PasswordLength) == EveryClassService::Served;
         return served ? odds.Bits : 0; // a refused request yields no password

@@ -97,6 +97,8 @@ TEST(GetCommandLineUsageTest, ListsEveryOptionWithItsLimits) {
             "(empty: none).\r\n"
             "--rules=RULES - passwords that meet a site's rules in the passwordrules form, such "
             "as \"minlength: 12; required: digit; max-consecutive: 2\" (empty: none).\r\n"
+            "--at-least=N - put at least N characters of every selected kind in each password, "
+            "1 to 8; this switches --every-class on.\r\n"
             "--words=N - pass phrases of N words, 1 to 100.\r\n"
             "--delimiter=TEXT - the text between the words.\r\n"
             "--list=NAME - the word list: a name from the Words folder, or a file.\r\n"

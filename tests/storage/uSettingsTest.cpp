@@ -83,6 +83,7 @@ TEST(SettingsTest, EveryKeyCarriesAValueOtherThanItsDefaultThroughAFile) {
     changed.ExcludeChars = QStringLiteral(" 0O ");
     changed.UseExcludeChars = true;
     changed.PasswordRules = QStringLiteral("minlength: 12");
+    changed.EveryClassCount = 2;
     changed.ClipboardClearSeconds = 30;
     changed.PasswordListZoom = -2;
     changed.LocationTracker->LoadFromString(QStringLiteral("1,100,80,640,400,2"));
