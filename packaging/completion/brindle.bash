@@ -15,7 +15,7 @@ _brindle_options=(
   --profile= --target-bits= --count= --length=
   --lower --no-lower --upper --no-upper --digits --no-digits
   --double-digits --no-double-digits --similar --no-similar
-  --custom= --format= --every-class --no-every-class --exclude= --rules=
+  --custom= --format= --every-class --no-every-class --exclude= --rules= --at-least=
   --words= --delimiter= --list= --case= --digit-symbol --no-digit-symbol
   --LANG=
 )

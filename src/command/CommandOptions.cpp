@@ -120,6 +120,9 @@ void Apply(const OptionRow& row, P& parameters, const OptionValue& value) {
         parameters.** flag = value.On != parameter.Option.Inverted;
     } else if (const auto* number = std::get_if<int P::*>(&parameter.Field)) {
         parameters.** number = value.Number;
+        if (parameter.Switches != nullptr) {
+            parameters.*parameter.Switches = true;
+        }
     } else {
         parameters.*std::get<QString P::*>(parameter.Field) = value.Text;
         // A text switches its use on when not empty, as typing it into the window does.

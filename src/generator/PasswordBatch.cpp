@@ -31,11 +31,17 @@ void CheckEveryClassCanBeServed(const PasswordParameters& parameters, const QStr
     const QList<std::u32string> classes = CharacterClassesOf(CharacterSetOptionsOf(parameters));
     const std::int32_t kept = KeptCharacterCount(
         parameters.UseCustomFormat, parameters.CustomFormat, parameters.PasswordLength);
-    const EveryClassOdds odds = EveryClassOddsOf(set, classes, kept);
+    const int atLeast = std::max(parameters.EveryClassCount, 1);
+    const EveryClassOdds odds = EveryClassOddsOf(set, classes, kept, atLeast);
     switch (EveryClassServiceOf(odds, kept, parameters.PasswordLength)) {
     case EveryClassService::Served:
         return;
     case EveryClassService::TooShort:
+        if (atLeast > 1) {
+            throw GenerationError(FormatResourceText(
+                rsTooShortForEachClassCount, {QString::number(odds.FewestCharacters),
+                                              QString::number(atLeast), QString::number(kept)}));
+        }
         throw GenerationError(
             FormatResourceText(rsTooShortForEveryClass,
                                {QString::number(odds.FewestCharacters), QString::number(kept)}));
@@ -57,6 +63,7 @@ std::unique_ptr<TPwdGen> BuildCharacterGenerator(const PasswordParameters& param
     generator->SetUsePasswordFormat(parameters.UseCustomFormat);
     generator->SetPasswordFormat(parameters.CustomFormat);
     generator->SetUseEveryClass(parameters.UseEveryClass);
+    generator->SetEveryClassCount(parameters.EveryClassCount);
     // Checked whether or not the format is used: an empty set is never a request to honour.
     if (generator->GetCharacters().isEmpty()) {
         throw GenerationError(ResourceText(rsNoPasswordCharacters));

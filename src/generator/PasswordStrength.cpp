@@ -109,7 +109,8 @@ StrengthFigure CharacterPasswordFigure(const PasswordParameters& parameters,
         }
         // The passwords that hold every class, each as likely as among the free draws.
         const QList<std::u32string> classes = CharacterClassesOf(CharacterSetOptionsOf(parameters));
-        const EveryClassOdds odds = EveryClassOddsOf(characterSet, classes, kept);
+        const EveryClassOdds odds =
+            EveryClassOddsOf(characterSet, classes, kept, parameters.EveryClassCount);
         const bool served =
             EveryClassServiceOf(odds, kept, parameters.PasswordLength) == EveryClassService::Served;
         if (!served) {

@@ -5,6 +5,7 @@
 #include "text/CodePoints.h"
 
 #include <algorithm>
+#include <bit>
 #include <span>
 
 namespace {
@@ -72,7 +73,8 @@ void TPwdGenCharacters::BuildClasses() {
             memberClasses.append(ClassesOf(member));
         }
     }
-    m_fewestForEveryClass = FewestCharactersForEveryClass(memberClasses, m_classCount);
+    m_fewestForEveryClass =
+        FewestCharactersForEveryClass(memberClasses, m_classCount, m_everyClassCount);
 }
 
 void TPwdGenCharacters::InvalidateCharacters() {
@@ -104,9 +106,26 @@ std::uint8_t TPwdGenCharacters::ClassesOf(char32_t character) const {
 template <typename Char>
 bool TPwdGenCharacters::HoldsEveryClass(std::basic_string_view<Char> password, int kept) const {
     const unsigned every = (1U << m_classCount) - 1;
+    const std::basic_string_view<Char> counted = password.substr(0, static_cast<std::size_t>(kept));
     unsigned met = 0;
-    for (const Char character : password.substr(0, static_cast<std::size_t>(kept))) {
-        met |= ClassesOf(static_cast<char32_t>(character));
+    if (m_everyClassCount == 1) {
+        for (const Char character : counted) {
+            met |= ClassesOf(static_cast<char32_t>(character));
+            if (met == every) {
+                return true;
+            }
+        }
+        return met == every;
+    }
+    std::array<int, 8> held{}; // one count per class bit
+    for (const Char character : counted) {
+        for (unsigned classes = ClassesOf(static_cast<char32_t>(character)); classes != 0;
+             classes &= classes - 1) {
+            const int index = std::countr_zero(classes);
+            if (++held.at(static_cast<std::size_t>(index)) == m_everyClassCount) {
+                met |= 1U << index;
+            }
+        }
         if (met == every) {
             return true;
         }

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QList>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -56,6 +57,10 @@ public:
     // are kept to hold every class, every password is empty and nothing is drawn.
     bool UseEveryClass() const { return m_useEveryClass; }
     void SetUseEveryClass(bool value) { m_useEveryClass = value; }
+    // With UseEveryClass, how many characters of every class each password holds at
+    // least (1 and up); a character of two classes counts for both.
+    int EveryClassCount() const { return m_everyClassCount; }
+    void SetEveryClassCount(int value) { Change(m_everyClassCount, std::max(value, 1)); }
 
     // AssembleCharacterSet of the options, built once and kept until an option changes.
     const QString& GetCharacters();
@@ -79,7 +84,8 @@ private:
     void BuildClasses();
     // One free draw of a password into the text, which a redraw reuses.
     void DrawPassword(QString& password);
-    // Whether the first kept characters of the password hold every class.
+    // Whether the first kept characters of the password hold every class
+    // EveryClassCount times.
     template <typename Char>
     bool HoldsEveryClass(std::basic_string_view<Char> password, int kept) const;
     bool HoldsEveryClass(const QString& password, int kept) const;
@@ -89,6 +95,7 @@ private:
     CharacterSetOptions m_options;
     int m_passwordLength = 0;
     bool m_useEveryClass = false;
+    int m_everyClassCount = 1;
     std::optional<int> m_keptCharacters; // worked out by the first password with every class
 
     QString m_characters;
@@ -98,7 +105,7 @@ private:
 
     // The classes of each member, one bit per class of CharacterClassesOf.
     int m_classCount = 0;
-    int m_fewestForEveryClass = 0; // the fewest kept characters that can hold every class
+    int m_fewestForEveryClass = 0; // the fewest kept characters that can hold every class enough
     std::array<std::uint8_t, 128> m_asciiClasses{};
     QHash<char32_t, std::uint8_t> m_otherClasses;
 };

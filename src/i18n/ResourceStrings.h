@@ -27,6 +27,7 @@ struct ResourceString {
     X(rsWordListIsEmpty, "fmain.swordlistisempty", "Word list is empty.") \
     X(rsNoPasswordCharacters, "fmain.snopasswordcharacters", "Selected parameters do not allow any characters to be used for generation of passwords.") \
     X(rsTooShortForEveryClass, "fmain.stooshortforeveryclass", "Passwords need at least %s drawn characters to hold every selected kind of character, but have %s.") \
+    X(rsTooShortForEachClassCount, "fmain.stooshortforeachclasscount", "Passwords need at least %s drawn characters to hold %s of every selected kind of character, but have %s.") \
     X(rsEveryClassKindEmptied, "fmain.severyclasskindemptied", "Passwords cannot hold every selected kind of character: no %s are left once look-alikes and excluded characters are removed.") \
     X(rsEveryClassTooUnlikely, "fmain.severyclasstoounlikely", "The selected kinds of characters are too rare in the set to appear together in a password of this length: make the passwords longer, or give the rarest kind more characters.") \
     X(rsRulesMalformed, "fmain.srulesmalformed", "The password rules cannot be read at character %s (\"%s\"): %s") \
@@ -69,6 +70,7 @@ struct ResourceString {
     X(rsCommandLineHelpExclude, "uconfig.scommandlinehelp_exclude", "%s=CHARS - remove these characters from the set, whatever kind they are (empty: none).") \
     X(rsCommandLineHelpFormat, "uconfig.scommandlinehelp_format", "%s=PATTERN - lay each password out in this pattern, such as 4-*-4 (empty: no pattern).") \
     X(rsCommandLineHelpEveryClass, "uconfig.scommandlinehelp_everyclass", "%s, %s - put every selected kind of character in each password at least once, or not.") \
+    X(rsCommandLineHelpAtLeast, "uconfig.scommandlinehelp_atleast", "%s=N - put at least N characters of every selected kind in each password, %s to %s; this switches --every-class on.") \
     X(rsCommandLineHelpWords, "uconfig.scommandlinehelp_words", "%s=N - pass phrases of N words, %s to %s.") \
     X(rsCommandLineHelpList, "uconfig.scommandlinehelp_list", "%s=NAME - the word list: a name from the Words folder, or a file.") \
     X(rsCommandLineHelpDelimiter, "uconfig.scommandlinehelp_delimiter", "%s=TEXT - the text between the words.") \

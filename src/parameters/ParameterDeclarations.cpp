@@ -214,7 +214,7 @@ const ParameterDeclaration kParameters[] = {
      .Option = {.Name = "every-class", .Help = &rsCommandLineHelpEveryClass},
      .Control = {.Kind = Kind::CheckBox,
                  .Name = "CB_UseEveryClass",
-                 .Caption = " \u2265 1",
+                 .Caption = " \u2265",
                  .Hint = "Each password holds at least one character of every selected kind.",
                  .Label = "Label_UseEveryClass",
                  .LabelCaption = "Every selected kind:"}},
@@ -257,6 +257,19 @@ const ParameterDeclaration kParameters[] = {
                  .LabelCaption = "Site rules:"},
      .PrintableOnly = true,
      .MaximalLength = kMaximalTextLength},
+    // Given on the command line, the count asks for every kind as the box does.
+    {.Key = "EveryClassCount",
+     .Field = &P::EveryClassCount,
+     .Default = 1,
+     .Tab = Tab::Characters,
+     .Limits = kEveryClassCountRange,
+     .Setting = kAdded,
+     .Option = {.Name = "at-least", .Help = &rsCommandLineHelpAtLeast},
+     .Control = {.Kind = Kind::SpinBox,
+                 .Name = "SpinEdit_EveryClassCount",
+                 .Hint = "How many characters of every selected kind each password holds at "
+                         "least."},
+     .Switches = &P::UseEveryClass},
 };
 
 template <typename... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };

@@ -76,7 +76,8 @@ struct ParameterDeclaration {
     SettingKeyDeclaration Setting{};
     OptionDeclaration Option{};
     ControlDeclaration Control{};
-    // A text that, typed or given, switches this flag on when not empty.
+    // A text that, typed or given, switches this flag on when not empty; a number
+    // given as an option switches it on.
     bool PasswordParameters::*Switches = nullptr;
     // A text whose characters end up in passwords: printable characters only, no line
     // break or other control character.

@@ -17,6 +17,10 @@ inline constexpr IntRange kNumberOfPasswordsRange{1, 1000};
 inline constexpr IntRange kNumberOfWordsRange{1, 100};
 // 0 leaves the clipboard as it is.
 inline constexpr IntRange kClipboardClearSecondsRange{0, 3600};
+// Four kinds of eight fill 32 of a password's characters; the exact strength follows
+// one state per combination of counts capped at the limit (9^4 of them), so even a
+// 1000-character password is counted while the window redraws its strength line.
+inline constexpr IntRange kEveryClassCountRange{1, 8};
 
 enum GeneratorKind : int {
     gtCharacters = 1, // the "Characters" tab
@@ -45,5 +49,6 @@ struct PasswordParameters {
     bool UseEveryClass = false; // every selected kind of character at least once
     QString ExcludeChars;       // removed from the set, whatever kind they belong to
     bool UseExcludeChars = false;
-    QString PasswordRules; // a site's `passwordrules` text; empty: no rules
+    QString PasswordRules;   // a site's `passwordrules` text; empty: no rules
+    int EveryClassCount = 0; // with UseEveryClass: at least this many of every kind
 };

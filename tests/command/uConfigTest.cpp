@@ -100,6 +100,8 @@ TEST(GetCommandLineUsageTest, ListsEveryOptionWithItsLimits) {
             "(empty: none).\r\n"
             "--rules=RULES - passwords that meet a site's rules in the passwordrules form, such "
             "as \"minlength: 12; required: digit; max-consecutive: 2\" (empty: none).\r\n"
+            "--at-least=N - put at least N characters of every selected kind in each password, "
+            "1 to 8; this switches --every-class on.\r\n"
             "--words=N - pass phrases of N words, 1 to 100.\r\n"
             "--delimiter=TEXT - the text between the words.\r\n"
             "--list=NAME - the word list: a name from the Words folder, or a file.\r\n"
@@ -221,6 +223,22 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"LengthAboveTheLimit",
                   {kStdout, QStringLiteral("--length=1001")},
                   "--length takes a whole number from 1 to 1000, not \"1001\"."},
+        UsageCase{"AtLeastAboveTheLimit",
+                  {kStdout, QStringLiteral("--at-least=9")},
+                  "--at-least takes a whole number from 1 to 8, not \"9\"."},
+        UsageCase{"AtLeastZero",
+                  {kStdout, QStringLiteral("--at-least"), QStringLiteral("0")},
+                  "--at-least takes a whole number from 1 to 8, not \"0\"."},
+        UsageCase{"AtLeastWithoutValue",
+                  {kStdout, QStringLiteral("--at-least")},
+                  "--at-least needs a value: a whole number from 1 to 8."},
+        UsageCase{"AtLeastHasNoNegation",
+                  {kStdout, QStringLiteral("--no-at-least")},
+                  "unknown option --no-at-least; --help lists the options."},
+        UsageCase{"AtLeastIsForCharacters",
+                  {kStdout, QStringLiteral("--at-least=2"), QStringLiteral("--words=4")},
+                  "--at-least asks for character passwords and --words for pass phrases: give "
+                  "options of one kind."},
         UsageCase{"LengthZero",
                   {kStdout, QStringLiteral("--length"), QStringLiteral("0")},
                   "--length takes a whole number from 1 to 1000, not \"0\"."},
@@ -471,6 +489,20 @@ INSTANTIATE_TEST_SUITE_P(
                                   p.UseLowerLetters = p.UseUpperLetters = p.UseDigits = false;
                                   p.DoubleDigitProbability = p.NoSimilarChars = false;
                                   p.UseEveryClass = true;
+                                  p.GeneratorType = gtCharacters;
+                              }},
+                    ApplyCase{"AtLeastSwitchesEveryClassOn",
+                              {QStringLiteral("--no-every-class"), QStringLiteral("--at-least=3")},
+                              [](P& p) {
+                                  p.EveryClassCount = 3;
+                                  p.UseEveryClass = true;
+                                  p.GeneratorType = gtCharacters;
+                              }},
+                    ApplyCase{"NoEveryClassAfterAtLeastKeepsTheCount",
+                              {QStringLiteral("--at-least=2"), QStringLiteral("--no-every-class")},
+                              [](P& p) {
+                                  p.EveryClassCount = 2;
+                                  p.UseEveryClass = false;
                                   p.GeneratorType = gtCharacters;
                               }},
                     ApplyCase{"LaterOptionWins",

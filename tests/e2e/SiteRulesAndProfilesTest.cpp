@@ -67,6 +67,17 @@ TEST_F(SiteRulesAndProfilesTest, StrengthIsPrintedAndNothingIsSaved) {
         {{QStringLiteral("--target-bits=60"), QStringLiteral("--no-upper"),
           QStringLiteral("--no-digits"), QStringLiteral("--similar")},
          "61.11"},
+        // Two x and two of the ten digits: 6 * 100 passwords, each as likely.
+        {{QStringLiteral("--length=4"), QStringLiteral("--no-lower"), QStringLiteral("--no-upper"),
+          QStringLiteral("--no-double-digits"), QStringLiteral("--similar"),
+          QStringLiteral("--custom=x"), QStringLiteral("--at-least=2")},
+         "9.23"},
+        // Five characters reach 12 bits: 10 * 1000 with two x and 10 * 100 with three.
+        {{QStringLiteral("--target-bits=12"), QStringLiteral("--no-lower"),
+          QStringLiteral("--no-upper"), QStringLiteral("--no-double-digits"),
+          QStringLiteral("--similar"), QStringLiteral("--custom=x"),
+          QStringLiteral("--at-least=2")},
+         "13.43"},
     };
     for (const auto& row : table) {
         const ProgramRun run =

@@ -156,6 +156,11 @@ PasswordParameters WithExcluded(PasswordParameters parameters, const char* exclu
     return parameters;
 }
 
+PasswordParameters AtLeast(PasswordParameters parameters, int count) {
+    parameters.EveryClassCount = count;
+    return parameters;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, EveryClassRefusalTest,
     testing::Values(
@@ -181,6 +186,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "Passwords cannot hold every selected kind of character: no custom "
                     "characters are left once look-alikes and excluded characters are removed."},
         RefusalCase{"TooRareForTheLength", RareClasses(4),
+                    "The selected kinds of characters are too rare in the set to appear together "
+                    "in a password of this length: make the passwords longer, or give the rarest "
+                    "kind more characters."},
+        RefusalCase{"ShorterThanTwiceTheClasses", AtLeast(DigitsAndX(3), 2),
+                    "Passwords need at least 4 drawn characters to hold 2 of every selected kind "
+                    "of character, but have 3."},
+        RefusalCase{"TheFormatKeepsTooFewForThreeOfEach",
+                    WithFormat(AtLeast(DigitsAndX(10), 3), QStringLiteral("4")),
+                    "Passwords need at least 6 drawn characters to hold 3 of every selected kind "
+                    "of character, but have 4."},
+        RefusalCase{"SharedMembersCountForBothTimesTwo", AtLeast(SharedX(3), 2),
+                    "Passwords need at least 4 drawn characters to hold 2 of every selected kind "
+                    "of character, but have 3."},
+        RefusalCase{"TwoOfEachTooRareForTheLength", AtLeast(RareClasses(8), 2),
                     "The selected kinds of characters are too rare in the set to appear together "
                     "in a password of this length: make the passwords longer, or give the rarest "
                     "kind more characters."}),

@@ -205,12 +205,14 @@ struct EveryClassCase {
     PasswordParameters parameters;
     QStringList classes; // what each class holds, written out independently of the code
     int kept;            // the drawn characters the format keeps
+    int atLeast = 1;     // of every class; a member of two counts for both
 };
 
 void PrintTo(const EveryClassCase& c, std::ostream* out) {
     const PasswordParameters& p = c.parameters;
     PrintCase(out, c.name, "length", p.PasswordLength, "format", p.CustomFormat, "customChars",
-              p.CustomChars, "excludeChars", p.ExcludeChars, "classes", c.classes, "kept", c.kept);
+              p.CustomChars, "excludeChars", p.ExcludeChars, "classes", c.classes, "kept", c.kept,
+              "atLeast", c.atLeast);
 }
 
 PasswordParameters EveryClass(int length, const QString& format = QString()) {
@@ -280,8 +282,9 @@ TEST_P(EveryClassBitsTest, EqualsTheEntropyOfTheEnumeratedPasswords) {
         const QString text = FromCodePoints(password);
         const bool holdsEveryClass = std::all_of(
             GetParam().classes.begin(), GetParam().classes.end(), [&text](const QString& members) {
-                return std::any_of(members.begin(), members.end(),
-                                   [&text](QChar c) { return text.contains(c); });
+                const auto held = std::count_if(
+                    text.begin(), text.end(), [&members](QChar c) { return members.contains(c); });
+                return held >= GetParam().atLeast;
             });
         if (holdsEveryClass) {
             shown[text] += 1;
@@ -303,10 +306,12 @@ TEST_P(EveryClassBitsTest, EqualsTheEntropyOfTheEnumeratedPasswords) {
     for (const double count : shown) {
         expected -= count / valid * std::log2(count / valid);
     }
-    EXPECT_NEAR(CharacterPasswordBits(parameters, CharacterSetOf(parameters)), expected, 1e-9);
+    PasswordParameters counted = parameters;
+    counted.EveryClassCount = GetParam().atLeast;
+    EXPECT_NEAR(CharacterPasswordBits(counted, CharacterSetOf(counted)), expected, 1e-9);
     EXPECT_NEAR(EveryClassOddsOf(CharacterSetOf(parameters),
                                  CharacterClassesOf(CharacterSetOptionsOf(parameters)),
-                                 GetParam().kept)
+                                 GetParam().kept, GetParam().atLeast)
                     .Probability,
                 valid / sequences, 1e-12);
 }
@@ -340,7 +345,40 @@ INSTANTIATE_TEST_SUITE_P(
             FourClasses(2),
             {QStringLiteral("ab"), QStringLiteral("C"), QStringLiteral("7"), QStringLiteral("#a")},
             2},
-        EveryClassCase{"OneClassIsNoCondition", ThreeLetters(3), {QStringLiteral("abc")}, 3}),
+        EveryClassCase{"OneClassIsNoCondition", ThreeLetters(3), {QStringLiteral("abc")}, 3},
+        EveryClassCase{"AtLeastTwoDigitsAndTwoX",
+                       DigitsAndX(5),
+                       {QStringLiteral("0123456789"), QStringLiteral("x")},
+                       5,
+                       2},
+        EveryClassCase{"AtLeastThreeDigitsAndThreeX",
+                       DigitsAndX(6),
+                       {QStringLiteral("0123456789"), QStringLiteral("x")},
+                       6,
+                       3},
+        EveryClassCase{"AtLeastTwoWithASharedMemberAndDoubleWeight",
+                       SharedMember(4),
+                       {QStringLiteral("89"), QStringLiteral("#8")},
+                       4,
+                       2},
+        EveryClassCase{
+            "AtLeastTwoOfFourClasses",
+            FourClasses(7),
+            {QStringLiteral("ab"), QStringLiteral("C"), QStringLiteral("7"), QStringLiteral("#a")},
+            7,
+            2},
+        EveryClassCase{
+            "AtLeastTwoOfFourClassesAmongTheFormatsSix",
+            FourClasses(7, QStringLiteral("<6>")),
+            {QStringLiteral("ab"), QStringLiteral("C"), QStringLiteral("7"), QStringLiteral("#a")},
+            6,
+            2},
+        EveryClassCase{
+            "AtLeastTwoTooShortHasNoPassword",
+            FourClasses(5),
+            {QStringLiteral("ab"), QStringLiteral("C"), QStringLiteral("7"), QStringLiteral("#a")},
+            5,
+            2}),
     CaseName);
 
 TEST(EveryClassBitsTest, TheUniformCaseIsTheLogarithmOfTheCount) {
@@ -355,6 +393,26 @@ TEST(EveryClassBitsTest, LongPasswordsCostWhatTheFreeDrawsCost) {
     const double free = CharacterPasswordBits(defaults, CharacterSetOf(defaults));
     defaults.UseEveryClass = true;
     EXPECT_NEAR(CharacterPasswordBits(defaults, CharacterSetOf(defaults)), free, 1e-6);
+}
+
+TEST(EveryClassBitsTest, LongPasswordsWithTheLargestCountStayNearTheFreeDraws) {
+    PasswordParameters defaults = Characters(1000);
+    defaults.UseLowerLetters = defaults.UseUpperLetters = defaults.UseDigits = true;
+    defaults.DoubleDigitProbability = defaults.NoSimilarChars = true;
+    const double free = CharacterPasswordBits(defaults, CharacterSetOf(defaults));
+    defaults.UseEveryClass = true;
+    defaults.EveryClassCount = kEveryClassCountRange.Max;
+    EXPECT_NEAR(CharacterPasswordBits(defaults, CharacterSetOf(defaults)), free, 1e-6);
+}
+
+// The fewest characters that hold enough of every class, a member of two classes
+// counting for both: {lower}, {upper}, {lower, custom}.
+TEST(EveryClassOddsTest, FewestCharactersCountSharedMembersForBoth) {
+    const QList<unsigned> shared{0b001, 0b010, 0b101};
+    EXPECT_EQ(FewestCharactersForEveryClass(shared, 3, 1), 2);
+    EXPECT_EQ(FewestCharactersForEveryClass(shared, 3, 3), 6);
+    EXPECT_EQ(FewestCharactersForEveryClass({0b001, 0b010}, 2, 4), 8);
+    EXPECT_EQ(FewestCharactersForEveryClass({0b001}, 2, 2), 5) << "a class without members";
 }
 
 TEST(StrengthQualityTest, BitsFallIntoTheirBands) {

@@ -457,4 +457,100 @@ TEST(EveryClassTest, FillAndShuffleFailsTheSameCheck) {
     EXPECT_GT(ChiSquareOverValidPasswords(fillAndShuffle), kCriticalValue4639);
 }
 
+// At least two of each kind: the whole password is drawn again while a kind has fewer.
+TEST(AtLeastOfEachClassTest, RedrawsTheWholePasswordWhileAClassHasTooFew) {
+    // "1234567890x": index 10 is x. 1x23 has one x, xx1x one digit, x1x2 both twice.
+    const std::vector<std::uint32_t> script = ScriptedRandom::Draws({{0, 11},
+                                                                     {10, 11},
+                                                                     {1, 11},
+                                                                     {2, 11},
+                                                                     {10, 11},
+                                                                     {10, 11},
+                                                                     {0, 11},
+                                                                     {10, 11},
+                                                                     {10, 11},
+                                                                     {0, 11},
+                                                                     {10, 11},
+                                                                     {1, 11}});
+    ScriptedRandom single(script);
+    TPwdGenCharacters generator(single);
+    EveryClassGenerator(generator, DigitsAndX(), 4).SetEveryClassCount(2);
+    EXPECT_EQ(generator.Generate(), QStringLiteral("x1x2"));
+    EXPECT_EQ(single.WordsDrawn(), 12u);
+
+    ScriptedRandom batch(script);
+    TPwdGenCharacters batchGenerator(batch);
+    EveryClassGenerator(batchGenerator, DigitsAndX(), 4).SetEveryClassCount(2);
+    EXPECT_EQ(GeneratePasswordListUtf8(batchGenerator, 1), QByteArray("x1x2"));
+    EXPECT_EQ(batch.WordsDrawn(), 12u);
+}
+
+TEST(AtLeastOfEachClassTest, AMemberOfTwoClassesCountsForBoth) {
+    // The lower letters and a custom "a": 27 members, a at 0 and 26. Only "aa" holds
+    // two of each in two characters.
+    ScriptedRandom source(ScriptedRandom::Draws({{0, 27}, {1, 27}, {26, 27}, {0, 27}}));
+    TPwdGenCharacters generator(source);
+    EveryClassGenerator(
+        generator,
+        {.UseLowerLetters = true, .UseCustomChars = true, .CustomChars = QStringLiteral("a")}, 2)
+        .SetEveryClassCount(2);
+    EXPECT_EQ(generator.Generate(), QStringLiteral("aa"));
+    EXPECT_EQ(source.WordsDrawn(), 4u);
+}
+
+TEST(AtLeastOfEachClassTest, TooFewKeptCharactersGiveEmptyPasswordsWithoutDraws) {
+    ScriptedRandom source({});
+    TPwdGenCharacters generator(source);
+    EveryClassGenerator(generator, DigitsAndX(), 3).SetEveryClassCount(2);
+    EXPECT_EQ(generator.Generate(), QString());
+    EXPECT_EQ(GeneratePasswordListUtf8(generator, 2), QByteArray("\r\n").left(0));
+    EXPECT_EQ(source.WordsDrawn(), 0u);
+}
+
+// Five characters of the doubled digits 0, 1 and 2 beside an x, with at least two of
+// each: 270 passwords with two x (weight 2^3 each) and 90 with three (2^2), each
+// expected in proportion to its weight among free draws, as enumerated here.
+TEST(AtLeastOfEachClassTest, PasswordsComeAsOftenAsAmongFreeDrawsThatHoldTheCounts) {
+    const QString members = QStringLiteral("012x");
+    std::map<QString, double> weights;
+    double total = 0;
+    for (int code = 0; code < 4 * 4 * 4 * 4 * 4; ++code) {
+        QString password;
+        double weight = 1;
+        for (int place = 0, rest = code; place < 5; ++place, rest /= 4) {
+            password += members.at(rest % 4);
+            weight *= rest % 4 == 3 ? 1 : 2;
+        }
+        const auto xs = password.count(QLatin1Char('x'));
+        if (xs >= 2 && 5 - xs >= 2) {
+            weights[password] = weight;
+            total += weight;
+        }
+    }
+    ASSERT_EQ(weights.size(), 360u);
+    constexpr int kSamples = 20 * 630; // at least 20 expected in every cell
+    Mt19937 source(20261216);
+    TPwdGenCharacters generator(source);
+    CharacterSetOptions doubled = DigitsAndX();
+    doubled.DoubleProbabilityOfDigits = true;
+    doubled.UseExcludeChars = true;
+    doubled.ExcludeChars = QStringLiteral("3456789");
+    EveryClassGenerator(generator, doubled, 5).SetEveryClassCount(2);
+    std::map<QString, double> counts;
+    for (int sample = 0; sample < kSamples; ++sample) {
+        const QString password = generator.Generate();
+        ASSERT_TRUE(weights.contains(password)) << password.toStdString();
+        counts[password] += 1;
+    }
+    std::vector<double> observed;
+    std::vector<double> expected;
+    for (const auto& [password, weight] : weights) {
+        observed.push_back(counts[password]);
+        expected.push_back(kSamples * weight / total);
+    }
+    // The quantile of 359 degrees of freedom at 1 - 1e-6 (Wilson-Hilferty, within a
+    // tenth of the exact one at this size).
+    EXPECT_LT(ChiSquare(observed, expected), 501.2);
+}
+
 } // namespace

@@ -80,7 +80,7 @@ check() {
 
 all_options=(--profile= --target-bits= --count= --length= --lower --no-lower --upper --no-upper --digits --no-digits
   --double-digits --no-double-digits --similar --no-similar --custom= --format= --every-class
-  --no-every-class --exclude= --rules= --words= --delimiter= --list= --case= --digit-symbol
+  --no-every-class --exclude= --rules= --at-least= --words= --delimiter= --list= --case= --digit-symbol
   --no-digit-symbol --LANG=)
 cases=(original lower upper capitalize random)
 lists=(English German "Portuguese (Brazil)")

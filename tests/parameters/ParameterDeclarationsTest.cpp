@@ -31,9 +31,9 @@ TEST(ParameterDeclarationsTest, EveryFieldOfTheRecordIsDeclaredOnceInTheFilesOrd
     [[maybe_unused]] const auto& [type, length, count, lower, upper, digits, doubleDigits,
                                   noSimilar, customChars, customFormat, useCustomChars,
                                   useCustomFormat, words, delimiter, listName, wordCase,
-                                  digitSymbol, everyClass, exclude, useExclude, rules] =
-        PasswordParameters{};
-    EXPECT_EQ(ParameterDeclarations().size(), 21u);
+                                  digitSymbol, everyClass, exclude, useExclude, rules,
+                                  everyClassCount] = PasswordParameters{};
+    EXPECT_EQ(ParameterDeclarations().size(), 22u);
     EXPECT_EQ(Keys(), Texts({"GeneratorType",
                              "PasswordLength",
                              "NumberOfPasswords",
@@ -54,7 +54,8 @@ TEST(ParameterDeclarationsTest, EveryFieldOfTheRecordIsDeclaredOnceInTheFilesOrd
                              "UseEveryClass",
                              "ExcludeChars",
                              "UseExcludeChars",
-                             "PasswordRules"}));
+                             "PasswordRules",
+                             "EveryClassCount"}));
     for (const ParameterDeclaration& declaration : ParameterDeclarations()) {
         EXPECT_EQ(DeclarationOf(declaration.Field), &declaration)
             << declaration.Key << " shares its field with an earlier row";
@@ -82,7 +83,8 @@ TEST(ParameterDeclarationsTest, DefaultsAreTheDocumentedOnes) {
                                                            "UseEveryClass=0",
                                                            "ExcludeChars=",
                                                            "UseExcludeChars=0",
-                                                           "PasswordRules="}));
+                                                           "PasswordRules=",
+                                                           "EveryClassCount=1"}));
 }
 
 // Names the window, the translations and the command line look a parameter up by:
@@ -107,7 +109,7 @@ TEST(ParameterDeclarationsTest, OptionAndControlNamesAreUniqueAndConsistent) {
             EXPECT_LE(declaration.Limits.Min, declaration.Limits.Max) << declaration.Key;
         }
         if (declaration.Switches != nullptr) {
-            EXPECT_TRUE(std::holds_alternative<QString P::*>(declaration.Field)) << declaration.Key;
+            EXPECT_FALSE(std::holds_alternative<bool P::*>(declaration.Field)) << declaration.Key;
             EXPECT_NE(DeclarationOf(declaration.Switches), nullptr) << declaration.Key;
         }
     }

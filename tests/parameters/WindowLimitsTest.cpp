@@ -27,6 +27,7 @@ PasswordParameters Valid() {
     p.WordCase = pwcCapitalize;
     p.UseEveryClass = true;
     p.ExcludeChars = QStringLiteral(" 0O ");
+    p.EveryClassCount = 3;
     return p;
 }
 
@@ -72,7 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"WordsZero", &P::NumberOfWords, 0, 1},
                     NumberCase{"WordsNegative", &P::NumberOfWords, -1, 1},
                     NumberCase{"WordsAbove", &P::NumberOfWords, 101, 100},
-                    NumberCase{"WordsFarAbove", &P::NumberOfWords, 1000, 100}),
+                    NumberCase{"WordsFarAbove", &P::NumberOfWords, 1000, 100},
+                    NumberCase{"AtLeastLowest", &P::EveryClassCount, 1, 1},
+                    NumberCase{"AtLeastHighest", &P::EveryClassCount, 8, 8},
+                    NumberCase{"AtLeastZero", &P::EveryClassCount, 0, 1},
+                    NumberCase{"AtLeastAbove", &P::EveryClassCount, 9, 8}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(

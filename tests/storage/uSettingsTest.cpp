@@ -83,6 +83,7 @@ TEST(SettingsTest, EveryKeyCarriesAValueOtherThanItsDefaultThroughAFile) {
     changed.ExcludeChars = QStringLiteral(" 0O ");
     changed.UseExcludeChars = true;
     changed.PasswordRules = QStringLiteral("minlength: 12");
+    changed.EveryClassCount = 2;
     changed.ClipboardClearSeconds = 30;
     changed.PasswordListZoom = -2;
     changed.LocationTracker->LoadFromString(QStringLiteral("1,100,80,640,400,2"));
@@ -138,6 +139,18 @@ INSTANTIATE_TEST_SUITE_P(
                     LaterKeyCase{"ClipboardCleared",
                                  [](TSettings& s) { s.ClipboardClearSeconds = 20; },
                                  "ClipboardClearSeconds=20\r\n"},
+                    LaterKeyCase{"AtLeastTwoOfEachKind",
+                                 [](TSettings& s) {
+                                     s.UseEveryClass = true;
+                                     s.EveryClassCount = 2;
+                                 },
+                                 "UseEveryClass=1\r\nEveryClassCount=2\r\n"},
+                    LaterKeyCase{"AtLeastOneIsEveryClassAsBefore",
+                                 [](TSettings& s) {
+                                     s.UseEveryClass = true;
+                                     s.EveryClassCount = 1;
+                                 },
+                                 "UseEveryClass=1\r\n"},
                     LaterKeyCase{"ListZoomed", [](TSettings& s) { s.PasswordListZoom = 3; },
                                  "PasswordListZoom=3\r\n"},
                     LaterKeyCase{"AllInTheTablesOrder",

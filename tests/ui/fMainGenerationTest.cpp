@@ -195,6 +195,47 @@ TEST_F(FormMainTest, NewControlsShowTheStoredValuesAndTheirCaptions) {
     EXPECT_FALSE(Find<QCheckBox>("CB_UseExcludeChars")->isChecked());
 }
 
+TEST_F(FormMainTest, EveryClassCountSitsBesideItsBoxAndReachesTheBatch) {
+    m_settings.EveryClassCount = 3;
+    auto* box = Find<QCheckBox>("CB_UseEveryClass");
+    auto* count = Find<QSpinBox>("SpinEdit_EveryClassCount");
+    EXPECT_EQ(count->value(), 3);
+    EXPECT_EQ(count->minimum(), 1);
+    EXPECT_EQ(count->maximum(), 8);
+    EXPECT_EQ(count->parentWidget(), box->parentWidget()) << "in the box's row";
+    EXPECT_EQ(box->text().remove(QLatin1Char('&')), QStringLiteral(" \u2265"));
+    EXPECT_EQ(count->toolTip(),
+              QStringLiteral("How many characters of every selected kind each password holds at "
+                             "least."));
+    EXPECT_EQ(count->accessibleName(), count->toolTip());
+    EXPECT_FALSE(count->isEnabled()) << "without the box";
+    box->setChecked(true);
+    EXPECT_TRUE(count->isEnabled());
+
+    Find<QCheckBox>("CB_UseLowerLetters")->setChecked(false);
+    Find<QSpinBox>("SpinEdit_PasswordLength")->setValue(3);
+    count->setValue(2);
+    EXPECT_EQ(Find<QLabel>("Label_Strength")->text(),
+              QStringLiteral("Strength: no password can be made"));
+    PressF5();
+    EXPECT_EQ(m_dialogs.boxes, (QList<RecordingDialogService::Box>{Warning(QStringLiteral(
+                                   "Passwords need at least 4 drawn characters to hold 2 of "
+                                   "every selected kind of character, but have 3."))}));
+    Find<QSpinBox>("SpinEdit_PasswordLength")->setValue(4);
+    PressF5();
+    const QStringList passwords = ListText().split(QLatin1Char('\n'));
+    EXPECT_EQ(passwords.size(), 5);
+    for (const QString& password : passwords) {
+        EXPECT_EQ(password.count(QRegularExpression(QStringLiteral("[A-Z]"))), 2)
+            << password.toStdString();
+        EXPECT_EQ(password.count(QRegularExpression(QStringLiteral("[2-9]"))), 2)
+            << password.toStdString();
+    }
+    Form().close();
+    EXPECT_TRUE(m_settings.UseEveryClass);
+    EXPECT_EQ(m_settings.EveryClassCount, 2);
+}
+
 TEST_F(FormMainTest, ExclusionsAndEveryClassReachTheBatchAndTheStrength) {
     auto* strength = Find<QLabel>("Label_Strength");
     // 24 upper-case letters and the digits 2 to 9 twice: 10 * (0.6 log2 40 + 0.4 log2 20) bits.

@@ -80,7 +80,7 @@ TEST_F(FormMainTest, SamplesAndPasswordsReadLeftToRightInARightToLeftWindow) {
     } samples[]{
         {"CB_UseLowerLetters", "abcdef..."},    {"CB_UseUpperLetters", "ABCDEF..."},
         {"CB_UseDigits", "1234567890"},         {"CB_DoubleDigitProbability", "11223344..."},
-        {"CB_NoSimilarChars", "1,i,I,l,0,o,O"}, {"CB_UseEveryClass", "\u22651"},
+        {"CB_NoSimilarChars", "1,i,I,l,0,o,O"}, {"CB_UseEveryClass", "\u2265"},
     };
     for (const auto& sample : samples) {
         const auto* box = Find<QCheckBox>(sample.box);

@@ -109,7 +109,18 @@ QWidget* TFormMain::CreateCharactersTab() {
     labelled(&P::NoSimilarChars);
     switched(&P::UseCustomChars, &P::CustomChars);
     switched(&P::UseExcludeChars, &P::ExcludeChars);
-    labelled(&P::UseEveryClass);
+    // The count follows the box's "at least" sign, so the row reads as one phrase.
+    {
+        QWidget* box = controls.Make(&P::UseEveryClass, tab);
+        auto* count = controls.Make<QSpinBox>(&P::EveryClassCount, tab);
+        auto* row = new QWidget(tab);
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        rowLayout->addWidget(box);
+        rowLayout->addWidget(count);
+        rowLayout->addStretch();
+        form->addRow(controls.LabelOf(&P::UseEveryClass), row);
+    }
     switched(&P::UseCustomFormat, &P::CustomFormat);
     labelled(&P::PasswordRules);
     // What the rules mean for the passwords, or why they cannot be met, as they are typed.

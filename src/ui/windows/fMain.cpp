@@ -107,6 +107,9 @@ TFormMain::TFormMain(TSettings& settings, DialogService& dialogs, RandomSourcePr
     // A button with a picture only is named by its translated tooltip.
     auto* selectFile = findChild<QWidget*>(QStringLiteral("SpeedButton_SelectWordListFile"));
     selectFile->setAccessibleName(selectFile->toolTip());
+    // The count has no label of its own: named by its translated tooltip, as that button.
+    QWidget* everyClassCount = m_controls->Control(&PasswordParameters::EveryClassCount);
+    everyClassCount->setAccessibleName(everyClassCount->toolTip());
     // The tabs' frame can take the focus too: named, as its tab bar is, by the tab shown.
     const auto nameTabs = [this] {
         m_pageControl->setAccessibleName(
@@ -316,6 +319,7 @@ void TFormMain::ShowRulesState(const PasswordParameters& parameters) {
           ParameterField(&P::UseCustomFormat), ParameterField(&P::CustomFormat)}) {
         m_controls->Control(replaced)->setEnabled(!rules);
     }
+    m_controls->Control(&P::EveryClassCount)->setEnabled(!rules && parameters.UseEveryClass);
     QString state;
     if (rules) {
         try {
