@@ -296,7 +296,9 @@ void TFormMain::ShowRulesState(const PasswordParameters& parameters) {
     QString state;
     if (rules) {
         try {
-            SiteRulesSetupOf(characters);
+            // The batch's own checks, so the line never promises what Generate refuses.
+            const SiteRulesSetup setup = SiteRulesSetupOf(characters);
+            SiteRulesCounterOf(setup, setup.Length);
             state = FormatResourceText(rsRulesLengthUsed,
                                        {QString::number(EffectivePasswordLength(characters))});
         } catch (const UserError& error) {
