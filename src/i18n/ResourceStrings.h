@@ -127,6 +127,10 @@ struct ResourceString {
     X(rsSecondsUnit, "fsettings.ssecondsunit", " s") \
     X(rsWordListsFound, "fmain.swordlistsfound", "Lists found: %s") \
     X(rsNoWordListsFound, "fmain.snowordlistsfound", "No list found in the Words folder") \
+    X(rsPresetAllPunctuation, "fmain.spresetallpunctuation", "All ASCII punctuation") \
+    X(rsPresetCommonSymbols, "fmain.spresetcommonsymbols", "Symbols most sites accept") \
+    X(rsPresetUrlAndShellSafe, "fmain.spreseturlandshellsafe", "Safe in URLs and shells") \
+    X(rsPresetsHint, "fmain.spresetshint", "Symbol presets (Alt+Down)") \
     /* The toolkit's own texts, translated from Languages/LCLStrConsts/lclstrconsts.<code>.po. */ \
     X(rsButtonOk, "lclstrconsts.rsmbok", "OK") \
     X(rsShellExecuteError, "ufunctions.msg_shell_execute_error", "Could not open the following file:\r\n\r\n%s")

@@ -10,6 +10,7 @@
 #include "ui/widgets/ParameterControls.h"
 #include "ui/widgets/PasswordListEdit.h"
 #include "ui/widgets/StrengthLabel.h"
+#include "ui/widgets/SymbolPresets.h"
 #include "ui/windows/fMain.h"
 
 #include <QCheckBox>
@@ -99,6 +100,8 @@ QWidget* TFormMain::CreateCharactersTab() {
     labelled(&P::DoubleDigitProbability);
     labelled(&P::NoSimilarChars);
     switched(&P::UseCustomChars, &P::CustomChars);
+    // Owned by the field it serves.
+    new SymbolPresetsMenu(*qobject_cast<QLineEdit*>(controls.Control(&P::CustomChars)));
     switched(&P::UseExcludeChars, &P::ExcludeChars);
     labelled(&P::UseEveryClass);
     switched(&P::UseCustomFormat, &P::CustomFormat);
