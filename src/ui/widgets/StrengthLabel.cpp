@@ -43,8 +43,9 @@ StrengthLabel::StrengthLabel(QWidget* parent) : QLabel(parent) {
     MarkAsData(*this);
 }
 
-void StrengthLabel::ShowStrengthOf(const PasswordParameters& parameters) {
+std::optional<StrengthQuality> StrengthLabel::ShowStrengthOf(const PasswordParameters& parameters) {
     QPalette colours = palette();
+    std::optional<StrengthQuality> verdict;
     if (!CanMakePasswords(parameters)) {
         Show(ResourceText(rsStrengthNone));
         colours.setColor(QPalette::WindowText, StrengthColour(StrengthQuality::Poor, colours));
@@ -56,8 +57,10 @@ void StrengthLabel::ShowStrengthOf(const PasswordParameters& parameters) {
             {StrengthQualityName(quality),
              FormatResourceText(rsStrength, {QString::number(std::lround(bits))})}));
         colours.setColor(QPalette::WindowText, StrengthColour(quality, colours));
+        verdict = quality;
     }
     setPalette(colours);
+    return verdict;
 }
 
 void StrengthLabel::Show(const QString& text) {

@@ -4,6 +4,7 @@
 // announced to assistive tools.
 
 #include <QLabel>
+#include <optional>
 
 struct PasswordParameters;
 enum class StrengthQuality;
@@ -15,7 +16,8 @@ class StrengthLabel final : public QLabel {
 public:
     explicit StrengthLabel(QWidget* parent);
 
-    void ShowStrengthOf(const PasswordParameters& parameters);
+    // The verdict shown; none when no password can be made.
+    std::optional<StrengthQuality> ShowStrengthOf(const PasswordParameters& parameters);
 
 private:
     void Show(const QString& text);
