@@ -142,6 +142,16 @@ struct ResourceString {
     X(rsSecondsUnit, "fsettings.ssecondsunit", " s") \
     X(rsWordListsFound, "fmain.swordlistsfound", "Lists found: %s") \
     X(rsNoWordListsFound, "fmain.snowordlistsfound", "No list found in the Words folder") \
+    X(rsPresetAllPunctuation, "fmain.spresetallpunctuation", "All ASCII punctuation") \
+    X(rsPresetCommonSymbols, "fmain.spresetcommonsymbols", "Symbols most sites accept") \
+    X(rsPresetUrlAndShellSafe, "fmain.spreseturlandshellsafe", "Safe in URLs and shells") \
+    X(rsPresetsHint, "fmain.spresetshint", "Symbol presets (Alt+Down)") \
+    X(rsHintFitToStrength, "fmain.shintfittostrength", "For stronger passwords, try \"Fit to strength…\" in the Actions menu.") \
+    X(rsNoticePasswordsSaved, "fmain.snoticepasswordssaved", "Saved to %s (passwords: %s).") \
+    X(rsNoticeProfileSaved, "fmain.snoticeprofilesaved", "Profile \"%s\" saved.") \
+    X(rsNoticeProfileLoaded, "fmain.snoticeprofileloaded", "Profile \"%s\" loaded.") \
+    X(rsProfileReplacePrompt, "fmain.sprofilereplaceprompt", "A profile named \"%s\" exists already. Replace it?") \
+    X(rsNoticeClipboardKept, "fmain.snoticeclipboardkept", "Copied. The clipboard is not cleared: Settings sets a time.") \
     /* The toolkit's own texts, translated from Languages/LCLStrConsts/lclstrconsts.<code>.po. */ \
     X(rsButtonOk, "lclstrconsts.rsmbok", "OK") \
     X(rsShellExecuteError, "ufunctions.msg_shell_execute_error", "Could not open the following file:\r\n\r\n%s")

@@ -87,19 +87,26 @@ bool TFormLocation::ApplyTo(TrackedWindow& window, bool keepOnDesktop) const {
 
 void TFormLocation::MoveIntoDesktop(TrackedWindow& window) {
     const WindowRect desktop = window.DesktopRect();
+    const WindowFrame frame = window.Frame();
+    // The frame, title bar included, is what must be inside: a title bar above the
+    // screen cannot be grabbed to move the window back.
+    const int frameWidth = frame.Left + frame.Right;
+    const int frameHeight = frame.Top + frame.Bottom;
     WindowRect rect = window.Bounds();
-    rect.Width = std::min(rect.Width, desktop.Width);
-    rect.Height = std::min(rect.Height, desktop.Height);
+    rect.Width = std::min(rect.Width, desktop.Width - frameWidth);
+    rect.Height = std::min(rect.Height, desktop.Height - frameHeight);
     rect.Left = std::max(rect.Left, desktop.Left);
     rect.Top = std::max(rect.Top, desktop.Top);
     // Edges are summed in 64 bits: stored numbers are taken as they are, however large.
     const std::int64_t desktopRight = std::int64_t{desktop.Left} + desktop.Width;
     const std::int64_t desktopBottom = std::int64_t{desktop.Top} + desktop.Height;
-    if (std::int64_t{rect.Left} + rect.Width > desktopRight) {
-        rect.Left = static_cast<int>(desktopRight - rect.Width);
+    const std::int64_t outerWidth = std::int64_t{rect.Width} + frameWidth;
+    const std::int64_t outerHeight = std::int64_t{rect.Height} + frameHeight;
+    if (std::int64_t{rect.Left} + outerWidth > desktopRight) {
+        rect.Left = static_cast<int>(desktopRight - outerWidth);
     }
-    if (std::int64_t{rect.Top} + rect.Height > desktopBottom) {
-        rect.Top = static_cast<int>(desktopBottom - rect.Height);
+    if (std::int64_t{rect.Top} + outerHeight > desktopBottom) {
+        rect.Top = static_cast<int>(desktopBottom - outerHeight);
     }
     window.SetBounds(rect);
 }

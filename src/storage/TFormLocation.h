@@ -29,7 +29,8 @@ public:
     void CaptureFrom(const TrackedWindow& window, bool stateChanged);
     // Puts a remembered placement on the window; false when there was none to apply.
     bool ApplyTo(TrackedWindow& window, bool keepOnDesktop) const;
-    // Shrinks and moves the window into the bounding rectangle of all screens.
+    // Shrinks and moves the window, frame included, into the bounding rectangle of
+    // all screens.
     static void MoveIntoDesktop(TrackedWindow& window);
 
     WindowRect Rect() const { return {Left, Top, Width, Height}; }

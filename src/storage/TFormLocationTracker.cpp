@@ -14,6 +14,7 @@ void TFormLocationTracker::SetForm(TrackedWindow* form) {
     }
     m_form = form;
     m_windowStateChanged = false;
+    m_fitWhenFrameKnown = false;
     if (m_form != nullptr) {
         m_form->AddListener(this);
     }
@@ -26,7 +27,24 @@ void TFormLocationTracker::Capture() {
 }
 
 bool TFormLocationTracker::Apply() {
-    return m_form != nullptr && m_location.ApplyTo(*m_form, m_keepOnDesktop);
+    if (m_form == nullptr || !m_location.ApplyTo(*m_form, m_keepOnDesktop)) {
+        return false;
+    }
+    m_fitWhenFrameKnown = m_keepOnDesktop && !m_form->Frame().Known();
+    return true;
+}
+
+void TFormLocationTracker::FormFrameChanged() {
+    if (m_form == nullptr || !m_fitWhenFrameKnown || !m_form->Frame().Known()) {
+        return;
+    }
+    m_fitWhenFrameKnown = false;
+    // From the stored rectangle again: where the window stands while it is being
+    // framed is the window system's passing guess, not the placement.
+    if (m_form->WindowState() == wsNormal) {
+        m_form->SetBounds(m_location.Rect());
+        TFormLocation::MoveIntoDesktop(*m_form);
+    }
 }
 
 QString TFormLocationTracker::SaveToString() {

@@ -33,9 +33,13 @@ private:
     void FormClose() override { Capture(); }
     void FormVisibleChanged() override;
     void FormBeforeDestruction() override { SetForm(nullptr); }
+    void FormFrameChanged() override;
 
     TrackedWindow* m_form = nullptr;
     TFormLocation m_location;
     const bool m_keepOnDesktop = true;
     bool m_windowStateChanged = false;
+    // A placement applied before the window system told the frame is fitted again
+    // once it has: only then is the title bar's height known.
+    bool m_fitWhenFrameKnown = false;
 };

@@ -11,6 +11,18 @@ struct WindowRect {
     friend bool operator==(const WindowRect&, const WindowRect&) = default;
 };
 
+// How far the window system's frame (borders and title bar) reaches beyond the
+// inner window on each side.
+struct WindowFrame {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    bool Known() const { return Left != 0 || Top != 0 || Right != 0 || Bottom != 0; }
+    friend bool operator==(const WindowFrame&, const WindowFrame&) = default;
+};
+
 enum TWindowState : int {
     wsNormal = 0,
     wsMinimized = 1,
@@ -25,6 +37,8 @@ public:
     virtual void FormClose() = 0;
     virtual void FormVisibleChanged() = 0;
     virtual void FormBeforeDestruction() = 0;
+    // The window system has told the frame, or changed it.
+    virtual void FormFrameChanged() {}
 
 protected:
     ~TrackedWindowListener() = default;
@@ -34,6 +48,8 @@ class TrackedWindow {
 public:
     virtual ~TrackedWindow() = default;
 
+    // Left and top are the frame's, title bar included, and width and height the inner
+    // window's, as on the platform the program was designed for.
     virtual WindowRect Bounds() const = 0;
     virtual void SetBounds(const WindowRect& bounds) = 0;
     // The rectangle the window returns to from the maximized or minimized state.
@@ -46,6 +62,8 @@ public:
     virtual void SetPositionDesigned() = 0;
     // The bounding rectangle of all screens.
     virtual WindowRect DesktopRect() const = 0;
+    // The frame around the inner window; none until the window system has told it.
+    virtual WindowFrame Frame() const { return {}; }
 
     virtual void AddListener(TrackedWindowListener* listener) = 0;
     virtual void RemoveListener(TrackedWindowListener* listener) = 0;

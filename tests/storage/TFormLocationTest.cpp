@@ -22,6 +22,7 @@ public:
     bool visible = false;
     bool positionDesigned = false;
     WindowRect desktop{0, 0, 1920, 1080};
+    WindowFrame frame; // none until a test tells it
     std::vector<TrackedWindowListener*> listeners;
 
     WindowRect Bounds() const override { return bounds; }
@@ -33,6 +34,7 @@ public:
     bool Visible() const override { return visible; }
     void SetPositionDesigned() override { positionDesigned = true; }
     WindowRect DesktopRect() const override { return desktop; }
+    WindowFrame Frame() const override { return frame; }
     void AddListener(TrackedWindowListener* listener) override { listeners.push_back(listener); }
     void RemoveListener(TrackedWindowListener* listener) override {
         listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
@@ -51,6 +53,14 @@ public:
         visible = false;
         for (auto* listener : listeners) {
             listener->FormVisibleChanged();
+        }
+    }
+    // The window system frames the window, which meanwhile stands where it chose.
+    void Framed(const WindowFrame& value, const WindowRect& meanwhile) {
+        frame = value;
+        bounds = meanwhile;
+        for (auto* listener : listeners) {
+            listener->FormFrameChanged();
         }
     }
     void ChangeState(TWindowState value) {
@@ -103,11 +113,15 @@ struct DesktopCase {
     WindowRect desktop;
     WindowRect stored;
     WindowRect expected;
+    WindowFrame frame{};
 };
 
 void PrintTo(const DesktopCase& c, std::ostream* out) {
     PrintCase(out, c.name, "desktop", c.desktop, "stored", c.stored, "expected", c.expected);
 }
+
+// openbox's frame: one pixel at the sides, a title bar of 20 above, 5 below.
+constexpr WindowFrame kFrame{1, 20, 1, 5};
 
 class MoveIntoDesktopTest : public testing::TestWithParam<DesktopCase> {};
 
@@ -115,6 +129,7 @@ TEST_P(MoveIntoDesktopTest, ShrinksThenMovesInside) {
     FakeWindow window;
     window.desktop = GetParam().desktop;
     window.bounds = GetParam().stored;
+    window.frame = GetParam().frame;
     TFormLocation::MoveIntoDesktop(window);
     EXPECT_EQ(window.bounds, GetParam().expected);
 }
@@ -133,7 +148,28 @@ INSTANTIATE_TEST_SUITE_P(
         DesktopCase{"HugeNumbersStayInBounds",
                     {0, 0, 1920, 1080},
                     {2147483000, 2147483000, 600, 400},
-                    {1320, 680, 600, 400}}),
+                    {1320, 680, 600, 400}},
+        // Left and top are the frame's, width and height the inner window's.
+        DesktopCase{"FramedOffTopRight",
+                    {0, 0, 1280, 1024},
+                    {1800, -50, 800, 600},
+                    {478, 0, 800, 600},
+                    kFrame},
+        DesktopCase{"FramedLargerThanDesktop",
+                    {0, 0, 1280, 1024},
+                    {0, 0, 3000, 2000},
+                    {0, 0, 1278, 999},
+                    kFrame},
+        DesktopCase{"FramedBelowTheBottom",
+                    {0, 0, 1280, 1024},
+                    {900, 900, 600, 389},
+                    {678, 610, 600, 389},
+                    kFrame},
+        DesktopCase{"FramedAlreadyInside",
+                    {0, 0, 1280, 1024},
+                    {10, 0, 600, 389},
+                    {10, 0, 600, 389},
+                    kFrame}),
     CaseName);
 
 TEST(FormLocationTrackerTest, AppliesARememberedPlacementWhenShown) {
@@ -146,6 +182,36 @@ TEST(FormLocationTrackerTest, AppliesARememberedPlacementWhenShown) {
     EXPECT_EQ(window.bounds, (WindowRect{100, 80, 640, 400}));
     EXPECT_EQ(window.normalBounds, (WindowRect{100, 80, 640, 400}));
     EXPECT_EQ(window.state, wsMaximized);
+}
+
+// The frame is told only after the window was shown, and the window stands wherever
+// the window system put it meanwhile: the stored placement is fitted again, frame and
+// all, and that is what is written back.
+TEST(FormLocationTrackerTest, FrameToldAfterShowingFitsTheStoredPlacementAgain) {
+    FakeWindow window;
+    window.desktop = {0, 0, 1280, 1024};
+    TFormLocationTracker tracker(&window);
+    tracker.LoadFromString(QStringLiteral("1,1800,-50,800,600,0"));
+    window.Show();
+    EXPECT_EQ(window.bounds, (WindowRect{480, 0, 800, 600})) << "no frame known yet";
+    window.Framed(kFrame, {-1, -20, 800, 600});
+    EXPECT_EQ(window.bounds, (WindowRect{478, 0, 800, 600}));
+    window.Framed({2, 24, 2, 2}, {100, 100, 800, 600}); // a later frame is the user's business
+    EXPECT_EQ(window.bounds, (WindowRect{100, 100, 800, 600}));
+    window.Close();
+    EXPECT_EQ(tracker.SaveToString(), QStringLiteral("1,100,100,800,600,0"));
+}
+
+TEST(FormLocationTrackerTest, FrameKnownWhenShownIsFittedAtOnce) {
+    FakeWindow window;
+    window.desktop = {0, 0, 1280, 1024};
+    window.frame = kFrame;
+    TFormLocationTracker tracker(&window);
+    tracker.LoadFromString(QStringLiteral("1,900,900,600,389,0"));
+    window.Show();
+    EXPECT_EQ(window.bounds, (WindowRect{678, 610, 600, 389}));
+    window.Framed(kFrame, {5, 5, 600, 389}); // nothing is pending
+    EXPECT_EQ(window.bounds, (WindowRect{5, 5, 600, 389}));
 }
 
 TEST(FormLocationTrackerTest, StoredMinimizedStateOpensNormal) {

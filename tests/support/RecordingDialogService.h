@@ -61,6 +61,13 @@ public:
         askedPrompts.append(prompt);
         return numberAnswers.isEmpty() ? std::nullopt : numberAnswers.takeFirst();
     }
+    // The yes-or-no questions asked, answered in order; no answer left means no.
+    QStringList askedQuestions;
+    QList<bool> yesNoAnswers;
+    bool AskYesNo(QWidget*, const QString& question) override {
+        askedQuestions.append(question);
+        return !yesNoAnswers.isEmpty() && yesNoAnswers.takeFirst();
+    }
     bool OpenUrl(const QString& target) override;
     int Execute(QDialog& dialog) override;
 };

@@ -142,6 +142,52 @@ public:
         return geometry;
     }
 
+    // The inner window where the server has it (xdotool's figures count a framed
+    // window's offset twice).
+    QRect InnerGeometry(const QByteArray& window) const {
+        QRect inner;
+        for (const QByteArray& line :
+             Tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::fromLatin1(window)})
+                 .split('\n')) {
+            const QByteArray field = line.trimmed();
+            const int value = field.mid(field.indexOf(':') + 1).trimmed().toInt();
+            if (field.startsWith("Absolute upper-left X:")) {
+                inner.moveLeft(value);
+            } else if (field.startsWith("Absolute upper-left Y:")) {
+                inner.moveTop(value);
+            } else if (field.startsWith("Width:")) {
+                inner.setWidth(value);
+            } else if (field.startsWith("Height:")) {
+                inner.setHeight(value);
+            }
+        }
+        return inner;
+    }
+
+    // The window's frame as the window manager drew it, title bar included: the inner
+    // window widened by the frame's extents; invalid until the window is framed.
+    QRect FrameGeometry(const QByteArray& window) const {
+        const QByteArray property =
+            Tool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::fromLatin1(window),
+                                           QStringLiteral("_NET_FRAME_EXTENTS")});
+        const QList<QByteArray> extents = property.mid(property.indexOf('=') + 1).split(',');
+        if (!property.contains('=') || extents.size() != 4) {
+            return {};
+        }
+        // left, right, top, bottom
+        return InnerGeometry(window).adjusted(
+            -extents[0].trimmed().toInt(), -extents[2].trimmed().toInt(),
+            extents[1].trimmed().toInt(), extents[3].trimmed().toInt());
+    }
+
+    // Asks the window to close as the window manager's Alt+F4 does, so the program
+    // ends as after a click on the frame's close button.
+    void CloseGracefully(const QByteArray& window) const {
+        Tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                         QString::fromLatin1(window)});
+        Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")});
+    }
+
     void Click(const QPoint& point) const {
         Tool(QStringLiteral("xdotool"),
              {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),

@@ -54,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedCase{"BeyondAnyInteger", 1, 100, "99999999999999999999999", 100, "100"},
                     TypedCase{"BelowTheMinimum", 1, 1000, "0", 1, "1"},
                     TypedCase{"WithinTheLimits", 1, 1000, "250", 250, "250"},
-                    TypedCase{"TheMaximumItself", 1, 100, "100", 100, "100"}),
+                    TypedCase{"TheMaximumItself", 1, 100, "100", 100, "100"},
+                    TypedCase{"MinusGivesTheMinimum", 1, 1000, "-5", 1, "1"},
+                    TypedCase{"MinusBeyondAnyInteger", 1, 1000, "-99999999999999999999999", 1, "1"},
+                    TypedCase{"MinusWithinNegativeLimits", -10, 10, "-5", -5, "-5"}),
     CaseName);
 
 TEST(ClampingSpinBoxLetterTest, LettersAreStillRefused) {
@@ -98,7 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
                     WindowSpinCase{"Length0", "SpinEdit_PasswordLength", "0", "1"},
                     WindowSpinCase{"Count99999", "SpinEdit_NumberOfPasswords", "99999", "1000"},
                     WindowSpinCase{"Words500", "SpinEdit_NumWords", "500", "100"},
-                    WindowSpinCase{"Words0", "SpinEdit_NumWords", "0", "1"}),
+                    WindowSpinCase{"Words0", "SpinEdit_NumWords", "0", "1"},
+                    WindowSpinCase{"CountMinus5", "SpinEdit_NumberOfPasswords", "-5", "1"},
+                    WindowSpinCase{"LengthMinus5", "SpinEdit_PasswordLength", "-5", "1"}),
     CaseName);
 
 using SpinTypingTest = MainWindowFixture;

@@ -6,6 +6,7 @@
 #include <QHideEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTest>
 #include <QWidget>
 #include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
@@ -16,6 +17,14 @@ class QtTrackedWindowTest : public testing::Test {
 protected:
     QtTrackedWindowTest() : m_adaptor(m_window), m_tracker(&m_adaptor) {}
 
+    // A placement's left and top are the frame's, its width and height the inner
+    // window's (the offscreen platform draws a frame of its own).
+    QRect Placement() const { return {m_window.pos(), m_window.size()}; }
+    void Place(int left, int top, int width, int height) {
+        m_window.resize(width, height);
+        m_window.move(left, top);
+    }
+
     QWidget m_window;
     QtTrackedWindow m_adaptor;
     TFormLocationTracker m_tracker;
@@ -24,11 +33,24 @@ protected:
 TEST_F(QtTrackedWindowTest, RememberedPlacementIsAppliedWhenShown) {
     m_tracker.LoadFromString(QStringLiteral("1,120,90,500,300,0"));
     m_window.show();
-    EXPECT_EQ(m_window.geometry(), QRect(120, 90, 500, 300));
+    EXPECT_EQ(Placement(), QRect(120, 90, 500, 300));
+    EXPECT_EQ(m_window.frameGeometry().topLeft(), QPoint(120, 90));
+}
+
+TEST_F(QtTrackedWindowTest, TheFrameIsKeptInsideTheDesktop) {
+    m_tracker.LoadFromString(QStringLiteral("1,-50,-40,300,200,0"));
+    m_window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    const QRect desktop = m_window.screen()->geometry();
+    EXPECT_EQ(m_window.frameGeometry().topLeft(), desktop.topLeft());
+    EXPECT_GT(m_window.geometry().top(), m_window.frameGeometry().top()) << "a frame is drawn";
+    m_window.close();
+    EXPECT_EQ(m_tracker.SaveToString(),
+              QStringLiteral("1,%1,%2,300,200,0").arg(desktop.left()).arg(desktop.top()));
 }
 
 TEST_F(QtTrackedWindowTest, MaximizedWindowRecordsStateTwoWithItsNormalRectangle) {
-    m_window.setGeometry(100, 80, 400, 300);
+    Place(100, 80, 400, 300);
     m_window.show();
     m_window.showMaximized();
     QApplication::processEvents();
@@ -38,9 +60,9 @@ TEST_F(QtTrackedWindowTest, MaximizedWindowRecordsStateTwoWithItsNormalRectangle
 
 TEST_F(QtTrackedWindowTest, RememberWithoutRectangleIsWrittenBackWithTheRecordedOne) {
     m_tracker.LoadFromString(QStringLiteral("1"));
-    m_window.setGeometry(60, 50, 320, 240);
+    Place(60, 50, 320, 240);
     m_window.show();
-    EXPECT_EQ(m_window.geometry(), QRect(60, 50, 320, 240)) << "nothing to apply";
+    EXPECT_EQ(Placement(), QRect(60, 50, 320, 240)) << "nothing to apply";
     m_window.close();
     EXPECT_EQ(m_tracker.SaveToString(), QStringLiteral("1,60,50,320,240,0"));
 }
@@ -49,7 +71,7 @@ TEST_F(QtTrackedWindowTest, RememberWithoutRectangleIsWrittenBackWithTheRecorded
 TEST_F(QtTrackedWindowTest, MinimizeAndRestoreKeepAMovedWindowWhereItIs) {
     m_tracker.LoadFromString(QStringLiteral("1,30,20,320,240,0"));
     m_window.show();
-    ASSERT_EQ(m_window.geometry(), QRect(30, 20, 320, 240));
+    ASSERT_EQ(Placement(), QRect(30, 20, 320, 240));
     m_window.move(70, 50);
     QApplication::processEvents();
     const QPoint moved = m_window.pos();

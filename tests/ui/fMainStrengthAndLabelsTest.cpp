@@ -218,6 +218,8 @@ TEST_F(FormMainTest, ControlsWithoutEffectAreDisabledAndEveryControlIsNamed) {
     EXPECT_TRUE(doubleWeight->isEnabled());
 
     // A ticked kind that has no characters left says so where the strength shows.
+    // Long enough to be strong, so that no pointer to "Fit to strength…" joins it.
+    Find<QSpinBox>("SpinEdit_PasswordLength")->setValue(30);
     auto* hints = Find<QLabel>("Label_Hints");
     EXPECT_EQ(hints->text(), QString());
     Find<QLineEdit>("Edit_ExcludeChars")->setText(QStringLiteral("23456789"));

@@ -1,5 +1,6 @@
 #include "ui/windows/fSettings.h"
 
+#include "CaseTables.h"
 #include "storage/uSettings.h"
 
 #include <QApplication>
@@ -95,5 +96,41 @@ TEST_F(FormSettingsTest, ClipboardTimeIsShownSavedOrKeptAndBounded) {
     m_form.findChild<QPushButton*>(QStringLiteral("BB_Save"))->click();
     EXPECT_EQ(m_settings.ClipboardClearSeconds, 3600);
 }
+
+// Typed, not set: the dialog's field clamps like the main window's, its unit kept.
+struct TypedSecondsCase {
+    const char* name;
+    const char* typed;
+    const char* shown;
+    int saved;
+    friend void PrintTo(const TypedSecondsCase& c, std::ostream* out) {
+        PrintCase(out, c.name, "typed", c.typed, "shown", c.shown, "saved", c.saved);
+    }
+};
+
+class FormSettingsTypedSecondsTest : public FormSettingsTest,
+                                     public testing::WithParamInterface<TypedSecondsCase> {};
+
+TEST_P(FormSettingsTypedSecondsTest, TypedBeyondTheLimitIsSavedAsTheLimit) {
+    const TypedSecondsCase& c = GetParam();
+    m_settings.ClipboardClearSeconds = 30;
+    m_form.show();
+    QApplication::setActiveWindow(&m_form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_form));
+    ClearSeconds()->setFocus();
+    ClearSeconds()->selectAll();
+    QTest::keyClicks(ClearSeconds(), QLatin1String(c.typed));
+    QTest::keyClick(ClearSeconds(), Qt::Key_Tab); // leaving the field
+    EXPECT_EQ(ClearSeconds()->text(), QLatin1String(c.shown));
+    m_form.findChild<QPushButton*>(QStringLiteral("BB_Save"))->click();
+    EXPECT_EQ(m_settings.ClipboardClearSeconds, c.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormSettingsTypedSecondsTest,
+                         testing::Values(TypedSecondsCase{"Above", "5000", "3600 s", 3600},
+                                         TypedSecondsCase{"FarAbove", "99999", "3600 s", 3600},
+                                         TypedSecondsCase{"Minus", "-5", "Never", 0},
+                                         TypedSecondsCase{"Within", "45", "45 s", 45}),
+                         CaseName);
 
 } // namespace

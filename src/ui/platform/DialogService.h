@@ -41,6 +41,8 @@ public:
     // A whole number within the range, starting from value; nullopt when cancelled.
     virtual std::optional<int> AskNumber(QWidget* parent, const QString& prompt, int value,
                                          int minimum, int maximum) = 0;
+    // A question answered yes or no; false when the user says no or cancels.
+    virtual bool AskYesNo(QWidget* parent, const QString& question) = 0;
     // Opens a web address, a "mailto:" link or a file; false when the platform refuses.
     virtual bool OpenUrl(const QString& target) = 0;
     // Shows a modal dialog and returns its result (QDialog::Accepted or Rejected).

@@ -97,6 +97,13 @@ std::optional<QString> QtDialogService::AskItem(QWidget* parent, const QString& 
     return ok ? std::optional(answer) : std::nullopt;
 }
 
+bool QtDialogService::AskYesNo(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Question, kTitle, question, QMessageBox::Yes | QMessageBox::No,
+                    parent, kDialogFlags);
+    box.setDefaultButton(QMessageBox::No); // replacing loses the old one
+    return box.exec() == QMessageBox::Yes;
+}
+
 std::optional<int> QtDialogService::AskNumber(QWidget* parent, const QString& prompt, int value,
                                               int minimum, int maximum) {
     bool ok = false;

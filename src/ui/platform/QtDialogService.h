@@ -18,6 +18,7 @@ public:
                                    const QStringList& items) override;
     std::optional<int> AskNumber(QWidget* parent, const QString& prompt, int value, int minimum,
                                  int maximum) override;
+    bool AskYesNo(QWidget* parent, const QString& question) override;
     bool OpenUrl(const QString& target) override;
     int Execute(QDialog& dialog) override;
 };

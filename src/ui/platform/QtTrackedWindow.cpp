@@ -12,10 +12,6 @@ WindowRect ToWindowRect(const QRect& rect) {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
-QRect ToQRect(const WindowRect& rect) {
-    return {rect.Left, rect.Top, rect.Width, rect.Height};
-}
-
 } // namespace
 
 QtTrackedWindow::QtTrackedWindow(QWidget& window) : m_window(&window) {
@@ -30,18 +26,32 @@ QtTrackedWindow::~QtTrackedWindow() {
     }
 }
 
+// A top-level widget's position is its frame's, and its size the inner window's.
 WindowRect QtTrackedWindow::Bounds() const {
-    return ToWindowRect(m_window->geometry());
+    return {m_window->x(), m_window->y(), m_window->width(), m_window->height()};
 }
 
 void QtTrackedWindow::SetBounds(const WindowRect& bounds) {
-    m_window->setGeometry(ToQRect(bounds));
+    m_window->resize(bounds.Width, bounds.Height);
+    m_window->move(bounds.Left, bounds.Top);
 }
 
 WindowRect QtTrackedWindow::NormalBounds() const {
     const bool normal = !(m_window->windowState() &
                           (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-    return ToWindowRect(normal ? m_window->geometry() : m_window->normalGeometry());
+    if (normal) {
+        return Bounds();
+    }
+    // Qt keeps the inner rectangle; the frame around it is the one it has now.
+    const WindowFrame frame = Frame();
+    return ToWindowRect(m_window->normalGeometry().translated(-frame.Left, -frame.Top));
+}
+
+WindowFrame QtTrackedWindow::Frame() const {
+    const QRect outer = m_window->frameGeometry();
+    const QRect inner = m_window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
 }
 
 void QtTrackedWindow::SetNormalBounds(const WindowRect& bounds) {
@@ -116,6 +126,16 @@ bool QtTrackedWindow::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::WindowStateChange:
             Notify(&TrackedWindowListener::FormWindowStateChange);
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Paint:
+        case QEvent::WindowActivate:
+            // The window system tells the frame only after it has mapped the window.
+            if (const WindowFrame frame = Frame(); frame != m_frame) {
+                m_frame = frame;
+                Notify(&TrackedWindowListener::FormFrameChanged);
+            }
             break;
         default:
             break;

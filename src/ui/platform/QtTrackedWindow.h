@@ -1,7 +1,7 @@
 #pragma once
 // A top-level widget as the placement memory sees it: bounds, state, visibility,
-// the desktop, and the four events the tracker listens to (close, show or hide,
-// state change, destruction), caught with an event filter.
+// the desktop, the frame, and the events the tracker listens to (close, show or hide,
+// state change, destruction, the frame told), caught with an event filter.
 
 #include "storage/TrackedWindow.h"
 
@@ -26,6 +26,7 @@ public:
     bool Visible() const override;
     void SetPositionDesigned() override {} // Qt never places a window once its geometry is set
     WindowRect DesktopRect() const override;
+    WindowFrame Frame() const override;
     void AddListener(TrackedWindowListener* listener) override;
     void RemoveListener(TrackedWindowListener* listener) override;
 
@@ -37,4 +38,5 @@ private:
 
     QPointer<QWidget> m_window;
     std::vector<TrackedWindowListener*> m_listeners;
+    WindowFrame m_frame; // as last told to the listeners
 };

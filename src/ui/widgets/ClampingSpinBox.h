@@ -2,8 +2,8 @@
 // A spin box that shows a number typed beyond its limits clamped to the nearest
 // limit instead of refusing the keystroke that crosses it: typing 5000 where 1000
 // is the most gives 1000 (a plain spin box keeps 500), 0 where 1 is the least
-// gives 1. The value follows the typing, so a command run before the field is left
-// already uses the clamped number; leaving the field shows it.
+// gives 1, and a minus sign the least. The value follows the typing, so a command run before the
+// field is left already uses the clamped number; leaving the field shows it.
 
 #include <QSpinBox>
 #include <optional>
@@ -18,6 +18,9 @@ protected:
     int valueFromText(const QString& text) const override;
 
 private:
+    // The text without prefix, suffix and surrounding blanks.
+    QString Digits(const QString& text) const;
+    bool IsBareMinus(const QString& text) const;
     // The whole number the text holds, when it holds nothing else.
     std::optional<qlonglong> TypedNumber(const QString& text) const;
 };

@@ -40,8 +40,9 @@ StrengthLabel::StrengthLabel(QWidget* parent) : OneLineLabel(parent) {
     MarkAsData(*this);
 }
 
-void StrengthLabel::ShowStrengthOf(const PasswordParameters& parameters) {
+std::optional<StrengthQuality> StrengthLabel::ShowStrengthOf(const PasswordParameters& parameters) {
     QPalette colours = palette();
+    std::optional<StrengthQuality> verdict;
     if (!CanMakePasswords(parameters)) {
         const bool noList =
             parameters.GeneratorType == gtWords && parameters.WordListName.trimmed().isEmpty();
@@ -69,8 +70,10 @@ void StrengthLabel::ShowStrengthOf(const PasswordParameters& parameters) {
         }
         setToolTip(tip.join(QLatin1Char('\n')));
         colours.setColor(QPalette::WindowText, StrengthColour(quality, colours));
+        verdict = quality;
     }
     setPalette(colours);
+    return verdict;
 }
 
 void StrengthLabel::Show(const QString& text) {

@@ -5,6 +5,8 @@
 
 #include "ui/widgets/OneLineLabel.h"
 
+#include <optional>
+
 struct PasswordParameters;
 enum class StrengthQuality;
 
@@ -15,7 +17,8 @@ class StrengthLabel final : public OneLineLabel {
 public:
     explicit StrengthLabel(QWidget* parent);
 
-    void ShowStrengthOf(const PasswordParameters& parameters);
+    // The verdict shown; none when no password can be made.
+    std::optional<StrengthQuality> ShowStrengthOf(const PasswordParameters& parameters);
 
 private:
     void Show(const QString& text);

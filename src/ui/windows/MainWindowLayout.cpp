@@ -11,6 +11,7 @@
 #include "ui/widgets/ParameterControls.h"
 #include "ui/widgets/PasswordListEdit.h"
 #include "ui/widgets/StrengthLabel.h"
+#include "ui/widgets/SymbolPresets.h"
 #include "ui/windows/fMain.h"
 
 #include <QCheckBox>
@@ -108,6 +109,8 @@ QWidget* TFormMain::CreateCharactersTab() {
     labelled(&P::DoubleDigitProbability);
     labelled(&P::NoSimilarChars);
     switched(&P::UseCustomChars, &P::CustomChars);
+    // Owned by the field it serves.
+    new SymbolPresetsMenu(*qobject_cast<QLineEdit*>(controls.Control(&P::CustomChars)));
     switched(&P::UseExcludeChars, &P::ExcludeChars);
     // The count follows the box's "at least" sign, so the row reads as one phrase.
     {

@@ -21,6 +21,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -96,6 +97,9 @@ void TFormMain::ActionSavePasswordsExecute() {
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     try {
         WritePasswordFile(fileName, text);
+        const qsizetype count = text.isEmpty() ? 0 : text.count(QStringLiteral("\r\n")) + 1;
+        ShowNotice(FormatResourceText(rsNoticePasswordsSaved,
+                                      {QFileInfo(fileName).fileName(), QString::number(count)}));
     } catch (const FileWriteError& error) {
         m_dialogs.ShowError(this, error.Message());
     }

@@ -50,8 +50,13 @@ void TFormMain::ActionSaveProfileExecute() {
     if (!name || name->isEmpty()) {
         return;
     }
+    if (ProfileNames().contains(*name) &&
+        !m_dialogs.AskYesNo(this, FormatResourceText(rsProfileReplacePrompt, {*name}))) {
+        return;
+    }
     try {
         SaveProfile(*name, ControlsToParameters());
+        ShowNotice(FormatResourceText(rsNoticeProfileSaved, {*name}));
     } catch (const UserError& error) {
         m_dialogs.ShowWarning(this, error.Message());
     }
@@ -75,6 +80,7 @@ void TFormMain::ActionDeleteProfileExecute() {
 void TFormMain::LoadProfileIntoControls(const QString& name) {
     try {
         ParametersToControls(LoadProfile(name));
+        ShowNotice(FormatResourceText(rsNoticeProfileLoaded, {name}));
     } catch (const UserError& error) {
         m_dialogs.ShowWarning(this, error.Message());
     }

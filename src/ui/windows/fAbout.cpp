@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -158,6 +159,12 @@ void TFormAbout::setVisible(bool visible) {
         CompleteForShowing();
     }
     QDialog::setVisible(visible);
+    // Enter at once closes the box rather than opening a mail program.
+    if (visible) {
+        if (QPushButton* close = m_buttons->button(QDialogButtonBox::Close)) {
+            close->setFocus();
+        }
+    }
 }
 
 // The window is built with the main window but rarely opened: what only its showing

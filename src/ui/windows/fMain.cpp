@@ -6,6 +6,7 @@
 #include "clipboard/qt/ClipboardClearer.h"
 #include "generator/ParameterHints.h"
 #include "generator/PasswordBatch.h"
+#include "generator/PasswordStrength.h"
 #include "generator/StrengthTarget.h"
 #include "generator/TPwdGenCase.h"
 #include "i18n/ResourceStrings.h"
@@ -80,6 +81,8 @@ TFormMain::TFormMain(TSettings& settings, DialogService& dialogs, RandomSourcePr
     m_clipboardStatus = MakeNamed<QLabel>("Label_ClipboardStatus", statusBar());
     statusBar()->addWidget(m_clipboardStatus);
     statusBar()->setSizeGripEnabled(false);
+    // A notice that times out leaves the bar only while the clipboard's countdown runs.
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this] { ShowClipboardClearing(); });
     connect(m_clipboardClearer, &ClipboardClearer::PendingChanged, this,
             &TFormMain::ShowClipboardClearing);
     TranslateWindow(*this);
@@ -276,6 +279,16 @@ void TFormMain::ActionSettingsExecute() {
 
 void TFormMain::PasswordsCopied(const QString& text) {
     m_clipboardClearer->Watch(text, m_settings.ClipboardClearSeconds);
+    // While the clearing is pending its countdown says when; otherwise say it never is.
+    if (m_settings.ClipboardClearSeconds <= 0) {
+        ShowNotice(ResourceText(rsNoticeClipboardKept));
+    }
+}
+
+void TFormMain::ShowNotice(const QString& text) {
+    constexpr int kNoticeMilliseconds = 10000;
+    statusBar()->setVisible(true);
+    statusBar()->showMessage(text, kNoticeMilliseconds);
 }
 
 void TFormMain::ShowClipboardClearing() {
@@ -285,7 +298,7 @@ void TFormMain::ShowClipboardClearing() {
         pending ? FormatResourceText(rsClipboardClearsIn,
                                      {QString::number(m_clipboardClearer->SecondsLeft())})
                 : QString());
-    statusBar()->setVisible(pending);
+    statusBar()->setVisible(pending || !statusBar()->currentMessage().isEmpty());
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
@@ -298,8 +311,11 @@ void TFormMain::UpdateStrength() {
         return;
     }
     const PasswordParameters parameters = ControlsToParameters();
-    m_strength->ShowStrengthOf(parameters);
-    const QStringList hints = ParameterHints(parameters);
+    const std::optional<StrengthQuality> verdict = m_strength->ShowStrengthOf(parameters);
+    QStringList hints = ParameterHints(parameters);
+    if (verdict == StrengthQuality::Poor || verdict == StrengthQuality::Weak) {
+        hints.append(ResourceText(rsHintFitToStrength));
+    }
     m_hints->setText(hints.join(QLatin1Char('\n')));
     m_hints->setVisible(!hints.isEmpty());
     ShowRulesState(parameters);
@@ -323,7 +339,9 @@ void TFormMain::ShowRulesState(const PasswordParameters& parameters) {
     QString state;
     if (rules) {
         try {
-            SiteRulesSetupOf(characters);
+            // The batch's own checks, so the line never promises what Generate refuses.
+            const SiteRulesSetup setup = SiteRulesSetupOf(characters);
+            SiteRulesCounterOf(setup, setup.Length);
             state = FormatResourceText(rsRulesLengthUsed,
                                        {QString::number(EffectivePasswordLength(characters))});
         } catch (const UserError& error) {

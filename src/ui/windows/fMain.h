@@ -88,6 +88,8 @@ private:
     void PasswordsCopied(const QString& text);
     // Shows in the status bar how long until the clipboard is cleared, while it is pending.
     void ShowClipboardClearing();
+    // A passing confirmation in the status bar.
+    void ShowNotice(const QString& text);
     void ActionGenerateExecute();
     // The dialogs, each made when first opened: the window's first paint needs neither.
     TFormSettings& FormSettings();

@@ -5,6 +5,7 @@
 #include "ui/keyboard/AccessKeys.h"
 #include "ui/platform/DialogFlags.h"
 #include "ui/platform/WindowTranslator.h"
+#include "ui/widgets/ClampingSpinBox.h"
 #include "ui/widgets/NamedWidget.h"
 
 #include <QCheckBox>
@@ -26,7 +27,7 @@ TFormSettings::TFormSettings(TSettings& settings, QWidget* parent)
     m_rememberLocation =
         new QCheckBox(QStringLiteral("Remember location of the main window"), group);
     m_rememberLocation->setObjectName(QStringLiteral("CheckBox_RememberLocationMainWindow"));
-    m_clipboardClearSeconds = MakeNamed<QSpinBox>("SpinEdit_ClipboardClearSeconds", group);
+    m_clipboardClearSeconds = MakeNamed<ClampingSpinBox>("SpinEdit_ClipboardClearSeconds", group);
     m_clipboardClearSeconds->setRange(kClipboardClearSecondsRange.Min,
                                       kClipboardClearSecondsRange.Max);
     m_clipboardClearSeconds->setToolTip(QStringLiteral("0: never"));
