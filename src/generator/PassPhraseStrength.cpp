@@ -351,6 +351,14 @@ ClassBound ClassBoundOf(const Outcomes& outcomes, int n, ClassOf classOf) {
     return {n * given, -n * std::log2(likeliest), classes.size() == 1};
 }
 
+QStringList WithDelimiter(const Outcomes& outcomes, const QString& delimiter) {
+    QStringList codewords;
+    for (const Outcome& outcome : outcomes) {
+        codewords.append(outcome.Text + delimiter);
+    }
+    return codewords;
+}
+
 } // namespace
 
 StrengthFigure PassPhraseFigure(const PasswordParameters& parameters, const QStringList& words,
@@ -408,15 +416,19 @@ StrengthFigure PassPhraseFigure(const PasswordParameters& parameters, const QStr
     };
     if (!insertions || gapsReadable) {
         if (oneCharacter) {
-            consider(
-                ClassBoundOf(outcomes, n, [single](const QString& w) { return w.count(single); }),
-                gaps);
+            const ClassBound byDelimiters =
+                ClassBoundOf(outcomes, n, [single](const QString& w) { return w.count(single); });
+            // Words that hold the delimiter may still read one way: the text with one more
+            // delimiter is the words each followed by the delimiter, so a uniquely
+            // decodable set of those leaves one reading. With insertions an inserted
+            // delimiter can stand in for one, which needs a test of its own.
+            consider(!byDelimiters.OneClass && !insertions &&
+                             IsUniquelyDecodable(WithDelimiter(outcomes, delimiter))
+                         ? ClassBoundOf(outcomes, n, [](const QString&) { return 0; })
+                         : byDelimiters,
+                     gaps);
         } else {
-            QStringList codewords;
-            for (const Outcome& outcome : outcomes) {
-                codewords.append(outcome.Text + delimiter);
-            }
-            consider(IsUniquelyDecodable(codewords)
+            consider(IsUniquelyDecodable(WithDelimiter(outcomes, delimiter))
                          ? ClassBoundOf(outcomes, n, [](const QString&) { return 0; })
                          : byLength,
                      gaps);

@@ -133,6 +133,30 @@ INSTANTIATE_TEST_SUITE_P(
         PhraseCase{"SymbolInsideAWord", "x-y x", "-", 2, true}),
     CaseName);
 
+// Lists that read one way although a word holds the delimiter or an inserted
+// character: exact without counting a single phrase.
+class ReadsOneWayTest : public testing::TestWithParam<PhraseCase> {};
+
+TEST_P(ReadsOneWayTest, IsExactWithoutCounting) {
+    const PhraseCase& c = GetParam();
+    const PasswordParameters parameters = Phrase(c.count, c.delimiter, c.digitAndSymbol);
+    const StrengthFigure figure = PassPhraseFigure(parameters, Split(c.words), 0);
+    const Exact exact = Enumerated(parameters, Split(c.words));
+    EXPECT_FALSE(figure.BitsIsLowerBound);
+    EXPECT_FALSE(figure.MinEntropyIsLowerBound);
+    EXPECT_NEAR(figure.Bits, exact.Bits, 1e-9);
+    EXPECT_NEAR(figure.MinEntropyBits, exact.MinEntropyBits, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadsOneWayTest,
+    testing::Values(
+        // As drop-down in the English list: neither drop nor a lone piece is a word.
+        PhraseCase{"DelimiterInsideAWord", "ab-cd cd x", "-", 3, false},
+        PhraseCase{"DelimiterInsideTwoWords", "ab-cd-ef cd-x x", "-", 2, false},
+        PhraseCase{"DelimiterAtAWordsEnd", "ab- cd", "-", 3, false}),
+    CaseName);
+
 TEST(PhraseFigureTest, ManyRunTogetherWordsAreCountedByTheirTexts) {
     // a and aa, 100 words: a^k for k = 100..200, binomially likely; 2^100 draws.
     const StrengthFigure figure = PassPhraseFigure(Phrase(100, "", false), Split("a aa"));
