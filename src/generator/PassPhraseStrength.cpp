@@ -1,6 +1,7 @@
 #include "generator/PassPhraseStrength.h"
 
 #include "generator/Decodability.h"
+#include "generator/PhraseDecodability.h"
 #include "generator/PhraseGaps.h"
 #include "generator/TPwdGenCase.h"
 #include "generator/TPwdGenWords.h"
@@ -354,6 +355,20 @@ StrengthFigure PassPhraseFigure(const PasswordParameters& parameters, const QStr
                          ? ClassBoundOf(outcomes, n, [](const QString&) { return 0; })
                          : byLength,
                      gaps);
+        }
+    }
+    // Read back one way as words and the gap texts between them, the text tells both,
+    // and the insertions are drawn apart from the words: H = n H(word) + H(gaps). The
+    // test lets each gap take a digit and a symbol, more than is drawn, so passing it
+    // is enough.
+    if (figure.BitsIsLowerBound && insertions) {
+        QStringList texts;
+        for (const Outcome& outcome : outcomes) {
+            texts.append(outcome.Text);
+        }
+        if (PhraseReadsOneWay(texts, GapTexts(delimiter, true))) {
+            consider(ClassBoundOf(outcomes, n, [](const QString&) { return 0; }),
+                     GapFigure(n, delimiter));
         }
     }
     if (figure.BitsIsLowerBound) {

@@ -154,7 +154,14 @@ INSTANTIATE_TEST_SUITE_P(
         // As drop-down in the English list: neither drop nor a lone piece is a word.
         PhraseCase{"DelimiterInsideAWord", "ab-cd cd x", "-", 3, false},
         PhraseCase{"DelimiterInsideTwoWords", "ab-cd-ef cd-x x", "-", 2, false},
-        PhraseCase{"DelimiterAtAWordsEnd", "ab- cd", "-", 3, false}),
+        PhraseCase{"DelimiterAtAWordsEnd", "ab- cd", "-", 3, false},
+        // A word holding a symbol, or a symbol as delimiter inside a word, with the digit
+        // and the symbol inserted: no piece of a word is a word or an insertion.
+        PhraseCase{"SymbolInsideAWordSpaced", "ab-cd cd", " ", 2, true},
+        PhraseCase{"SymbolInsideAWordRunTogether", "ab-cd cd", "", 2, true},
+        PhraseCase{"DelimiterInsideAWordInserted", "ab-cd cd x", "-", 2, true},
+        PhraseCase{"DigitInsideAWordInserted", "ab5cd cd", "_", 2, true},
+        PhraseCase{"LongSymbolDelimiter", "ab cd", "-+", 2, true}),
     CaseName);
 
 TEST(PhraseFigureTest, ManyRunTogetherWordsAreCountedByTheirTexts) {
