@@ -1,5 +1,6 @@
 #include "generator/PhraseDecodability.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <array>
@@ -17,14 +18,16 @@ struct Piece final {
     bool operator<(const Piece& other) const { return Text < other.Text; }
 };
 
-// The pieces each kind can take, sorted so that those starting with a text are one
-// range and those equal to it can be found.
+// The pieces each kind can take: sorted, so that those starting with a text are one
+// range, and by text, so that those equal to one of its starts are found at once.
 class Pieces final {
 public:
     Pieces(const QStringList& words, const PhraseGaps& gaps) {
         const auto add = [this](Kind kind, const QStringList& texts, Kind next) {
             for (const QString& text : QSet<QString>(texts.begin(), texts.end())) {
                 m_pieces[kind].push_back({text, next});
+                m_byText[kind][text].push_back({text, next});
+                m_longest[kind] = std::max(m_longest[kind], text.size());
             }
         };
         add(kFirstGap, gaps.First, kWord);
@@ -41,11 +44,12 @@ public:
     // Calls found(piece) for every piece of the kind that is a prefix of text, equal
     // to it included.
     template <typename Found> void PrefixesOf(Kind kind, const QString& text, Found found) const {
-        const std::vector<Piece>& pieces = m_pieces[kind];
-        for (qsizetype length = 0; length <= text.size(); ++length) {
-            const Piece probe{text.left(length), kEnd};
-            const auto [from, to] = std::equal_range(pieces.begin(), pieces.end(), probe);
-            std::for_each(from, to, found);
+        const qsizetype longest = std::min(text.size(), m_longest[kind]);
+        for (qsizetype length = 0; length <= longest; ++length) {
+            const auto it = m_byText[kind].constFind(text.left(length));
+            if (it != m_byText[kind].cend()) {
+                std::for_each(it->begin(), it->end(), found);
+            }
         }
     }
 
@@ -62,6 +66,8 @@ public:
 
 private:
     std::array<std::vector<Piece>, kKinds> m_pieces;
+    std::array<QHash<QString, std::vector<Piece>>, kKinds> m_byText;
+    std::array<qsizetype, kKinds> m_longest{};
 };
 
 // Two readings of one text that have parted: the one behind still has to read
