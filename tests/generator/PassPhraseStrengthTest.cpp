@@ -194,7 +194,7 @@ TEST(PhraseFigureTest, TooManyToCountIsAMarkedLowerBound) {
 // says it is exact.
 TEST(PhraseFigureTest, RandomListsNeverOverstate) {
     std::mt19937 engine(2024);
-    const char* delimiters[] = {"", "-", "a", "ab", "1", " "};
+    const char* delimiters[] = {"", "-", "a", "ab", "1", " ", "-1", "a-"};
     const QString letters = QStringLiteral("ab-1");
     int bounded = 0;
     for (int round = 0; round < 120; ++round) {
