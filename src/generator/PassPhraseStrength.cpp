@@ -1,6 +1,8 @@
 #include "generator/PassPhraseStrength.h"
 
 #include "generator/Decodability.h"
+#include "generator/PhraseDecodability.h"
+#include "generator/PhraseGaps.h"
 #include "generator/TPwdGenCase.h"
 #include "generator/TPwdGenWords.h"
 #include "random/Mt19937.h"
@@ -9,9 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <mutex>
 #include <optional>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -244,80 +244,6 @@ std::optional<StrengthFigure> CountedFigure(const Outcomes& outcomes, int n,
     return FigureOf(counted);
 }
 
-// How the words' neighbours read between them: nothing, a delimiter that holds no
-// inserted character, or a delimiter that is one inserted character.
-enum class Joint { Nothing, Apart, Character };
-
-// The entropy and min-entropy of what the digit and the symbol add: the texts between
-// the words (and before the first and after the last), which hold the insertions and
-// the delimiters. With a delimiter that is itself a digit or a symbol, one such
-// inserted beside it cannot be told from it, so the sides merge.
-StrengthFigure GapFigure(int n, Joint joint, QChar delimiter) {
-    static std::mutex guard;
-    static std::map<std::tuple<int, int, char16_t>, StrengthFigure> known;
-    const std::lock_guard lock(guard);
-    const auto key = std::tuple{n, static_cast<int>(joint), delimiter.unicode()};
-    if (const auto it = known.find(key); it != known.end()) {
-        return it->second;
-    }
-    const QString seen = joint == Joint::Character ? QString(delimiter) : QString();
-    Counted counted;
-    counted.Digits = InsertedValues(kWordDigits, seen, kDigitStandIn);
-    counted.Symbols = InsertedValues(kWordSymbols, seen, kSymbolStandIn);
-    const QString between = joint == Joint::Nothing     ? QString()
-                            : joint == Joint::Character ? QString(delimiter)
-                                                        : QStringLiteral("|");
-    const int places = 2 * n; // place 2i is the start of word i, 2i+1 its end
-    const double each = 1.0 / (2.0 * places * places);
-    for (const InsertedValue& d : counted.Digits) {
-        for (const InsertedValue& s : counted.Symbols) {
-            for (const bool digitFirst : {false, true}) {
-                for (int digitPlace = 0; digitPlace < places; ++digitPlace) {
-                    for (int symbolPlace = 0; symbolPlace < places; ++symbolPlace) {
-                        std::map<int, QString> before; // by word
-                        std::map<int, QString> after;
-                        const auto insert = [&before, &after](int place, QChar character) {
-                            if (place % 2 == 0) {
-                                before[place / 2].prepend(character);
-                            } else {
-                                after[place / 2].append(character);
-                            }
-                        };
-                        if (digitFirst) {
-                            insert(digitPlace, d.Character);
-                            insert(symbolPlace, s.Character);
-                        } else {
-                            insert(symbolPlace, s.Character);
-                            insert(digitPlace, d.Character);
-                        }
-                        // Gap g lies before word g, gap n after the last word; only the
-                        // gaps beside the two words can differ from the plain ones.
-                        const int digitWord = digitPlace / 2;
-                        const int symbolWord = symbolPlace / 2;
-                        std::vector<int> touched{digitWord, digitWord + 1, symbolWord,
-                                                 symbolWord + 1};
-                        std::sort(touched.begin(), touched.end());
-                        touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-                        QString text;
-                        for (const int gap : touched) {
-                            const bool inner = gap > 0 && gap < n;
-                            const QString plain = inner ? between : QString();
-                            const QString content = (gap > 0 ? after[gap - 1] : QString()) + plain +
-                                                    (gap < n ? before[gap] : QString());
-                            if (content != plain) {
-                                text += QString::number(gap) + QLatin1Char(':') + content +
-                                        QLatin1Char(';');
-                            }
-                        }
-                        counted.Texts[text] += d.Probability * s.Probability * each;
-                    }
-                }
-            }
-        }
-    }
-    return known[key] = FigureOf(counted);
-}
-
 // What the reading is told on top of the text to make it one way only: a class of each
 // word (how many delimiters it holds, or its length). Exact when every word is in one
 // class; otherwise the entropy of the words given their classes, H(T) >= H(T | classes),
@@ -349,6 +275,14 @@ ClassBound ClassBoundOf(const Outcomes& outcomes, int n, ClassOf classOf) {
         likeliest += *std::max_element(probabilities.begin(), probabilities.end());
     }
     return {n * given, -n * std::log2(likeliest), classes.size() == 1};
+}
+
+QStringList WithDelimiter(const Outcomes& outcomes, const QString& delimiter) {
+    QStringList codewords;
+    for (const Outcome& outcome : outcomes) {
+        codewords.append(outcome.Text + delimiter);
+    }
+    return codewords;
 }
 
 } // namespace
@@ -384,11 +318,8 @@ StrengthFigure PassPhraseFigure(const PasswordParameters& parameters, const QStr
                 gapsReadable && !HoldsInserted(outcome.Text) && !HoldsInserted(delimiter);
         }
     }
-    const Joint joint = delimiter.isEmpty()                  ? Joint::Nothing
-                        : oneCharacter && IsInserted(single) ? Joint::Character
-                                                             : Joint::Apart;
     const StrengthFigure gaps =
-        insertions && gapsReadable ? GapFigure(n, joint, single) : StrengthFigure{};
+        insertions && gapsReadable ? GapFigure(n, delimiter) : StrengthFigure{};
 
     // Always sound: told each word's length (and every insertion), the text is read
     // back one way, though the insertions then add nothing.
@@ -408,18 +339,36 @@ StrengthFigure PassPhraseFigure(const PasswordParameters& parameters, const QStr
     };
     if (!insertions || gapsReadable) {
         if (oneCharacter) {
-            consider(
-                ClassBoundOf(outcomes, n, [single](const QString& w) { return w.count(single); }),
-                gaps);
+            const ClassBound byDelimiters =
+                ClassBoundOf(outcomes, n, [single](const QString& w) { return w.count(single); });
+            // Words that hold the delimiter may still read one way: the text with one more
+            // delimiter is the words each followed by the delimiter, so a uniquely
+            // decodable set of those leaves one reading. With insertions an inserted
+            // delimiter can stand in for one, which needs a test of its own.
+            consider(!byDelimiters.OneClass && !insertions &&
+                             IsUniquelyDecodable(WithDelimiter(outcomes, delimiter))
+                         ? ClassBoundOf(outcomes, n, [](const QString&) { return 0; })
+                         : byDelimiters,
+                     gaps);
         } else {
-            QStringList codewords;
-            for (const Outcome& outcome : outcomes) {
-                codewords.append(outcome.Text + delimiter);
-            }
-            consider(IsUniquelyDecodable(codewords)
+            consider(IsUniquelyDecodable(WithDelimiter(outcomes, delimiter))
                          ? ClassBoundOf(outcomes, n, [](const QString&) { return 0; })
                          : byLength,
                      gaps);
+        }
+    }
+    // Read back one way as words and the gap texts between them, the text tells both,
+    // and the insertions are drawn apart from the words: H = n H(word) + H(gaps). The
+    // test lets each gap take a digit and a symbol, more than is drawn, so passing it
+    // is enough.
+    if (figure.BitsIsLowerBound && insertions) {
+        QStringList texts;
+        for (const Outcome& outcome : outcomes) {
+            texts.append(outcome.Text);
+        }
+        if (PhraseReadsOneWay(texts, GapTexts(delimiter, true))) {
+            consider(ClassBoundOf(outcomes, n, [](const QString&) { return 0; }),
+                     GapFigure(n, delimiter));
         }
     }
     if (figure.BitsIsLowerBound) {

@@ -9,9 +9,10 @@
 #include <QStringList>
 
 // Exact when the text can be read back one way only (the words split at a delimiter
-// that occurs in none of them, or a list that the Sardinas-Patterson test finds
-// uniquely decodable with its delimiter), or when the texts are few enough to count
-// one by one; otherwise lower bounds, marked as such.
+// that occurs in none of them, a list that the Sardinas-Patterson test finds uniquely
+// decodable with its delimiter, or words and gap texts that PhraseReadsOneWay finds
+// read one way), or when the texts are few enough to count one by one; otherwise
+// lower bounds, marked as such.
 // countingWork bounds the string steps spent counting phrases one by one (about a
 // few tenths of a second by default).
 inline constexpr double kPhraseCountingWork = 1e6;

@@ -133,6 +133,37 @@ INSTANTIATE_TEST_SUITE_P(
         PhraseCase{"SymbolInsideAWord", "x-y x", "-", 2, true}),
     CaseName);
 
+// Lists that read one way although a word holds the delimiter or an inserted
+// character: exact without counting a single phrase.
+class ReadsOneWayTest : public testing::TestWithParam<PhraseCase> {};
+
+TEST_P(ReadsOneWayTest, IsExactWithoutCounting) {
+    const PhraseCase& c = GetParam();
+    const PasswordParameters parameters = Phrase(c.count, c.delimiter, c.digitAndSymbol);
+    const StrengthFigure figure = PassPhraseFigure(parameters, Split(c.words), 0);
+    const Exact exact = Enumerated(parameters, Split(c.words));
+    EXPECT_FALSE(figure.BitsIsLowerBound);
+    EXPECT_FALSE(figure.MinEntropyIsLowerBound);
+    EXPECT_NEAR(figure.Bits, exact.Bits, 1e-9);
+    EXPECT_NEAR(figure.MinEntropyBits, exact.MinEntropyBits, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadsOneWayTest,
+    testing::Values(
+        // As drop-down in the English list: neither drop nor a lone piece is a word.
+        PhraseCase{"DelimiterInsideAWord", "ab-cd cd x", "-", 3, false},
+        PhraseCase{"DelimiterInsideTwoWords", "ab-cd-ef cd-x x", "-", 2, false},
+        PhraseCase{"DelimiterAtAWordsEnd", "ab- cd", "-", 3, false},
+        // A word holding a symbol, or a symbol as delimiter inside a word, with the digit
+        // and the symbol inserted: no piece of a word is a word or an insertion.
+        PhraseCase{"SymbolInsideAWordSpaced", "ab-cd cd", " ", 2, true},
+        PhraseCase{"SymbolInsideAWordRunTogether", "ab-cd cd", "", 2, true},
+        PhraseCase{"DelimiterInsideAWordInserted", "ab-cd cd x", "-", 2, true},
+        PhraseCase{"DigitInsideAWordInserted", "ab5cd cd", "_", 2, true},
+        PhraseCase{"LongSymbolDelimiter", "ab cd", "-+", 2, true}),
+    CaseName);
+
 TEST(PhraseFigureTest, ManyRunTogetherWordsAreCountedByTheirTexts) {
     // a and aa, 100 words: a^k for k = 100..200, binomially likely; 2^100 draws.
     const StrengthFigure figure = PassPhraseFigure(Phrase(100, "", false), Split("a aa"));
@@ -163,7 +194,7 @@ TEST(PhraseFigureTest, TooManyToCountIsAMarkedLowerBound) {
 // says it is exact.
 TEST(PhraseFigureTest, RandomListsNeverOverstate) {
     std::mt19937 engine(2024);
-    const char* delimiters[] = {"", "-", "a", "ab", "1", " "};
+    const char* delimiters[] = {"", "-", "a", "ab", "1", " ", "-1", "a-"};
     const QString letters = QStringLiteral("ab-1");
     int bounded = 0;
     for (int round = 0; round < 120; ++round) {

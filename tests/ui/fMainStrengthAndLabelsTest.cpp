@@ -73,12 +73,13 @@ TEST_F(FormMainTest, StrengthTipSaysWhatTheFigureIsAndWhenItIsABound) {
     // The defaults: digits drawn twice as often make the likeliest password weaker.
     EXPECT_EQ(strength->toolTip(),
               meaning + QStringLiteral("\nMin-entropy (the likeliest password): 49.77 bits."));
-    // 4096 words, too many phrases to count; one of them holds a hyphen.
+    // 4096 words, too many phrases to count; one of them is two others joined by a
+    // hyphen, so with that delimiter x-y reads two ways.
     QTemporaryDir folder;
     QFile list(folder.filePath(QStringLiteral("hyphen.txt")));
     ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write("x-y\n");
-    for (int index = 1; index < 4096; ++index) {
+    list.write("x-y\nx\ny\n");
+    for (int index = 3; index < 4096; ++index) {
         list.write("w" + QByteArray::number(index) + "\n");
     }
     list.close();
