@@ -6,6 +6,8 @@
 #include "generator/PasswordStrength.h"
 #include "i18n/ResourceStrings.h"
 #include "parameters/WindowLimits.h"
+#include "siterules/RulesField.h"
+#include "siterules/SiteCatalogue.h"
 #include "siterules/SiteRulesSetup.h"
 #include "storage/PasswordFile.h"
 #include "storage/Profiles.h"
@@ -46,6 +48,11 @@ void CommandRunner::Run(const Command& command) {
         if (!ignored.isEmpty()) {
             Warn(ignored);
         }
+        // A site without published rules is served all the same, and told so.
+        const RulesField field = ReadRulesField(run.PasswordRules);
+        if (run.GeneratorType != gtWords && field.Kind == RulesFieldKind::UnlistedSite) {
+            Warn(FormatResourceText(rsSiteNotListed, {field.Site}));
+        }
     }
     switch (command.Kind) {
     case CommandKind::File:
@@ -63,6 +70,9 @@ void CommandRunner::Run(const Command& command) {
         break;
     case CommandKind::Profiles:
         PrintProfiles();
+        break;
+    case CommandKind::Sites:
+        PrintSites();
         break;
     case CommandKind::Help:
         Print(WithLineFeeds(HelpOfAllCommands()) + QLatin1Char('\n'));
@@ -121,6 +131,13 @@ void CommandRunner::PrintProfiles() {
     // Names are file names: one that would reorder or break its line is shown escaped.
     for (const QString& name : ProfileNames()) {
         Print(EscapeControlCharacters(name) + QLatin1Char('\n'));
+    }
+}
+
+void CommandRunner::PrintSites() {
+    // Domains are checked as they are read: lower-case ASCII, nothing to escape.
+    for (const QString& domain : InstalledSiteCatalogue()->Domains()) {
+        Print(domain + QLatin1Char('\n'));
     }
 }
 

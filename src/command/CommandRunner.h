@@ -34,6 +34,7 @@ private:
     void GenerateToClipboard(const PasswordParameters& run, int clearAfterSeconds);
     void PrintStrength(const PasswordParameters& run);
     void PrintProfiles();
+    void PrintSites();
     QByteArray GenerateBatch(const PasswordParameters& run);
     void Print(const QString& text);
     void Print(const QByteArray& bytes);

@@ -40,6 +40,7 @@ QString HelpOfAllCommands() {
            HelpLine(rsCommandLineHelpGenerateToStdout, "stdout") + kLineBreak +
            HelpLine(rsCommandLineHelpStrength, "strength") + kLineBreak +
            HelpLine(rsCommandLineHelpProfiles, "profiles") + kLineBreak +
+           HelpLine(rsCommandLineHelpSites, "sites") + kLineBreak +
            HelpLine(rsCommandLineHelpHelp, "help") + kLineBreak +
            HelpLine(rsCommandLineHelpVersion, "version") + kLineBreak + kLineBreak +
            CommandOptionsHelp();
@@ -82,6 +83,9 @@ Command ParseCommandLine(const QStringList& parameters) {
     }
     if (first == Switch("profiles")) {
         return {CommandKind::Profiles, std::nullopt};
+    }
+    if (first == Switch("sites")) {
+        return {CommandKind::Sites, std::nullopt};
     }
     if (first == Switch("help")) {
         return {CommandKind::Help, std::nullopt};
