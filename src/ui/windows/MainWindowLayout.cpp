@@ -9,6 +9,7 @@
 #include "ui/widgets/NamedWidget.h"
 #include "ui/widgets/ParameterControls.h"
 #include "ui/widgets/PasswordListEdit.h"
+#include "ui/widgets/SiteNameCompleter.h"
 #include "ui/widgets/StrengthLabel.h"
 #include "ui/windows/fMain.h"
 
@@ -103,6 +104,7 @@ QWidget* TFormMain::CreateCharactersTab() {
     labelled(&P::UseEveryClass);
     switched(&P::UseCustomFormat, &P::CustomFormat);
     labelled(&P::PasswordRules);
+    OfferSiteNames(*qobject_cast<QLineEdit*>(controls.Control(&P::PasswordRules)));
     // What the rules mean for the passwords, or why they cannot be met, as they are typed.
     m_rulesState = MakeNamed<QLabel>("Label_RulesState", tab);
     m_rulesState->setWordWrap(true);

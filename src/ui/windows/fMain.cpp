@@ -10,6 +10,7 @@
 #include "generator/TPwdGenCase.h"
 #include "i18n/ResourceStrings.h"
 #include "parameters/ParameterDeclarations.h"
+#include "siterules/RulesField.h"
 #include "siterules/SiteRulesSetup.h"
 #include "storage/uSettings.h"
 #include "ui/keyboard/AccessKeys.h"
@@ -293,6 +294,14 @@ void TFormMain::ShowRulesState(const PasswordParameters& parameters) {
           ParameterField(&P::UseCustomFormat), ParameterField(&P::CustomFormat)}) {
         m_controls->Control(replaced)->setEnabled(!rules);
     }
+    // A site's name: which site it found and its rules, or that it needs none.
+    const RulesField field = ReadRulesField(characters.PasswordRules);
+    QStringList lines;
+    if (field.Kind == RulesFieldKind::ListedSite) {
+        lines.append(FormatResourceText(rsRulesOfSite, {field.Site, field.Rules}));
+    } else if (field.Kind == RulesFieldKind::UnlistedSite) {
+        lines.append(FormatResourceText(rsSiteNotListed, {field.Site}));
+    }
     QString state;
     if (rules) {
         try {
@@ -307,6 +316,9 @@ void TFormMain::ShowRulesState(const PasswordParameters& parameters) {
             state += QLatin1Char('\n') + ignored;
         }
     }
-    m_rulesState->setText(state);
-    m_rulesState->setVisible(rules);
+    if (!state.isEmpty()) {
+        lines.append(state);
+    }
+    m_rulesState->setText(lines.join(QLatin1Char('\n')));
+    m_rulesState->setVisible(!lines.isEmpty());
 }
