@@ -3,9 +3,10 @@
 // passwordrules form, or a site's name or address whose published rules apply. The
 // one reading of that text, for the window, the command line and the generator.
 //
-// The text names a site when it reads as a domain or an address (SiteDomainOf).
-// A rules text never does: rules are parted by ';', and one rule alone ("minlength:8",
-// "required:[-.]") is a name without a dot followed by a colon and no port number.
+// The text names a site when it reads as a domain or an address (SiteDomainOf): no
+// blank or ';', and a host of two or more labels with at most a port number. No rules
+// text that does anything reads so: a known rule's name has no dot, so what does
+// ("example.com:443", "https://example.com") is one unknown rule, which rules ignore.
 
 #include <QString>
 
