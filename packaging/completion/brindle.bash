@@ -3,16 +3,17 @@
 # Completes the command (the first word), the options that follow --stdout,
 # --qr, --strength, --file NAME and --clipboard, the values of --case, the profiles of
 # --profile (as the installed program lists them), the word lists of --list (the
-# Words folder beside the installed program), the languages of --LANG and file
+# Words folder beside the installed program), the sites of --site (as the
+# installed program lists them), the languages of --LANG and file
 # names after --file. Options taking a value are offered as "--opt="; both
 # "--opt=value" and "--opt value" are understood.
 
 # The commands in the order of --help (a test holds them to the help's rows).
-_brindle_commands=(--file --clipboard --stdout --qr --strength --profiles --help --version --LANG=)
+_brindle_commands=(--file --clipboard --stdout --qr --strength --profiles --sites --help --version --LANG=)
 # Read after --stdout, --file NAME and --clipboard, and after --clipboard only, in
 # the order of --help (a test holds them to the program's option table).
 _brindle_options=(
-  --profile= --target-bits= --count= --length=
+  --profile= --target-bits= --count= --site= --length=
   --lower --no-lower --upper --no-upper --digits --no-digits
   --double-digits --no-double-digits --similar --no-similar
   --custom= --format= --every-class --no-every-class --exclude= --rules= --at-least=
@@ -88,6 +89,13 @@ _brindle_values() {
       fi
       _brindle_add "$typed" "$prefix" "${names[@]}"
       ;;
+    --site)
+      # The domains the installed program lists.
+      if _brindle_program_folder; then
+        while IFS= read -r file; do names+=("$file"); done < <("$REPLY/brindle" --sites 2>/dev/null)
+      fi
+      _brindle_add "$typed" "$prefix" "${names[@]}"
+      ;;
     --LANG)
       names=(en)
       if _brindle_program_folder; then
@@ -112,7 +120,7 @@ _brindle_allowed_after() {
     '') _brindle_allowed=("${_brindle_commands[@]}") ;;
     --stdout | --qr | --file | --strength) _brindle_allowed=("${_brindle_options[@]}") ;;
     --clipboard) _brindle_allowed=("${_brindle_options[@]}" "${_brindle_clipboard_options[@]}") ;;
-    --help | --version | --profiles) _brindle_allowed=("${_brindle_info_options[@]}") ;;
+    --help | --version | --profiles | --sites) _brindle_allowed=("${_brindle_info_options[@]}") ;;
     *) _brindle_allowed=() ;;
   esac
 }

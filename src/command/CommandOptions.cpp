@@ -4,6 +4,7 @@
 #include "generator/StrengthTarget.h"
 #include "i18n/ResourceStrings.h"
 #include "parameters/ParameterDeclarations.h"
+#include "siterules/SiteAddress.h"
 #include "storage/Profiles.h"
 #include "text/CodePoints.h"
 
@@ -21,6 +22,7 @@ enum class ValueType {
     Number, // a whole number within the row's range
     Text,   // any text, the empty one included
     Choice, // one of the row's choices
+    Site,   // a site's domain or address
 };
 
 struct OptionValue {
@@ -35,6 +37,7 @@ enum class OptionKind {
     Profile,    // starts from a saved profile instead of the saved parameters
     TargetBits, // the length or word count is fitted to a strength, after every other option
     ClearAfter, // the clipboard's time, no generation parameter
+    Site,       // the rules published for a site, in place of the rules field
 };
 
 // An option is mostly a parameter's declaration seen from the command line.
@@ -69,6 +72,14 @@ const OptionRow kRunOptions[] = {
      {},
      nullptr,
      OptionKind::TargetBits},
+    {"site",
+     ValueType::Site,
+     ParameterTab::Characters,
+     &rsCommandLineHelpSite,
+     {},
+     {},
+     nullptr,
+     OptionKind::Site},
     {"clear-after",
      ValueType::Number,
      ParameterTab::Clipboard,
@@ -187,6 +198,8 @@ QString Expected(const OptionRow& row) {
         return FormatResourceText(rsUsageOneOf, {ChoicesInWords(row)});
     case ValueType::Text:
         return ResourceText(rsUsageAnyText);
+    case ValueType::Site:
+        return ResourceText(rsUsageSiteName);
     case ValueType::Switch:
         break;
     }
@@ -231,6 +244,8 @@ OptionValue ValueOf(const Named& named, const QString& name, const QString& text
             return refuse();
         }
         value.Number = static_cast<int>(found - row.Choices.begin());
+    } else if (row.Type == ValueType::Site && !SiteDomainOf(text)) {
+        return refuse();
     }
     return value;
 }
@@ -257,6 +272,19 @@ void CheckOneKind(const QList<CommandOption>& options) {
     }
     if (!characters.isEmpty() && !words.isEmpty()) {
         throw UsageError(FormatResourceText(rsUsageOneKind, {characters, words}));
+    }
+}
+
+// A site's rules take the place of the rules field: both at once say two things.
+void CheckSiteOrRules(const QList<CommandOption>& options) {
+    const auto given = [&options](const char* name) {
+        return std::any_of(options.begin(), options.end(), [name](const CommandOption& option) {
+            return option.Name == QLatin1String(name);
+        });
+    };
+    if (given("site") && given("rules")) {
+        throw UsageError(
+            FormatResourceText(rsUsageSiteWithRules, {Switch("site"), Switch("rules")}));
     }
 }
 
@@ -347,6 +375,7 @@ QList<CommandOption> ParseCommandOptions(const QStringList& parameters, bool toC
         }
     }
     CheckOneKind(options);
+    CheckSiteOrRules(options);
     return options;
 }
 
@@ -368,6 +397,11 @@ PasswordParameters WithCommandOptions(PasswordParameters parameters,
             targetBits = value.Number;
             break;
         case OptionKind::ClearAfter:
+            break;
+        case OptionKind::Site:
+            // The field reads a site's name as its rules (siterules/RulesField.h).
+            parameters.PasswordRules = option.Value;
+            parameters.GeneratorType = gtCharacters;
             break;
         case OptionKind::Parameter:
             Apply(*named.Row, parameters, value);
@@ -408,6 +442,7 @@ QString CommandOptionsHelp() {
                 *row.Help, {name, QString::number(row.Range.Min), QString::number(row.Range.Max)}));
             break;
         case ValueType::Text:
+        case ValueType::Site:
             lines.append(FormatResourceText(*row.Help, {name}));
             break;
         case ValueType::Choice:

@@ -23,14 +23,16 @@ struct CommandOption {
 // --LANG=code and --LANG code are passed over wherever they stand (the language is
 // chosen from them at start-up). Throws UsageError naming the option for an unknown
 // option or parameter, a value that is missing, not allowed or outside the window's
-// limits, options that ask for both kinds of password, and --clear-after without
-// the clipboard; its message is in the language in effect when it is thrown.
+// limits, a --site that names no domain or address, options that ask for both kinds
+// of password, --site with --rules, and --clear-after without the clipboard; its message is in the
+// language in effect when it is thrown.
 QList<CommandOption> ParseCommandOptions(const QStringList& parameters, bool toClipboard);
 
 // The parameters with the options applied in order (a later option wins over an
 // earlier one). An option of the Characters tab asks for character passwords, one
 // of the Words tab for pass phrases; --profile starts again from a saved profile
-// (throws UsageError when there is none of that name); --target-bits fits the
+// (throws UsageError when there is none of that name); --site puts the site's name in
+// the rules field, which reads it as the site's published rules; --target-bits fits the
 // length or word count last (throws GenerationError when out of reach).
 PasswordParameters WithCommandOptions(PasswordParameters parameters,
                                       const QList<CommandOption>& options);

@@ -7,6 +7,8 @@
 #include "i18n/ResourceStrings.h"
 #include "parameters/WindowLimits.h"
 #include "qr/HalfBlocks.h"
+#include "siterules/RulesField.h"
+#include "siterules/SiteCatalogue.h"
 #include "siterules/SiteRulesSetup.h"
 #include "storage/PasswordFile.h"
 #include "storage/Profiles.h"
@@ -47,6 +49,11 @@ void CommandRunner::Run(const Command& command) {
         if (!ignored.isEmpty()) {
             Warn(ignored);
         }
+        // A site without published rules is served all the same, and told so.
+        const RulesField field = ReadRulesField(run.PasswordRules);
+        if (run.GeneratorType != gtWords && field.Kind == RulesFieldKind::UnlistedSite) {
+            Warn(FormatResourceText(rsSiteNotListed, {field.Site}));
+        }
     }
     switch (command.Kind) {
     case CommandKind::File:
@@ -67,6 +74,9 @@ void CommandRunner::Run(const Command& command) {
         break;
     case CommandKind::Profiles:
         PrintProfiles();
+        break;
+    case CommandKind::Sites:
+        PrintSites();
         break;
     case CommandKind::Help:
         Print(WithLineFeeds(HelpOfAllCommands()) + QLatin1Char('\n'));
@@ -132,6 +142,13 @@ void CommandRunner::PrintProfiles() {
     // Names are file names: one that would reorder or break its line is shown escaped.
     for (const QString& name : ProfileNames()) {
         Print(EscapeControlCharacters(name) + QLatin1Char('\n'));
+    }
+}
+
+void CommandRunner::PrintSites() {
+    // Domains are checked as they are read: lower-case ASCII, nothing to escape.
+    for (const QString& domain : InstalledSiteCatalogue()->Domains()) {
+        Print(domain + QLatin1Char('\n'));
     }
 }
 

@@ -35,6 +35,7 @@ private:
     void PrintQrCode(PasswordParameters run);
     void PrintStrength(const PasswordParameters& run);
     void PrintProfiles();
+    void PrintSites();
     QByteArray GenerateBatch(const PasswordParameters& run);
     void Print(const QString& text);
     void Print(const QByteArray& bytes);

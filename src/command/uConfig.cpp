@@ -41,6 +41,7 @@ QString HelpOfAllCommands() {
            HelpLine(rsCommandLineHelpQrCode, "qr") + kLineBreak +
            HelpLine(rsCommandLineHelpStrength, "strength") + kLineBreak +
            HelpLine(rsCommandLineHelpProfiles, "profiles") + kLineBreak +
+           HelpLine(rsCommandLineHelpSites, "sites") + kLineBreak +
            HelpLine(rsCommandLineHelpHelp, "help") + kLineBreak +
            HelpLine(rsCommandLineHelpVersion, "version") + kLineBreak + kLineBreak +
            CommandOptionsHelp();
@@ -86,6 +87,9 @@ Command ParseCommandLine(const QStringList& parameters) {
     }
     if (first == Switch("profiles")) {
         return {CommandKind::Profiles, std::nullopt};
+    }
+    if (first == Switch("sites")) {
+        return {CommandKind::Sites, std::nullopt};
     }
     if (first == Switch("help")) {
         return {CommandKind::Help, std::nullopt};

@@ -42,6 +42,7 @@ enum class CommandKind {
     Version,
     Strength,       // the strength of one password, nothing generated
     Profiles,       // the names of the saved profiles
+    Sites,          // the domains whose published rules are known
     ServeClipboard, // the helper run that keeps a clipboard batch after --clipboard; internal
 };
 

@@ -77,12 +77,16 @@ struct ResourceString {
     X(rsCommandLineHelpCase, "uconfig.scommandlinehelp_case", "%s=%s - the case of the words.") \
     X(rsCommandLineHelpDigitSymbol, "uconfig.scommandlinehelp_digitsymbol", "%s, %s - add a random digit and a random symbol to each pass phrase, or not.") \
     X(rsCommandLineHelpRules, "uconfig.scommandlinehelp_rules", "%s=RULES - passwords that meet a site's rules in the passwordrules form, such as \"minlength: 12; required: digit; max-consecutive: 2\" (empty: none).") \
+    X(rsCommandLineHelpSite, "uconfig.scommandlinehelp_site", "%s=NAME - passwords that meet the published rules of the site NAME, a domain or an address such as https://login.example.com/; a site not listed needs none (not with --rules).") \
     X(rsCommandLineHelpProfile, "uconfig.scommandlinehelp_profile", "%s=NAME - start from the saved profile NAME instead of the saved parameters; later options still apply.") \
     X(rsCommandLineHelpTargetBits, "uconfig.scommandlinehelp_targetbits", "%s=N - the shortest length, or fewest words, whose strength reaches N bits, %s to %s.") \
     X(rsCommandLineHelpStrength, "uconfig.scommandlinehelp_strength", "%s - print the strength of one password in bits, for the saved parameters and the options; nothing is generated.") \
     X(rsCommandLineHelpQrCode, "uconfig.scommandlinehelp_qrcode", "%s - generate one password and print it as a QR code for a phone to scan, without its text.") \
     X(rsCommandLineHelpProfiles, "uconfig.scommandlinehelp_profiles", "%s - list the saved profiles, one name per line.") \
+    X(rsCommandLineHelpSites, "uconfig.scommandlinehelp_sites", "%s - list the sites whose published rules are known, one domain per line.") \
     X(rsRulesLengthUsed, "fmain.sruleslengthused", "Passwords of %s characters meet these rules.") \
+    X(rsRulesOfSite, "fmain.srulesofsite", "The rules published for %s: %s") \
+    X(rsSiteNotListed, "fmain.ssitenotlisted", "%s is not among the sites with published rules: it needs none, and passwords follow the other settings.") \
     X(rsCommandLineHelpClearAfter, "uconfig.scommandlinehelp_clearafter", "%s=N - with --clipboard: clear the clipboard after N seconds if it still holds the passwords, %s to %s (0: never).") \
     X(rsCommandLineHelpOptionValues, "uconfig.scommandlinehelp_optionvalues", "A value may also follow its option as the next parameter, as in %s 20. Options of the Characters tab ask for character passwords, options of the Words tab for pass phrases.") \
     /* The command line's usage errors; "--" and the options' names are never translated. */ \
@@ -93,7 +97,9 @@ struct ResourceString {
     X(rsUsageOneOf, "uconfig.susage_oneof", "one of %s") \
     X(rsUsageLastChoice, "uconfig.susage_lastchoice", "%s or %s") \
     X(rsUsageAnyText, "uconfig.susage_anytext", "a text, which may be empty") \
+    X(rsUsageSiteName, "uconfig.susage_sitename", "a site's domain or address, such as example.com") \
     X(rsUsageOneKind, "uconfig.susage_onekind", "%s asks for character passwords and %s for pass phrases: give options of one kind.") \
+    X(rsUsageSiteWithRules, "uconfig.susage_sitewithrules", "%s and %s cannot be given together: the site's rules take the place of the rules given.") \
     X(rsUsageTakesNoValue, "uconfig.susage_takesnovalue", "%s takes no value.") \
     X(rsUsageNeedsValue, "uconfig.susage_needsvalue", "%s needs a value: %s.") \
     X(rsUsageNotUtf8, "uconfig.susage_notutf8", "%s takes text in UTF-8, and its value holds bytes that are not.") \

@@ -218,8 +218,9 @@ ExitStatus Run(int& argc, char* argv[], unsigned closedStandardDescriptors) {
         .Run(command);
     // Only a run that did what it was asked writes the settings back: a usage error or
     // a failed output leaves them as they were. Asking for a strength or the profiles
-    // makes nothing to write.
-    if (command.Kind != CommandKind::Strength && command.Kind != CommandKind::Profiles) {
+    // or the sites makes nothing to write.
+    if (command.Kind != CommandKind::Strength && command.Kind != CommandKind::Profiles &&
+        command.Kind != CommandKind::Sites) {
         ShutDown(SettingsWriteBack::UnlessChanged);
     }
     return ExitStatus::Success;

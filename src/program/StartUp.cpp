@@ -2,6 +2,7 @@
 
 #include "command/uConfig.h"
 #include "i18n/uLanguages.h"
+#include "siterules/SiteCatalogue.h"
 #include "storage/StorageLocations.h"
 #include "storage/uSettings.h"
 #include "wordlists/WordLists.h"
@@ -21,6 +22,7 @@ void StartUp(const QStringList& parameters) {
     Languages.Initialize(GetApplicationFolder() + QStringLiteral("Languages"),
                          Settings.LanguageCode, Settings.BiDiCode, environment);
     SetWordListsFolder(GetApplicationFolder() + QStringLiteral("Words"));
+    SetSiteCatalogueFile(GetApplicationFolder() + QStringLiteral("SiteRules/password-rules.json"));
 }
 
 void ShutDown(SettingsWriteBack writeBack) {

@@ -3,6 +3,7 @@
 #include "i18n/ResourceStrings.h"
 #include "parameters/CharacterSet.h"
 #include "parameters/GenerationError.h"
+#include "siterules/RulesField.h"
 #include "siterules/SiteRules.h"
 #include "text/CodePoints.h"
 
@@ -55,17 +56,38 @@ std::shared_ptr<const SiteRulesCounter> CachedCounter(const SiteRulesSetup& setu
     return cache.Counter;
 }
 
+// The rules of the parameters' rules field, read; a site's name reads as its rules.
+SiteRules ParsedRulesOf(const PasswordParameters& parameters) {
+    const RulesField field = ReadRulesField(parameters.PasswordRules);
+    if (field.Kind == RulesFieldKind::NoCatalogue) {
+        throw GenerationError(field.Problem);
+    }
+    return ParseSiteRules(field.Rules);
+}
+
 } // namespace
 
 bool UsesSiteRules(const PasswordParameters& parameters) {
-    return parameters.GeneratorType != gtWords && !parameters.PasswordRules.trimmed().isEmpty();
+    if (parameters.GeneratorType == gtWords) {
+        return false;
+    }
+    // A site that is not listed needs no rules; one that cannot be looked up is refused.
+    switch (ReadRulesField(parameters.PasswordRules).Kind) {
+    case RulesFieldKind::Blank:
+    case RulesFieldKind::UnlistedSite:
+        return false;
+    case RulesFieldKind::Rules:
+    case RulesFieldKind::ListedSite:
+    case RulesFieldKind::NoCatalogue:
+        break;
+    }
+    return true;
 }
 
 int EffectivePasswordLength(const PasswordParameters& parameters) {
     if (UsesSiteRules(parameters)) {
         try {
-            return SiteRulesLength(ParseSiteRules(parameters.PasswordRules),
-                                   parameters.PasswordLength);
+            return SiteRulesLength(ParsedRulesOf(parameters), parameters.PasswordLength);
         } catch (const GenerationError&) {
             // Rules that cannot be read change nothing yet.
         }
@@ -74,7 +96,7 @@ int EffectivePasswordLength(const PasswordParameters& parameters) {
 }
 
 SiteRulesSetup SiteRulesSetupOf(const PasswordParameters& parameters) {
-    const SiteRules rules = ParseSiteRules(parameters.PasswordRules);
+    const SiteRules rules = ParsedRulesOf(parameters);
     // Look-alikes and excluded characters leave, as they do from any set.
     const std::u32string removed =
         ToCodePoints(RemovedCharacters(CharacterSetOptionsOf(parameters)));
@@ -114,7 +136,7 @@ QString IgnoredCharactersNotice(const PasswordParameters& parameters) {
     }
     std::u32string ignored;
     try {
-        ignored = ParseSiteRules(parameters.PasswordRules).Ignored;
+        ignored = ParsedRulesOf(parameters).Ignored;
     } catch (const GenerationError&) {
         return {}; // the refusal says what is wrong
     }

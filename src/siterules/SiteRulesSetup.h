@@ -21,7 +21,9 @@ struct SiteRulesSetup {
 };
 
 // Whether a batch with these parameters is drawn under site rules: a character
-// batch (any type but pass phrases) with a rules text that is not blank.
+// batch (any type but pass phrases) whose rules field (siterules/RulesField.h) holds
+// a rules text that is not blank or names a listed site, or names a site while the
+// catalogue cannot be read (the setup then refuses with the catalogue's problem).
 bool UsesSiteRules(const PasswordParameters& parameters);
 
 // The length of the passwords a batch with these parameters has: under site rules

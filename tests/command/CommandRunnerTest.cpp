@@ -192,6 +192,8 @@ TEST_F(CommandRunnerTest, HelpAndVersionGoToStandardOutput) {
               "--strength - print the strength of one password in bits, for the saved "
               "parameters and the options; nothing is generated.\n"
               "--profiles - list the saved profiles, one name per line.\n"
+              "--sites - list the sites whose published rules are known, one domain per "
+              "line.\n"
               "--help - show this help.\n"
               "--version - show the version.\n"
               "\n" +

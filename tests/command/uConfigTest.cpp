@@ -68,7 +68,9 @@ TEST(GetCommandLineUsageTest, AddsTheExtraCommandsAndTheOptionsAfterTheHelp) {
                       "--strength - print the strength of one "
                       "password in bits, for the saved parameters and the options; "
                       "nothing is generated.\r\n--profiles - list the saved profiles, "
-                      "one name per line.\r\n--help - show this help.\r\n"
+                      "one name per line.\r\n--sites - list the sites whose "
+                      "published rules are known, one domain per line.\r\n"
+                      "--help - show this help.\r\n"
                       "--version - show the version.\r\n\r\n") +
                   CommandOptionsHelp());
 }
@@ -84,6 +86,9 @@ TEST(GetCommandLineUsageTest, ListsEveryOptionWithItsLimits) {
             "--target-bits=N - the shortest length, or fewest words, whose strength reaches N "
             "bits, 1 to 65536.\r\n"
             "--count=N - passwords in the batch, 1 to 1000.\r\n"
+            "--site=NAME - passwords that meet the published rules of the site NAME, a domain "
+            "or an address such as https://login.example.com/; a site not listed needs none "
+            "(not with --rules).\r\n"
             "--length=N - characters per password, 1 to 1000.\r\n"
             "--lower, --no-lower - use lower-case letters, or not.\r\n"
             "--upper, --no-upper - use upper-case letters, or not.\r\n"

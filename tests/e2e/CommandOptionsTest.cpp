@@ -288,8 +288,13 @@ TEST_F(CommandOptionsTest, HelpListsEveryOptionInTheLanguageChosen) {
                                     "die k\xC3\xBCrzeste L\xC3\xA4nge oder die wenigsten "
                                     "W\xC3\xB6rter, deren St\xC3\xA4rke N Bit erreicht, 1 bis "
                                     "65536.\n--count=N - Passw\xC3\xB6rter pro Durchgang, 1 "
-                                    "bis 1000.\n--length=N - Zeichen pro Passwort, 1 bis "
-                                    "1000.\n"))
+                                    "bis 1000.\n--site=NAME - Passw\xC3\xB6rter, die die "
+                                    "ver\xC3\xB6"
+                                    "ffentlichten Regeln der Website NAME "
+                                    "erf\xC3\xBCllen, einer Domain oder Adresse wie "
+                                    "https://login.example.com/; eine nicht verzeichnete "
+                                    "Website braucht keine (nicht mit --rules).\n--length=N - "
+                                    "Zeichen pro Passwort, 1 bis 1000.\n"))
         << german.out.toStdString();
 }
 

@@ -42,6 +42,7 @@ TEST(InstallTest, InstalledProgramKeepsItsSettingsInTheUsersConfigurationFolder)
     for (const char* file :
          {"lib/brindle/Words/English.wordlist", "lib/brindle/Languages/Brindle.de.po",
           "lib/brindle/Languages/Flags/de.png", "lib/brindle/History.txt",
+          "lib/brindle/SiteRules/password-rules.json", "lib/brindle/SiteRules/LICENSE.md",
           "share/applications/org.kelvane.Brindle.desktop",
           "share/metainfo/org.kelvane.Brindle.metainfo.xml", "share/man/man1/brindle.1",
           "share/icons/hicolor/64x64/apps/brindle.png",
@@ -76,6 +77,14 @@ TEST(InstallTest, InstalledProgramKeepsItsSettingsInTheUsersConfigurationFolder)
                     .contains("\r\nNumberOfWords=3\r\n"))
         << "written back in the user's folder";
     EXPECT_FALSE(QFileInfo::exists(prefix.FilePath(QStringLiteral("lib/brindle/Settings.ini"))));
+
+    // The installed program finds the sites' rules beside its real path.
+    QByteArray sites;
+    ASSERT_EQ(RunProcess(prefix.FilePath(QStringLiteral("bin/brindle")),
+                         {QStringLiteral("--sites")}, environment, &sites),
+              0);
+    EXPECT_EQ(sites.count('\n'), 434);
+    EXPECT_TRUE(sites.contains("\nvanguard.com\n")) << sites.toStdString();
 }
 
 } // namespace

@@ -15,7 +15,7 @@ trap 'PATH=$original_path rm -rf "$tmp"' EXIT
 # its link, with data beside its real path.
 program_folder=$tmp/usr/lib/brindle
 mkdir -p "$program_folder/Words" "$program_folder/Languages/Flags" "$tmp/usr/bin" "$tmp/empty"
-printf '#!/bin/sh\n[ "$1" = --profiles ] && printf "bank\\nwork\\n"\nexit 0\n' >"$program_folder/brindle"
+printf '#!/bin/sh\n[ "$1" = --profiles ] && printf "bank\\nwork\\n"\n[ "$1" = --sites ] && printf "login.example.com\\nvanguard.com\\nvans.com\\n"\nexit 0\n' >"$program_folder/brindle"
 chmod +x "$program_folder/brindle"
 ln -s ../lib/brindle/brindle "$tmp/usr/bin/brindle"
 touch "$program_folder/Words/English.wordlist" "$program_folder/Words/German.wordlist" \
@@ -78,7 +78,7 @@ check() {
   fi
 }
 
-all_options=(--profile= --target-bits= --count= --length= --lower --no-lower --upper --no-upper --digits --no-digits
+all_options=(--profile= --target-bits= --count= --site= --length= --lower --no-lower --upper --no-upper --digits --no-digits
   --double-digits --no-double-digits --similar --no-similar --custom= --format= --every-class
   --no-every-class --exclude= --rules= --at-least= --words= --delimiter= --list= --case= --digit-symbol
   --no-digit-symbol --LANG=)
@@ -86,7 +86,7 @@ cases=(original lower upper capitalize random)
 lists=(English German "Portuguese (Brazil)")
 
 # The commands, only as the first word.
-check 'brindle|' --file --clipboard --stdout --qr --strength --profiles --help --version --LANG=
+check 'brindle|' --file --clipboard --stdout --qr --strength --profiles --sites --help --version --LANG=
 check 'brindle|--st' --stdout --strength
 check 'brindle|--c' --clipboard
 check 'brindle|--lenght|' # no command: the program reads nothing after it
@@ -104,6 +104,7 @@ check 'brindle|--strength|--profile=b' --profile=bank
 check 'brindle|--file|out.txt|--profile=' --profile=bank --profile=work
 check 'brindle|--file|out.txt|--no-d' --no-digits --no-double-digits --no-digit-symbol
 check 'brindle|--help|' --LANG=
+check 'brindle|--sites|' --LANG=
 check 'brindle|--version|--c'
 
 # Values of --case, in each way the option and its value are written.
@@ -114,6 +115,12 @@ check 'brindle|--stdout|--case=u' --case=upper
 check 'brindle|--stdout|--case|r' random
 check 'brindle|--clipboard|--length|20|--case|' "${cases[@]}"
 check 'brindle|--version|--case|=|'
+
+# Sites as the installed program lists them, in each way the value is written.
+check 'brindle|--stdout|--site=va' --site=vanguard.com --site=vans.com
+check 'brindle|--strength|--site|=|van' vanguard.com vans.com
+check 'brindle|--clipboard|--site|l' login.example.com
+check 'brindle|--stdout|--site=x'
 
 # A value is no option: what follows an option's value is again an option.
 check 'brindle|--stdout|--length|'

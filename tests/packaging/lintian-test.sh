@@ -59,7 +59,8 @@ dpkg-deb --contents "$deb" | awk '{print $6}' >"$scratch/contents.txt"
 for file in ./usr/share/doc/brindle/copyright ./usr/share/doc/brindle/changelog.gz \
   ./usr/share/man/man1/brindle.1.gz ./usr/share/bash-completion/completions/brindle \
   ./usr/lib/brindle/brindle ./usr/lib/brindle/libbrindle_core.so ./usr/lib/brindle/libbrindle_ui.so \
-  ./usr/lib/brindle/libbrindle_wayland.so; do
+  ./usr/lib/brindle/libbrindle_wayland.so ./usr/lib/brindle/SiteRules/password-rules.json \
+  ./usr/lib/brindle/SiteRules/LICENSE.md; do
   grep -qxF "$file" "$scratch/contents.txt" || fail "the package lacks $file"
 done
 dpkg-deb --control "$deb" "$scratch/control"
@@ -87,6 +88,17 @@ for list in "$scratch"/root/usr/lib/brindle/Words/*.wordlist; do
     fail "$name: the paragraph of '$holder' does not name License: $licence"
   fi
 done
+
+# The sites' rules have a paragraph of their own, under the licence shipped beside them.
+paragraph=$(awk 'BEGIN { RS = "" } index($0, "Files: data/SiteRules/password-rules.json\n") == 1 { print }' "$copyright")
+if [[ -z $paragraph ]]; then
+  fail "no copyright paragraph for data/SiteRules/password-rules.json"
+elif ! grep -qxF "License: MIT" <<<"$paragraph" ||
+  ! grep -qxF "Copyright: 2020 - 2026 Apple Inc." <<<"$paragraph"; then
+  fail "the paragraph of the sites' rules names another licence or holder: $paragraph"
+fi
+cmp -s "$scratch/root/usr/lib/brindle/SiteRules/LICENSE.md" /dev/null &&
+  fail "the sites' rules ship an empty licence"
 
 if ((failures > 0)); then
   echo "$failures packaging check(s) failed"

@@ -149,6 +149,9 @@ TEST(TranslationFilesTest, EveryLanguageTranslatesEveryRefusalOfACommandLine) {
         {{toStdout, QStringLiteral("--format=a\nb")}, QStringLiteral("--format")},
         {{toStdout, QStringLiteral("--clear-after=5")}, QStringLiteral("--clear-after")},
         {{toStdout, QStringLiteral("--LANG")}, QStringLiteral("--LANG")},
+        {{toStdout, QStringLiteral("--site=no site")}, QStringLiteral("example.com")},
+        {{toStdout, QStringLiteral("--site=a.com"), QStringLiteral("--rules=")},
+         QStringLiteral("--rules")},
         {{QStringLiteral("--file"), QStringLiteral("--count=2")}, QStringLiteral("./--count=2")},
     };
     ResetTranslation();

@@ -10,6 +10,7 @@
 #include "ui/widgets/OneLineLabel.h"
 #include "ui/widgets/ParameterControls.h"
 #include "ui/widgets/PasswordListEdit.h"
+#include "ui/widgets/SiteNameCompleter.h"
 #include "ui/widgets/StrengthLabel.h"
 #include "ui/widgets/SymbolPresets.h"
 #include "ui/windows/fMain.h"
@@ -126,6 +127,7 @@ QWidget* TFormMain::CreateCharactersTab() {
     }
     switched(&P::UseCustomFormat, &P::CustomFormat);
     labelled(&P::PasswordRules);
+    OfferSiteNames(*qobject_cast<QLineEdit*>(controls.Control(&P::PasswordRules)));
     // What the rules mean for the passwords, or why they cannot be met, as they are typed.
     // A form gives a hidden row's room to the others: the line is held in a box of its own.
     auto* rulesRow = new QWidget(tab);

@@ -11,6 +11,7 @@
 #include "generator/TPwdGenCase.h"
 #include "i18n/ResourceStrings.h"
 #include "parameters/ParameterDeclarations.h"
+#include "siterules/RulesField.h"
 #include "siterules/SiteRulesSetup.h"
 #include "storage/uSettings.h"
 #include "ui/keyboard/AccessKeys.h"
@@ -336,6 +337,14 @@ void TFormMain::ShowRulesState(const PasswordParameters& parameters) {
         m_controls->Control(replaced)->setEnabled(!rules);
     }
     m_controls->Control(&P::EveryClassCount)->setEnabled(!rules && parameters.UseEveryClass);
+    // A site's name: which site it found and its rules, or that it needs none.
+    const RulesField field = ReadRulesField(characters.PasswordRules);
+    QStringList lines;
+    if (field.Kind == RulesFieldKind::ListedSite) {
+        lines.append(FormatResourceText(rsRulesOfSite, {field.Site, field.Rules}));
+    } else if (field.Kind == RulesFieldKind::UnlistedSite) {
+        lines.append(FormatResourceText(rsSiteNotListed, {field.Site}));
+    }
     QString state;
     if (rules) {
         try {
@@ -352,6 +361,9 @@ void TFormMain::ShowRulesState(const PasswordParameters& parameters) {
             state += QLatin1Char('\n') + ignored;
         }
     }
-    m_rulesState->setText(state);
-    m_rulesState->setVisible(rules);
+    if (!state.isEmpty()) {
+        lines.append(state);
+    }
+    m_rulesState->setText(lines.join(QLatin1Char('\n')));
+    m_rulesState->setVisible(!lines.isEmpty());
 }
