@@ -6,7 +6,7 @@
 #       the pictures of the AppStream description, into data/screenshots
 #   scripts/make-screenshots.sh --review FOLDER [build folder]
 #       both tabs in English, German and Arabic at the window's minimum and designed
-#       sizes, and Command Line Use, into FOLDER, to look over for clipped or
+#       sizes, Command Line Use and About, into FOLDER, to look over for clipped or
 #       scrambled captions
 # The build folder is build/release unless one is named. Needs xvfb, openbox, xdotool,
 # imagemagick and a font with Arabic letters (scripts/install-deps.sh).
@@ -53,8 +53,9 @@ sleep 1
 # shot NAME SIZE SETTINGS [ARGUMENT...]: runs a copy of the program with Settings.ini
 # holding SETTINGS (CR LF lines), brings its window to SIZE (WIDTHxHEIGHT, "minimum"
 # or "designed", the size it opens at), presses F5 and saves the window as NAME.png.
-# With SIZE "help" it saves the Command Line Use window instead, opened from the
-# Help menu: the last menu, reached from the first one with the key that goes back.
+# With SIZE "help" or "about" it saves the Command Line Use or About window instead,
+# opened from the Help menu: the last menu, reached from the first one with the key
+# that goes back; About is its last item, Command Line Use the third from the end.
 shot() {
   local name=$1 size=$2 settings=$3
   shift 3
@@ -75,7 +76,7 @@ shot() {
   [[ -n $window ]] || { echo "make-screenshots: no window for $name" >&2; exit 1; }
   xdotool windowactivate --sync "$window"
   case $size in
-    designed | help) ;;
+    designed | help | about) ;;
     # The window manager keeps a window no smaller than the minimum it asks for.
     minimum) xdotool windowsize "$window" 1 1 ;;
     *) xdotool windowsize "$window" "${size%x*}" "${size#*x}" ;;
@@ -84,8 +85,9 @@ shot() {
   sleep 0.5
   xdotool key F5
   local shown=$window
-  if [[ $size == help ]]; then
-    local WIDTH HEIGHT X Y SCREEN back=Left first=15
+  if [[ $size == help || $size == about ]]; then
+    local WIDTH HEIGHT X Y SCREEN back=Left first=15 items=(Up Up Up)
+    [[ $size == about ]] && items=(Up)
     eval "$(xdotool getwindowgeometry --shell "$window")"
     if [[ $* == *--LANG=ar* ]]; then
       back=Right
@@ -93,10 +95,10 @@ shot() {
     fi
     xdotool mousemove --window "$window" "$first" 10 click 1
     sleep 0.5
-    xdotool key "$back" Up Up Up Return
+    xdotool key "$back" "${items[@]}" Return
     sleep 1
     shown=$(xdotool search --onlyvisible --pid "$program" | grep -vx "$window" | tail -n 1)
-    [[ -n $shown ]] || { echo "make-screenshots: no Command Line Use for $name" >&2; exit 1; }
+    [[ -n $shown ]] || { echo "make-screenshots: no $size window for $name" >&2; exit 1; }
   fi
   # The pointer away from the window, so no control shows it hovering.
   xdotool mousemove 1000 750
@@ -127,6 +129,7 @@ if [[ -n $review ]]; then
       shot "$language-words-$size" "$size" "$words" --LANG="$language"
     done
     shot "$language-command-line-use" help "$characters" --LANG="$language"
+    shot "$language-about" about "$characters" --LANG="$language"
   done
 else
   # Wider than its design size, so whole pass phrases show in the list.

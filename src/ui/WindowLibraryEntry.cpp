@@ -9,6 +9,7 @@
 #include "storage/uSettings.h"
 #include "ui/look/DeferredIconStyle.h"
 #include "ui/look/FocusMarkStyle.h"
+#include "ui/look/IconButtonLabelStyle.h"
 #include "ui/platform/GuardedApplication.h"
 #include "ui/platform/QtDialogService.h"
 #include "ui/platform/QtOwnTranslation.h"
@@ -24,7 +25,8 @@ QCoreApplication* CreateApplication(int& argc, char** argv) {
 }
 
 int RunMainWindow() {
-    QApplication::setStyle(new FocusMarkStyle(new DeferredIconStyle)); // the application owns it
+    // The application owns it.
+    QApplication::setStyle(new FocusMarkStyle(new IconButtonLabelStyle(new DeferredIconStyle)));
     static QTranslator qtTranslation;
     InstallQtOwnTranslation(qtTranslation, Languages.TranslationCode());
     if (const std::optional<bool> rightToLeft = Languages.RightToLeft()) {
