@@ -198,8 +198,9 @@ TEST_P(ShippedLanguageTest, EveryCaptionFitsTheWindowAtItsMinimumWidthAndTheDial
         EXPECT_EQ(CutCaptions(*Find<QWidget>("Panel_Parameters"), looked), QStringList());
     }
     // Seventeen labels (eleven and four on the tabs, the count on both), seven check
-    // boxes with a caption, the Generate button and the strength on both tabs.
-    EXPECT_EQ(looked, 28);
+    // boxes with a caption, the Generate button and the strength on both tabs, and on
+    // the Characters tab the pointer to Fit to strength that its weak verdict shows.
+    EXPECT_EQ(looked, 29);
     EXPECT_GE(tabs->tabBar()->width(), tabs->tabBar()->sizeHint().width());
 
     const struct {

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QToolTip>
+#include <algorithm>
 
 OneLineLabel::OneLineLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -18,6 +19,12 @@ QString OneLineLabel::OneLine() const {
 
 QString OneLineLabel::ShownText(int width) const {
     return fontMetrics().elidedText(OneLine(), Qt::ElideRight, width);
+}
+
+void OneLineLabel::KeepRoomFor(const QString& line) {
+    const QMargins margins = contentsMargins();
+    setMinimumWidth(std::max(minimumWidth(), fontMetrics().horizontalAdvance(line) +
+                                                 margins.left() + margins.right()));
 }
 
 QSize OneLineLabel::sizeHint() const {
