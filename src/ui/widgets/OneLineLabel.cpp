@@ -1,10 +1,12 @@
 #include "ui/widgets/OneLineLabel.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QToolTip>
+#include <QtMath>
 #include <algorithm>
 
 OneLineLabel::OneLineLabel(QWidget* parent) : QLabel(parent) {
@@ -23,8 +25,9 @@ QString OneLineLabel::ShownText(int width) const {
 
 void OneLineLabel::KeepRoomFor(const QString& line) {
     const QMargins margins = contentsMargins();
-    setMinimumWidth(std::max(minimumWidth(), fontMetrics().horizontalAdvance(line) +
-                                                 margins.left() + margins.right()));
+    // Up to the next pixel: the line is shortened when it takes a fraction more.
+    const int width = qCeil(QFontMetricsF(font(), this).horizontalAdvance(line));
+    setMinimumWidth(std::max(minimumWidth(), width + margins.left() + margins.right()));
 }
 
 QSize OneLineLabel::sizeHint() const {
