@@ -2,6 +2,7 @@
 // frame has a title bar): the whole frame lands inside the screen, and what is
 // written back at the end is the placement that was applied (the frame's left and
 // top, the inner window's size), so the next start opens the window where this one did.
+// A stored size below the window's minimum grows to it.
 
 #include "CaseTables.h"
 #include "ProgramFolder.h"
@@ -65,14 +66,25 @@ protected:
         return id;
     }
 
+    // The smallest inner size the window asks the window manager for: what its content
+    // needs in this desktop's fonts, so a stored size below it grows to it.
+    static QSize MinimumSize(const QByteArray& id) {
+        const QRegularExpression minimum(QStringLiteral("minimum size: (\\d+) by (\\d+)"));
+        const QRegularExpressionMatch match = minimum.match(QString::fromLatin1(s_desktop->Tool(
+            QStringLiteral("xprop"),
+            {QStringLiteral("-id"), QString::fromLatin1(id), QStringLiteral("WM_NORMAL_HINTS")})));
+        return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt())
+                                : QSize();
+    }
+
     // Where the frame must end up, from the frame's extents around the inner window.
-    static QRect ExpectedFrame(const FramePlacementCase& c, const QRect& frame,
-                               const QRect& inner) {
+    static QRect ExpectedFrame(const FramePlacementCase& c, const QRect& frame, const QRect& inner,
+                               const QSize& minimum) {
         const QSize around = frame.size() - inner.size();
         if (c.inner.isEmpty()) {
             return kScreen;
         }
-        const QSize outer = c.inner + around;
+        const QSize outer = c.inner.expandedTo(minimum) + around;
         const int left = c.atRightEdge ? kScreen.width() - outer.width() : 0;
         const int top = c.atBottomEdge ? kScreen.height() - outer.height() : 0;
         return {QPoint(left, top), outer};
@@ -92,11 +104,13 @@ TEST_P(FramePlacementTest, TheWholeFrameIsInsideAndTheAppliedPlacementIsWrittenB
     QRect frame;
     QRect inner;
     QRect expected;
+    const QSize minimum = MinimumSize(id);
+    ASSERT_FALSE(minimum.isEmpty()) << "the window asks for a minimum size";
     // The window manager frames the window first; the program then fits it again.
     EXPECT_TRUE(WaitUntil([&] {
         frame = s_desktop->FrameGeometry(id);
         inner = s_desktop->InnerGeometry(id);
-        expected = ExpectedFrame(c, frame, inner);
+        expected = ExpectedFrame(c, frame, inner, minimum);
         return frame == expected;
     })) << "frame "
         << testing::PrintToString(frame) << ", expected " << testing::PrintToString(expected);

@@ -6,6 +6,7 @@
 #include "command/uConfig.h"
 #include "i18n/uLanguages.h"
 #include "i18n/uTranslationKit.h"
+#include "ui/widgets/OneLineLabel.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -154,8 +155,8 @@ protected:
 };
 
 // The visible captions below root that their control cuts: a label narrower than its
-// text, a button or check box narrower than it asks to be (a label that wraps is
-// left out). Counts the captions looked at.
+// text or a line that shortens it, a button or check box narrower than it asks to be
+// (a label that wraps is left out). Counts the captions looked at.
 QStringList CutCaptions(const QWidget& root, int& looked) {
     QStringList cut;
     for (const QWidget* control : root.findChildren<QWidget*>()) {
@@ -179,7 +180,11 @@ QStringList CutCaptions(const QWidget& root, int& looked) {
             continue;
         }
         ++looked;
-        if (control->width() < needed) {
+        // A line shortens a text that takes a fraction of a pixel more than its width.
+        const auto* line = dynamic_cast<const OneLineLabel*>(control);
+        if (control->width() < needed ||
+            (line != nullptr &&
+             line->ShownText(line->contentsRect().width()) != line->ShownText(QWIDGETSIZE_MAX))) {
             cut.append(
                 QStringLiteral("%1 (%2 of %3 px)").arg(text).arg(control->width()).arg(needed));
         }
@@ -198,8 +203,9 @@ TEST_P(ShippedLanguageTest, EveryCaptionFitsTheWindowAtItsMinimumWidthAndTheDial
         EXPECT_EQ(CutCaptions(*Find<QWidget>("Panel_Parameters"), looked), QStringList());
     }
     // Seventeen labels (eleven and four on the tabs, the count on both), seven check
-    // boxes with a caption, the Generate button and the strength on both tabs.
-    EXPECT_EQ(looked, 28);
+    // boxes with a caption, the Generate button and the strength on both tabs, and on
+    // the Characters tab the pointer to Fit to strength that its weak verdict shows.
+    EXPECT_EQ(looked, 29);
     EXPECT_GE(tabs->tabBar()->width(), tabs->tabBar()->sizeHint().width());
 
     const struct {

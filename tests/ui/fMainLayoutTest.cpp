@@ -1,10 +1,11 @@
 // The main window's layout at the size it first opens at: in English, German and
-// Arabic, with every hint, the rules line and the status bar showing, no control gets
-// less than it asks for, and a pass phrase of five of the longest shipped words fits
-// the list.
+// Arabic, with every hint (the pointer to Fit to strength too), the rules line and the
+// status bar showing, no control gets less than it asks for, and a pass phrase of five
+// of the longest shipped words fits the list.
 
 #include "CaseTables.h"
 #include "MainWindowFixture.h"
+#include "i18n/ResourceStrings.h"
 #include "i18n/uTranslationKit.h"
 #include "parameters/PasswordParameters.h"
 #include "wordlists/WordLists.h"
@@ -54,10 +55,28 @@ protected:
     }
 
     // The visible controls below root given less than their size hint; a line that
-    // elides by design (its width ignored) is held to its height only.
+    // elides by design (its width ignored) is held to its height only, and a button a
+    // field places inside itself (Qt sizes it by the field, not by its hint) to lying
+    // whole inside the field with room for its icon.
     static QStringList Squashed(const QWidget& root) {
         QStringList squashed;
         for (const QWidget* control : root.findChildren<QWidget*>()) {
+            const auto* fieldButton = qobject_cast<const QAbstractButton*>(control);
+            if (fieldButton != nullptr && qobject_cast<const QLineEdit*>(control->parent())) {
+                const QWidget* field = control->parentWidget();
+                if (control->isVisible() &&
+                    (!field->rect().contains(control->geometry()) ||
+                     control->width() < fieldButton->iconSize().width() ||
+                     control->height() < fieldButton->iconSize().height())) {
+                    squashed.append(QStringLiteral("%1's button %2x%3 for a %4x%5 icon")
+                                        .arg(field->objectName())
+                                        .arg(control->width())
+                                        .arg(control->height())
+                                        .arg(fieldButton->iconSize().width())
+                                        .arg(fieldButton->iconSize().height()));
+                }
+                continue;
+            }
             const bool isControl =
                 qobject_cast<const QAbstractButton*>(control) != nullptr ||
                 qobject_cast<const QAbstractSpinBox*>(control) != nullptr ||
@@ -101,7 +120,8 @@ protected:
 
 TEST_P(MainWindowLayoutTest, NoControlIsSquashedAtTheFirstRunSizeInAnyState) {
     // A hint for digits the exclusion empties, one for a format longer than the length,
-    // and the status bar of a pending clipboard clearing.
+    // the pointer to Fit to strength that their weak verdict adds, and the status bar of
+    // a pending clipboard clearing.
     m_settings.UseExcludeChars = true;
     m_settings.ExcludeChars = QStringLiteral("0123456789");
     m_settings.UseCustomFormat = true;
@@ -119,7 +139,9 @@ TEST_P(MainWindowLayoutTest, NoControlIsSquashedAtTheFirstRunSizeInAnyState) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(form.statusBar()->isVisible());
     ASSERT_TRUE(Find<QLabel>("Label_Hints")->isVisible());
-    ASSERT_EQ(Find<QLabel>("Label_Hints")->text().count(QLatin1Char('\n')), 1) << "two hints";
+    const QString hints = Find<QLabel>("Label_Hints")->text();
+    ASSERT_EQ(hints.count(QLatin1Char('\n')), 2) << "two hints and the pointer";
+    ASSERT_TRUE(hints.endsWith(ResourceText(rsHintFitToStrength))) << hints.toStdString();
     EXPECT_EQ(SquashedOnEachTab(), QStringList());
 
     // Site rules put their line under the field and take the hints away.

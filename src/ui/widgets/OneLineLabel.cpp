@@ -1,10 +1,13 @@
 #include "ui/widgets/OneLineLabel.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QToolTip>
+#include <QtMath>
+#include <algorithm>
 
 OneLineLabel::OneLineLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -18,6 +21,13 @@ QString OneLineLabel::OneLine() const {
 
 QString OneLineLabel::ShownText(int width) const {
     return fontMetrics().elidedText(OneLine(), Qt::ElideRight, width);
+}
+
+void OneLineLabel::KeepRoomFor(const QString& line) {
+    const QMargins margins = contentsMargins();
+    // Up to the next pixel: the line is shortened when it takes a fraction more.
+    const int width = qCeil(QFontMetricsF(font(), this).horizontalAdvance(line));
+    setMinimumWidth(std::max(minimumWidth(), width + margins.left() + margins.right()));
 }
 
 QSize OneLineLabel::sizeHint() const {

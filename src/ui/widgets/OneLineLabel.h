@@ -16,6 +16,10 @@ public:
     // The text as drawn in the given width.
     QString ShownText(int width) const;
 
+    // A line that, shown alone, must never be shortened: the label's width stays at
+    // least the line's, whatever its text is now.
+    void KeepRoomFor(const QString& line);
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

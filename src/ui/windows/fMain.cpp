@@ -22,6 +22,7 @@
 #include "ui/platform/WindowTranslator.h"
 #include "ui/widgets/FittedPlaceholder.h"
 #include "ui/widgets/NamedWidget.h"
+#include "ui/widgets/OneLineLabel.h"
 #include "ui/widgets/ParameterControls.h"
 #include "ui/widgets/PasswordListEdit.h"
 #include "ui/widgets/StrengthLabel.h"
@@ -172,6 +173,8 @@ void TFormMain::KeepMinimumForFullestState() {
     // while the clipboard is to be cleared, and is counted all the same, so no state
     // squeezes the controls or makes the window grow. Every translation is in place by
     // now, and a new language takes effect at the next start.
+    // The pointer to Fit to strength comes at the default settings: alone, it reads whole.
+    m_hints->KeepRoomFor(ResourceText(rsHintFitToStrength));
     QSize minimum = layout()->totalMinimumSize();
     if (statusBar()->isHidden()) {
         minimum.rheight() += statusBar()->sizeHint().height();

@@ -28,6 +28,7 @@ class TSettings;
 class ClipboardClearer;
 class ParameterControls;
 class StrengthLabel;
+class OneLineLabel;
 class QLabel;
 
 class TFormMain final : public QMainWindow {
@@ -135,7 +136,7 @@ private:
     QPushButton* m_generate = nullptr;
     StrengthLabel* m_strength = nullptr;
     QLabel* m_rulesState = nullptr;
-    QLabel* m_hints = nullptr;
+    OneLineLabel* m_hints = nullptr;
     PasswordListEdit* m_passwords = nullptr;
     QWidget* m_parametersColumn = nullptr;
 
