@@ -43,11 +43,7 @@ protected:
     // Runs a bash script in the program's folder, with no display and LANG=C: for
     // what QProcess cannot hand over (bytes that are not UTF-8, limits, redirections).
     ProgramRun RunScript(const QString& script) const {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL"}) {
-            environment.remove(QLatin1String(name));
-        }
-        environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+        const QProcessEnvironment environment = ProgramFolder::PlainEnvironment();
         QProcess process;
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(m_program.Folder().Path());

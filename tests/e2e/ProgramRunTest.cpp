@@ -70,11 +70,7 @@ TEST(ProgramRunTest, NoSettingsFileIsMadeByAUsageError) {
 ProgramRun RunInShell(const ProgramFolder& program, const QString& redirections,
                       const QString& arguments) {
     QProcess shell;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL"}) {
-        environment.remove(QLatin1String(name));
-    }
-    environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    const QProcessEnvironment environment = ProgramFolder::PlainEnvironment();
     shell.setProcessEnvironment(environment);
     shell.setWorkingDirectory(program.Folder().Path());
     shell.start(QStringLiteral("bash"),

@@ -39,11 +39,7 @@ protected:
     // Runs --file into the pipe, does meanwhile what is asked once the settings were
     // read, then reads the pipe; the run's status and standard error.
     ProgramRun RunWithChangeMeanwhile(const std::function<void()>& meanwhile) const {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL"}) {
-            environment.remove(QLatin1String(name));
-        }
-        environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+        const QProcessEnvironment environment = ProgramFolder::PlainEnvironment();
         QProcess process;
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(m_program.Folder().Path());

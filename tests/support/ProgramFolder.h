@@ -45,16 +45,23 @@ public:
     const TempFolder& Folder() const { return m_folder; }
     QString FilePath(const QString& name) const { return m_folder.FilePath(name); }
 
-    // Runs the program in its folder with no display and LANG=C, the variables given
-    // added (an empty value removes one); as the user nobody when asked and root.
-    ProgramRun Run(const QStringList& arguments, const QMap<QString, QString>& variables = {},
-                   bool asNobody = false, int timeoutMs = 20000) const {
+    // This process's environment with no display and LANG=C, and no other variable
+    // that chooses a language: what every run of the program in a test starts from.
+    static QProcessEnvironment PlainEnvironment() {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL",
                                  "LC_MESSAGES", "LANGUAGE"}) {
             environment.remove(QLatin1String(name));
         }
         environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+        return environment;
+    }
+
+    // Runs the program in its folder with no display and LANG=C, the variables given
+    // added (an empty value removes one); as the user nobody when asked and root.
+    ProgramRun Run(const QStringList& arguments, const QMap<QString, QString>& variables = {},
+                   bool asNobody = false, int timeoutMs = 20000) const {
+        QProcessEnvironment environment = PlainEnvironment();
         for (auto variable = variables.cbegin(); variable != variables.cend(); ++variable) {
             if (variable.value().isEmpty()) {
                 environment.remove(variable.key());
