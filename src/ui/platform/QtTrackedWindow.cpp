@@ -161,7 +161,11 @@ bool QtTrackedWindow::eventFilter(QObject* watched, QEvent* event) {
             // the window stays visible all the while, so the placement is not applied
             // again.
             if (!event->spontaneous()) {
-                RereadFrame();
+                // Only on showing: a window being hidden loses its frame before it
+                // is recorded, and the frame it had is what its placement is.
+                if (event->type() == QEvent::Show) {
+                    RereadFrame();
+                }
                 Notify(&TrackedWindowListener::FormVisibleChanged);
             }
             break;
@@ -237,7 +241,8 @@ bool QtTrackedWindow::nativeEventFilter(const QByteArray& eventType, void* messa
         return false;
     }
     const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
-    if (property->atom != m_frameExtentsAtom ||
+    // A frame taken away as the window is unmanaged is not a new one.
+    if (property->atom != m_frameExtentsAtom || property->state != XCB_PROPERTY_NEW_VALUE ||
         property->window != m_window->windowHandle()->winId()) {
         return false;
     }
