@@ -1,17 +1,22 @@
 #pragma once
 // A top-level widget as the placement memory sees it: bounds, state, visibility,
 // the desktop, the frame, and the events the tracker listens to (close, show or hide,
-// state change, destruction, the frame told), caught with an event filter.
+// state change, destruction, the frame told), caught with an event filter. On X11 the
+// window manager tells the frame in a property, with no Qt event of its own: a native
+// event filter sees it arrive.
 
 #include "storage/TrackedWindow.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QPointer>
 #include <vector>
 
 class QWidget;
 
-class QtTrackedWindow final : public QObject, public TrackedWindow {
+class QtTrackedWindow final : public QObject,
+                              public TrackedWindow,
+                              private QAbstractNativeEventFilter {
     Q_OBJECT
 public:
     explicit QtTrackedWindow(QWidget& window);
@@ -34,9 +39,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
     template <typename Handler> void Notify(Handler handler);
+    // Tells the listeners when the frame differs from the one last told.
+    void CheckFrame();
+    void RereadFrame();
+    // The frame the X11 window manager has stated; none before it has.
+    WindowFrame StatedFrame() const;
 
     QPointer<QWidget> m_window;
     std::vector<TrackedWindowListener*> m_listeners;
     WindowFrame m_frame; // as last told to the listeners
+    bool m_x11 = false;
+    unsigned m_frameExtentsAtom = 0;
+    WindowFrame m_statedFrame;
 };
