@@ -4,6 +4,7 @@
 
 class QLineEdit;
 
-// Attaches a completer of the installed catalogue's domains; none when the catalogue
-// cannot be read (the field says why once a site is typed).
+// Attaches a completer of the installed catalogue's domains, read when the field is
+// first entered or typed into; it offers nothing when the catalogue cannot be read
+// (the field says why once a site is typed).
 void OfferSiteNames(QLineEdit& field);
