@@ -32,9 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto placed =
         static_cast<std::int64_t>(std::count(output.begin(), output.end(), U'\uE000'));
     const std::int64_t literals = static_cast<std::int64_t>(ToCodePoints(format.Template).size());
-    FUZZ_CHECK(placed <= length);
-    FUZZ_CHECK(placed + literals == static_cast<std::int64_t>(output.size()) ||
-               pattern.contains(QChar(0xE000)));
+    // A pattern may hold U+E000 as a literal itself; then the count cannot tell the
+    // placed characters from it.
+    const bool literalLooksPlaced = pattern.contains(QChar(0xE000));
+    FUZZ_CHECK(placed <= length || literalLooksPlaced);
+    FUZZ_CHECK(placed + literals == static_cast<std::int64_t>(output.size()) || literalLooksPlaced);
     (void)shares;
     return 0;
 }
