@@ -6,6 +6,7 @@
 // figures tell what the window's content costs from what the program adds to it.
 // The word list button has no picture: the window reads its picture when first drawn.
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -59,10 +61,23 @@ QWidget* CharactersPage() {
     for (const auto& [label, sample] : kinds) {
         form->addRow(QLatin1String(label), new QCheckBox(QLatin1String(sample), page));
     }
-    AddSwitchedRow(*form, QStringLiteral("Use custom characters:"), new QLineEdit, page);
+    // The custom characters offer their symbol presets from an arrow inside the field.
+    auto* customCharacters = new QLineEdit;
+    customCharacters->addAction(
+        new QAction(page->style()->standardIcon(QStyle::SP_ArrowDown), QString(), customCharacters),
+        QLineEdit::TrailingPosition);
+    AddSwitchedRow(*form, QStringLiteral("Use custom characters:"), customCharacters, page);
     AddSwitchedRow(*form, QStringLiteral("Exclude characters:"), new QLineEdit, page);
-    form->addRow(QStringLiteral("Every selected kind:"),
-                 new QCheckBox(QString::fromUtf8(" \u2265 1"), page));
+    // The box with the count of each kind beside it, shown disabled while the box is off.
+    auto* everyKind = new QWidget(page);
+    auto* everyKindLayout = new QHBoxLayout(everyKind);
+    everyKindLayout->setContentsMargins(0, 0, 0, 0);
+    everyKindLayout->addWidget(new QCheckBox(QString::fromUtf8(" \u2265"), everyKind));
+    auto* count = new QSpinBox(everyKind);
+    count->setEnabled(false);
+    everyKindLayout->addWidget(count);
+    everyKindLayout->addStretch();
+    form->addRow(QStringLiteral("Every selected kind:"), everyKind);
     AddSwitchedRow(*form, QStringLiteral("Use custom format:"),
                    EditableList({QStringLiteral("4-*-4"), QStringLiteral("2-*-*-2"),
                                  QStringLiteral("{8-4-4-4-12}")}),
@@ -114,7 +129,8 @@ void AddMenus(QMainWindow& window) {
         {QStringLiteral("&Actions"), QStringLiteral("&Generate passwords"),
          QStringLiteral("&Fit to strength\u2026"), QStringLiteral("&Check uniqueness"),
          QStringLiteral("Convert &to upper case"), QStringLiteral("Convert to &lower case"),
-         QStringLiteral("Convert to &random case"), QStringLiteral("Clear clipboard &now")},
+         QStringLiteral("Convert to &random case"), QStringLiteral("&Show as QR code"),
+         QStringLiteral("Clear clipboard &now")},
         {QStringLiteral("&Profiles"), QStringLiteral("&Save as profile\u2026"),
          QStringLiteral("&Delete profile\u2026")},
         {QStringLiteral("&Language")},
