@@ -56,6 +56,8 @@ sleep 1
 # With SIZE "help" or "about" it saves the Command Line Use or About window instead,
 # opened from the Help menu: the last menu, reached from the first one with the key
 # that goes back; About is its last item, Command Line Use the third from the end.
+# With SIZE "qr" it saves the QR code of the password at the list's caret, opened from
+# the Actions menu, the second, by its English access key.
 shot() {
   local name=$1 size=$2 settings=$3
   shift 3
@@ -76,7 +78,7 @@ shot() {
   [[ -n $window ]] || { echo "make-screenshots: no window for $name" >&2; exit 1; }
   xdotool windowactivate --sync "$window"
   case $size in
-    designed | help | about) ;;
+    designed | help | about | qr) ;;
     # The window manager keeps a window no smaller than the minimum it asks for.
     minimum) xdotool windowsize "$window" 1 1 ;;
     *) xdotool windowsize "$window" "${size%x*}" "${size#*x}" ;;
@@ -85,9 +87,10 @@ shot() {
   sleep 0.5
   xdotool key F5
   local shown=$window
-  if [[ $size == help || $size == about ]]; then
+  if [[ $size == help || $size == about || $size == qr ]]; then
     local WIDTH HEIGHT X Y SCREEN back=Left first=15 items=(Up Up Up)
     [[ $size == about ]] && items=(Up)
+    [[ $size == qr ]] && back=Right items=(s)
     eval "$(xdotool getwindowgeometry --shell "$window")"
     if [[ $* == *--LANG=ar* ]]; then
       back=Right
@@ -95,7 +98,11 @@ shot() {
     fi
     xdotool mousemove --window "$window" "$first" 10 click 1
     sleep 0.5
-    xdotool key "$back" "${items[@]}" Return
+    if [[ $size == qr ]]; then
+      xdotool key "$back" "${items[@]}"
+    else
+      xdotool key "$back" "${items[@]}" Return
+    fi
     sleep 1
     shown=$(xdotool search --onlyvisible --pid "$program" | grep -vx "$window" | tail -n 1)
     [[ -n $shown ]] || { echo "make-screenshots: no $size window for $name" >&2; exit 1; }
@@ -131,6 +138,7 @@ if [[ -n $review ]]; then
     shot "$language-command-line-use" help "$characters" --LANG="$language"
     shot "$language-about" about "$characters" --LANG="$language"
   done
+  shot en-qr-code qr "$characters"
 else
   # Wider than its design size, so whole pass phrases show in the list.
   shot characters 800x460 "$characters" --LANG=en
