@@ -10,6 +10,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <new>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,11 +49,10 @@ Ending EndingOf(const std::function<void()>& action) {
     return ending;
 }
 
-// Waits for the bound's signal, at most ten seconds.
+// Waits for the bound's signal, whose handler ends the child: at most ten seconds,
+// and no longer than the signal takes to come.
 void WaitForTheBound() {
-    for (int second = 0; second < 10; ++second) {
-        sleep(1);
-    }
+    poll(nullptr, 0, 10000);
 }
 
 bool OutOfMemory() {
