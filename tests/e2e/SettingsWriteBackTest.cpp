@@ -36,6 +36,22 @@ protected:
         return false;
     }
 
+    const QString settings = QStringLiteral("Settings.ini");
+
+    // A run with the hand-written file at its start or none, and a change meanwhile.
+    struct ChangeCase {
+        const char* name;
+        bool fileAtStart;
+        std::function<void()> change;
+    };
+    ProgramRun RunFromStart(const ChangeCase& c) const {
+        QFile::remove(Path(settings));
+        if (c.fileAtStart) {
+            m_program.Folder().Write(settings, kHandWritten);
+        }
+        return RunWithChangeMeanwhile(c.change);
+    }
+
     // Runs --file into the pipe, does meanwhile what is asked once the settings were
     // read, then reads the pipe; the run's status and standard error.
     ProgramRun RunWithChangeMeanwhile(const std::function<void()>& meanwhile) const {
@@ -72,13 +88,7 @@ protected:
 };
 
 TEST_F(SettingsWriteBackTest, AFileChangedDuringTheRunIsLeftAsItIs) {
-    const QString settings = QStringLiteral("Settings.ini");
-    struct Case {
-        const char* name;
-        bool fileAtStart;
-        std::function<void()> change;
-    };
-    const Case cases[] = {
+    const ChangeCase cases[] = {
         {"RewrittenInPlace", true,
          [&] {
              QFile file(Path(settings));
@@ -95,13 +105,9 @@ TEST_F(SettingsWriteBackTest, AFileChangedDuringTheRunIsLeftAsItIs) {
         {"CreatedWhereThereWasNone", false,
          [&] { m_program.Folder().Write(settings, kSavedMeanwhile); }},
     };
-    for (const Case& c : cases) {
+    for (const ChangeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(Path(settings));
-        if (c.fileAtStart) {
-            m_program.Folder().Write(settings, kHandWritten);
-        }
-        const ProgramRun run = RunWithChangeMeanwhile(c.change);
+        const ProgramRun run = RunFromStart(c);
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.out.count("\r\n"), 4) << run.out.toStdString();
         EXPECT_EQ(run.err, "brindle: warning: \"" + Path(settings).toUtf8() +
@@ -111,26 +117,16 @@ TEST_F(SettingsWriteBackTest, AFileChangedDuringTheRunIsLeftAsItIs) {
 }
 
 TEST_F(SettingsWriteBackTest, AFileStillAsItWasReadIsWrittenInItsCanonicalForm) {
-    const QString settings = QStringLiteral("Settings.ini");
-    struct Case {
-        const char* name;
-        bool fileAtStart;
-        std::function<void()> change;
-    };
-    const Case cases[] = {
+    const ChangeCase cases[] = {
         {"Untouched", true, [] {}},
         // Another change time, the same bytes: still the file that was read.
         {"RewrittenWithTheSameBytes", true,
          [&] { m_program.Folder().Write(settings, kHandWritten); }},
         {"NoneAtAll", false, [] {}},
     };
-    for (const Case& c : cases) {
+    for (const ChangeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(Path(settings));
-        if (c.fileAtStart) {
-            m_program.Folder().Write(settings, kHandWritten);
-        }
-        const ProgramRun run = RunWithChangeMeanwhile(c.change);
+        const ProgramRun run = RunFromStart(c);
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.err, QByteArray());
         const QByteArray written = m_program.Folder().Read(settings);
